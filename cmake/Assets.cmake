@@ -1,0 +1,11 @@
+# Builds everything below assets/ into `target`, as :/assets/. One resource per folder keeps an edit cheap.
+function(wrenfall_embed_assets target)
+    set(root ${PROJECT_SOURCE_DIR}/assets)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
+    foreach(folder IN LISTS folders)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${folder}/*)
+        if(files)
+            qt_add_resources(${target} assets_${folder} PREFIX /assets BASE ${root} FILES ${files})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/Settings.h"
+#include "engine/Engine.h"
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace wrenfall {
+
+/// One run of the game: builds everything, owns it, and takes it apart again.
+class Game {
+public:
+    /// What the game takes from outside. The program hands in the real things, and a test its own.
+    struct Surroundings {
+        QString DataPath;
+        wrenfall::Settings Settings;
+        const wrenfall::Clock& Clock;
+        wrenfall::Random& Random;
+        HttpClient& Http;
+        QString LaunchLink;
+    };
+
+    /// Throws `Error` when the data folder cannot be used.
+    explicit Game(const Surroundings& surroundings);
+    ~Game();
+
+    /// Makes the layouts inside `parent`. Without this call the game runs all the same, unseen.
+    void Show(QQmlEngine& qml, QQuickItem& parent);
+    void Step(float deltaSeconds);
+
+    /// The view model from which every other one is reached.
+    QObject* RootContext() const;
+
+private:
+    struct Rooms;
+
+    GameSettings settings;
+    Engine engine;
+    std::unique_ptr<Rooms> rooms;
+    std::unique_ptr<QQuickItem> layouts;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+namespace wrenfall {
+
+/// The one way from a floating-point value to an integer: truncates toward zero, stops at the type's limits
+/// and turns NaN into 0.
+template <std::integral T = int>
+constexpr T Saturate(double value)
+{
+    using Limits = std::numeric_limits<T>;
+    if (value != value)
+        return 0;
+    if (value <= static_cast<double>(Limits::min()))
+        return Limits::min();
+    if (value >= static_cast<double>(Limits::max()))
+        return Limits::max();
+    return static_cast<T>(value);
+}
+
+/// How money rounds: 2.5 gives 2 and 3.5 gives 4.
+inline double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+template <std::integral T = int>
+T RoundToInt(double value)
+{
+    return Saturate<T>(RoundHalfEven(value));
+}
+
+} // namespace wrenfall

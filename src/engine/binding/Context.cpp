@@ -1,0 +1,3 @@
+#include "engine/binding/Context.h"
+
+#include "moc_Context.cpp"

@@ -1,0 +1,142 @@
+#include "engine/io/DataFolder.h"
+
+#include "engine/Text.h"
+#include "engine/time/Clock.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wrenfall {
+namespace {
+
+constexpr mode_t FOLDER_MODE = 0700;
+constexpr mode_t FILE_MODE = 0600;
+
+QByteArray Native(const QString& name) { return QFile::encodeName(name); }
+
+} // namespace
+
+class DataFolder::Descriptor {
+public:
+    explicit Descriptor(long number) : number(static_cast<int>(number)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { close(number); }
+
+    operator int() const { return number; }
+
+private:
+    int number;
+};
+
+DataFolder::DataFolder(QString folderPath, const Clock& clock) : path(std::move(folderPath)), clock(clock)
+{
+    QDir().mkpath(path);
+    folder = open(Native(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    auto closeOnFailure = qScopeGuard([this] { close(folder); });
+    if (folder < 0 || fchmod(folder, FOLDER_MODE) != 0)
+        throw FileError(Format(u"Cannot use the data folder {0}: {1}", path, std::strerror(errno)));
+    // The kernel drops this lock with the process, so a crash leaves none behind.
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0)
+        throw FileError(Format(u"Another Wrenfall is already running on the data folder {0}", path));
+    closeOnFailure.dismiss();
+}
+
+DataFolder::~DataFolder() { close(folder); }
+
+bool DataFolder::Exists(const QString& name) const { return LastWriteMs(name).has_value(); }
+
+std::optional<QByteArray> DataFolder::Read(const QString& name) const
+{
+    if (!Exists(name))
+        return std::nullopt;
+    const Descriptor file = Open(name, O_RDONLY);
+    QByteArray content;
+    char chunk[65536];
+    while (const long count = Attempt("read", name, [&] { return read(file, chunk, sizeof chunk); }))
+        content.append(chunk, count);
+    return content;
+}
+
+std::optional<qint64> DataFolder::LastWriteMs(const QString& name) const
+{
+    struct stat status {};
+    if (fstatat(folder, Native(name), &status, 0) != 0)
+        return std::nullopt;
+    return qint64{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1'000'000;
+}
+
+void DataFolder::Write(const QString& name, QByteArrayView content)
+{
+    const QString draft = name + u".new"_s;
+    auto removeDraft = qScopeGuard([&] { unlinkat(folder, Native(draft), 0); });
+    {
+        const Descriptor file = Open(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        WriteAll(file, name, content);
+
+        // A file's age is measured against the game's clock, so that clock dates it.
+        const qint64 nowMs = clock.NowMs();
+        const timespec now{nowMs / 1000, nowMs % 1000 * 1'000'000};
+        const timespec times[] = {now, now};
+        Attempt("date", name, [&] { return futimens(file, times); });
+        Attempt("sync", name, [&] { return fsync(file); });
+    }
+    Rename(draft, name);
+    removeDraft.dismiss();
+}
+
+qint64 DataFolder::Append(const QString& name, QByteArrayView content)
+{
+    const Descriptor file = Open(name, O_WRONLY | O_CREAT | O_APPEND);
+    WriteAll(file, name, content);
+    return lseek(file, 0, SEEK_END);
+}
+
+void DataFolder::Rename(const QString& from, const QString& to)
+{
+    Attempt("replace", to, [&] { return renameat(folder, Native(from), folder, Native(to)); });
+    SyncFolder();
+}
+
+void DataFolder::Remove(const QString& name)
+{
+    if (!Exists(name))
+        return;
+    Attempt("remove", name, [&] { return unlinkat(folder, Native(name), 0); });
+    SyncFolder();
+}
+
+long DataFolder::Attempt(const char* action, const QString& name, const std::function<long()>& call) const
+{
+    int reason = ENOSPC;
+    if (!InjectFailure || !InjectFailure()) {
+        if (const long result = TEMP_FAILURE_RETRY(call()); result >= 0)
+            return result;
+        reason = errno;
+    }
+    throw FileError(Format(u"Cannot {0} {1}: {2}", action, PathOf(name), std::strerror(reason)));
+}
+
+DataFolder::Descriptor DataFolder::Open(const QString& name, int flags) const
+{
+    return Descriptor(
+        Attempt("open", name, [&] { return openat(folder, Native(name), flags | O_CLOEXEC, FILE_MODE); }));
+}
+
+void DataFolder::WriteAll(const Descriptor& file, const QString& name, QByteArrayView content)
+{
+    while (!content.isEmpty())
+        content = content.sliced(Attempt("write", name, [&] { return write(file, content.data(), content.size()); }));
+}
+
+void DataFolder::SyncFolder()
+{
+    Attempt("sync", u"."_s, [this] { return fsync(folder); });
+}
+
+} // namespace wrenfall

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/data/Dictionary.h"
+
+namespace wrenfall {
+
+class DataFolder;
+
+/// Small settings and flags by key. Changes reach the disk with `Save`, which the engine also calls when the game
+/// is paused or ends.
+class Preferences : public Singleton<Preferences> {
+public:
+    explicit Preferences(DataFolder& folder);
+    ~Preferences();
+
+    bool HasKey(const QString& key) const { return values.Contains(key); }
+    QString GetString(const QString& key, const QString& fallback = u""_s) const;
+    int GetInt(const QString& key, int fallback = 0) const;
+    float GetFloat(const QString& key, float fallback = 0) const;
+
+    void SetString(const QString& key, const QString& value);
+    void SetInt(const QString& key, int value) { SetString(key, ToText(value)); }
+    void SetFloat(const QString& key, float value) { SetString(key, ToText(value)); }
+    void DeleteKey(const QString& key);
+    void DeleteAll();
+
+    /// False, and logged, when the file cannot be written; the next call tries again.
+    bool Save();
+
+private:
+    DataFolder& folder;
+    Dictionary<QString> values;
+    bool hasChanges = false;
+};
+
+} // namespace wrenfall

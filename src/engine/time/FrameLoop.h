@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Singleton.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <deque>
+
+namespace wrenfall {
+
+/// The stages of a frame, in order. Within a stage, hooks run in the order in which they were added.
+enum class FramePhase {
+    Update,    ///< the main object and every other per-frame component
+    Routines,  ///< waiting routines go on; this is where HTTP answers arrive
+    Animation, ///< tweens
+    Late,      ///< what must see the finished frame
+};
+
+/// Runs the game one frame at a time. A timer steps it in the real program, and tests step it by hand.
+class FrameLoop : public Singleton<FrameLoop> {
+public:
+    ~FrameLoop();
+
+    void Step(float deltaSeconds);
+
+    /// Calls `hook` with the frame time, from the next frame on, for as long as the subscription is kept.
+    [[nodiscard]] Subscription EveryFrame(std::function<void(float)> hook, FramePhase phase = FramePhase::Update);
+
+    /// Seconds from the previous frame to this one.
+    float DeltaTime() const { return deltaTime; }
+    /// The sum of all frame times, in seconds. It stands still while the game is paused.
+    double Time() const { return time; }
+    quint64 FrameCount() const { return frameCount; }
+
+    /// Deletes `object` at the end of the frame, when no handler of it can be running. First in, first deleted.
+    static void Retire(QObject* object);
+    /// Deletes what has been retired, and from now on deletes at once: the game is being taken apart.
+    void Shutdown();
+
+private:
+    using Hook = std::function<void(float)>;
+
+    void RunHooks(std::vector<std::weak_ptr<Hook>>& phaseHooks, std::size_t count);
+    void DeleteRetired();
+
+    std::array<std::vector<std::weak_ptr<Hook>>, 4> hooks;
+    std::deque<QPointer<QObject>> retired;
+    float deltaTime = 0;
+    double time = 0;
+    quint64 frameCount = 0;
+    bool isShutDown = false;
+};
+
+} // namespace wrenfall

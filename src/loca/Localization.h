@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/Text.h"
+
+#include <QHash>
+#include <QProperty>
+
+namespace wrenfall {
+
+/// The phrase tables: every file in assets/phrases/<language code>/, each a JSON object from key to text.
+class Localization : public Singleton<Localization> {
+public:
+    using Table = QHash<QString, QString>;
+
+    Localization();
+
+    /// By its English name, such as "German". A binding that reads it, or a phrase, follows the language.
+    QString CurrentLanguage() const { return language.value(); }
+    void SetLanguage(const QString& name);
+
+    /// The text in the current language, or else in English; a null string when there is no such phrase.
+    QString Find(const QString& key) const;
+
+    /// The phrases that one language has of its own, by its code, such as "de".
+    static Table LoadTable(const QString& code);
+
+private:
+    QProperty<QString> language{u"English"_s};
+    Table english;
+    Table current;
+};
+
+/// A phrase that must exist. When it does not, that is logged as a defect and the key stands in.
+QString Phrase(const QString& key);
+
+/// A phrase with its {0}, {1} ... filled in.
+template <class... Arguments>
+QString Phrase(const QString& key, const Arguments&... arguments)
+{
+    return Format(Phrase(key), arguments...);
+}
+
+} // namespace wrenfall

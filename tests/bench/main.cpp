@@ -1,0 +1,10 @@
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

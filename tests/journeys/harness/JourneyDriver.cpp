@@ -1,0 +1,149 @@
+#include "journeys/harness/JourneyDriver.h"
+
+#include "engine/Log.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScopedValueRollback>
+
+namespace wrenfall {
+namespace {
+
+QMutex defectsLock;
+QStringList defects;
+QtMessageHandler testLibraryHandler = nullptr;
+
+/// The game may warn of a failed request, and Qt's subsystems of the machine. Anything else is our defect.
+void CollectDefects(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QLatin1StringView category(context.category);
+    const bool isExcused = category == QLatin1StringView(Log::GAME_CATEGORY)
+        || (category.startsWith("qt."_L1) && !category.startsWith("qt.qml"_L1) && !category.startsWith("qt.svg"_L1));
+    if (type != QtDebugMsg && type != QtInfoMsg && !isExcused) {
+        const QMutexLocker lock(&defectsLock);
+        defects << message;
+    }
+    testLibraryHandler(type, context, message);
+}
+
+QQuickItem* FindVisible(const QQuickItem& parent, const QStringList& names)
+{
+    // Front to back, so that of two controls with one name the upper one is found.
+    const QList<QQuickItem*> children = parent.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible())
+            continue;
+        const QStringList rest = names.mid((*child)->objectName() == names.first() ? 1 : 0);
+        if (QQuickItem* found = rest.isEmpty() ? *child : FindVisible(**child, rest))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void JourneyDriver::SteppedAnimations::Advance(double seconds)
+{
+    elapsedMs += seconds * 1000;
+    advance();
+}
+
+JourneyDriver::JourneyDriver()
+{
+    animations.install();
+    endlessAnimation.setLoopCount(-1);
+    endlessAnimation.start();
+}
+
+JourneyDriver::~JourneyDriver() { game.reset(); }
+
+QObject* JourneyDriver::Root()
+{
+    const Game* running = game ? game->Current() : nullptr;
+    return running ? running->RootContext() : nullptr;
+}
+
+void JourneyDriver::newWorld()
+{
+    if (const QtMessageHandler previous = qInstallMessageHandler(CollectDefects); previous != CollectDefects)
+        testLibraryHandler = previous;
+    window()->installEventFilter(this);
+    game.emplace();
+    emit rootChanged();
+}
+
+void JourneyDriver::start(const QString& launchLink)
+{
+    try {
+        game->Start(launchLink.isEmpty() ? QString() : launchLink);
+        game->Current()->Show(*qmlEngine(this), *this);
+    } catch (const Error& error) {
+        qmlEngine(this)->throwError(error.Message());
+    }
+    emit rootChanged();
+}
+
+void JourneyDriver::quit()
+{
+    game->Quit();
+    emit rootChanged();
+}
+
+void JourneyDriver::frame(double seconds)
+{
+    game->Frame(static_cast<float>(seconds));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    animations.Advance(seconds);
+}
+
+void JourneyDriver::skip(double seconds) { game->Clock.Advance(seconds); }
+
+void JourneyDriver::render()
+{
+    QCoreApplication::processEvents();
+    const QScopedValueRollback rendering(isRendering, true);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
+}
+
+void JourneyDriver::resizeWindow(int width, int height)
+{
+    window()->resize(width, height);
+    render();
+}
+
+bool JourneyDriver::wantsPictures() const { return qEnvironmentVariableIsSet("WRENFALL_SHOTS"); }
+
+void JourneyDriver::savePicture(const QString& name)
+{
+    const QString path = Format(u"{0}/{1}.png", qEnvironmentVariable("WRENFALL_SHOTS"), name);
+    if (!window()->grabWindow().save(path))
+        Log::Defect(Format(u"Cannot write {0}", path));
+}
+
+QQuickItem* JourneyDriver::find(const QString& path) const
+{
+    QQuickItem* found = FindVisible(*this, path.split(u'/'));
+    if (found)
+        QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
+    return found;
+}
+
+QStringList JourneyDriver::takeDefects()
+{
+    const QMutexLocker lock(&defectsLock);
+    defects.removeDuplicates();
+    return std::exchange(defects, {});
+}
+
+bool JourneyDriver::eventFilter(QObject*, QEvent* event)
+{
+    return event->type() == QEvent::UpdateRequest && !isRendering;
+}
+
+} // namespace wrenfall
+
+#include "moc_JourneyDriver.cpp"

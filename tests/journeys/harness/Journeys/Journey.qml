@@ -1,0 +1,160 @@
+import QtQuick
+import QtTest
+import Journeys.Driver
+
+// Plays the real game as a player would. Each test function gets a new data folder; see docs/testing.md.
+TestCase {
+    readonly property alias driver: driver
+    readonly property var root: driver.root
+
+    width: 1280
+    height: 720
+    visible: true
+    when: windowShown
+
+    JourneyDriver {
+        id: driver
+        anchors.fill: parent
+    }
+
+    function init() {
+        driver.resizeWindow(1280, 720)
+        driver.newWorld()
+    }
+
+    function cleanup() {
+        driver.quit()
+        const defects = driver.takeDefects()
+        verify(defects.length === 0, defects.join("\n"))
+    }
+
+    // The program
+
+    function start(link) { driver.start(link ?? "") }
+
+    function restart(secondsAway) {
+        driver.quit()
+        driver.skip(secondsAway ?? 0)
+        start()
+    }
+
+    // Time
+
+    function frames(count) {
+        for (let i = 0; i < count; ++i)
+            driver.frame(1 / 60)
+    }
+
+    function pass(seconds, frameSeconds) {
+        const count = Math.ceil(seconds / (frameSeconds ?? 0.1))
+        for (let i = 0; i < count; ++i)
+            driver.frame(seconds / count)
+    }
+
+    function passUntil(condition, what, limitSeconds) {
+        for (let passed = 0; passed < (limitSeconds ?? 30) && !condition(); passed += 0.05)
+            driver.frame(0.05)
+        verify(condition(), "Waited in vain for " + what)
+    }
+
+    // Lets popups ease in and out.
+    function settle() { pass(0.3, 0.05) }
+
+    // Controls, by a path of object names
+
+    function shows(path) {
+        driver.render()
+        return driver.find(path) !== null
+    }
+
+    // Waits for the control to show. An item stands for itself.
+    function control(path) {
+        driver.render()
+        if (typeof path !== "string")
+            return path
+        passUntil(() => driver.find(path) ?? shows(path), path, 10)
+        driver.render()
+        return driver.find(path)
+    }
+
+    function scrollTo(item) {
+        for (let view = item.parent; view; view = view.parent) {
+            if (!(view instanceof Flickable))
+                continue
+            const centre = item.mapToItem(view, item.width / 2, item.height / 2)
+            if (centre.y < 0 || centre.y > view.height)
+                view.contentY += centre.y - view.height / 2
+            if (centre.x < 0 || centre.x > view.width)
+                view.contentX += centre.x - view.width / 2
+        }
+        driver.render()
+    }
+
+    // The middle of a control in the window. A point stands for itself.
+    function pointOf(target) {
+        if (typeof target !== "string" && !(target instanceof Item))
+            return target
+        const item = control(target)
+        scrollTo(item)
+        const point = item.mapToItem(driver, item.width / 2, item.height / 2)
+        verify(driver.contains(point), target + " lies outside the window")
+        return point
+    }
+
+    function press(target) {
+        const point = pointOf(target)
+        mousePress(driver, point.x, point.y)
+        frames(1)
+        return point
+    }
+
+    function moveTo(target) {
+        const point = pointOf(target)
+        mouseMove(driver, point.x, point.y, -1, Qt.LeftButton)
+        frames(1)
+        return point
+    }
+
+    function release(target) {
+        const point = pointOf(target)
+        mouseRelease(driver, point.x, point.y)
+        frames(1)
+    }
+
+    function tap(target) {
+        release(press(target))
+        settle()
+    }
+
+    function drag(target, dx, dy) {
+        const from = press(target)
+        const steps = 8
+        for (let i = 1; i <= steps; ++i)
+            moveTo(Qt.point(from.x + dx * i / steps, from.y + dy * i / steps))
+        release(Qt.point(from.x + dx, from.y + dy))
+        settle()
+    }
+
+    function type(path, text) {
+        tap(path)
+        for (const letter of text)
+            keyClick(letter)
+        frames(1)
+    }
+
+    function back() {
+        keyClick(Qt.Key_Escape)
+        settle()
+    }
+
+    // Lays the screen out at both window sizes, and under `./dev shots` writes a picture of each.
+    function picture(name) {
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            driver.render()
+            if (driver.wantsPictures())
+                driver.savePicture(name + "-" + size.width)
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "support/TestWorld.h"
+
+#include <QCoreApplication>
+
+namespace wrenfall {
+namespace {
+
+// In memory where the system has that, because the game syncs every file that it writes.
+QString FolderTemplate()
+{
+    const QString memory = u"/dev/shm"_s;
+    return (QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) + u"/wrenfall-XXXXXX"_s;
+}
+
+} // namespace
+
+void ScriptedHttp::On(const QString& urlPiece, Script script) { scripts.emplace_back(urlPiece, std::move(script)); }
+
+void ScriptedHttp::On(const QString& urlPiece, int code, const QByteArray& body)
+{
+    On(urlPiece, [=](const HttpRequest&) { return HttpResponse{.Code = code, .Body = body}; });
+}
+
+void ScriptedHttp::Stall(const QString& urlPiece)
+{
+    On(urlPiece, [](const HttpRequest&) { return std::nullopt; });
+}
+
+void ScriptedHttp::Refuse(const QString& urlPiece)
+{
+    On(urlPiece, [](const HttpRequest&) { return HttpResponse{.NetworkError = u"Connection refused"_s}; });
+}
+
+void ScriptedHttp::Forget(const QString& urlPiece)
+{
+    std::erase_if(scripts, [&](const auto& script) { return script.first == urlPiece; });
+}
+
+std::vector<HttpRequest> ScriptedHttp::Sent(const QString& urlPiece) const
+{
+    std::vector<HttpRequest> matches;
+    std::ranges::copy_if(sent, std::back_inserter(matches),
+                         [&](const HttpRequest& request) { return request.Url.contains(urlPiece); });
+    return matches;
+}
+
+void ScriptedHttp::Settle()
+{
+    while (network.InFlight() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+std::unique_ptr<HttpClient::Call> ScriptedHttp::Begin(const HttpRequest& request)
+{
+    sent.push_back(request);
+    auto call = std::make_unique<Call>();
+    for (auto script = scripts.rbegin(); script != scripts.rend(); ++script) {
+        if (request.Url.contains(script->first)) {
+            call->Response = Script(script->second)(request);
+            return call;
+        }
+    }
+    if (QUrl(request.Url).host() == u"127.0.0.1")
+        return network.Begin(request);
+    call->Response = HttpResponse{.NetworkError = u"Tests stay on loopback"_s};
+    return call;
+}
+
+TestWorld::TestWorld() : Folder(FolderTemplate()) {}
+
+void Stepper::Pass(double seconds, float frameSeconds)
+{
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-3)));
+    for (int frame = 0; frame < frames; ++frame)
+        Frame(static_cast<float>(seconds / frames));
+}
+
+bool Stepper::PassUntil(const std::function<bool()>& condition, double limitSeconds, float frameSeconds)
+{
+    for (double passed = 0; passed < limitSeconds && !condition(); passed += frameSeconds)
+        Frame(frameSeconds);
+    return condition();
+}
+
+} // namespace wrenfall
