@@ -2,6 +2,7 @@
 
 #include "engine/Error.h"
 #include "engine/data/Dictionary.h"
+#include "engine/data/JsonFwd.h"
 #include "engine/data/Record.h"
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,6 @@
 /// JSON null is a null QString, an empty optional or pointer, and on reading also an empty list or dictionary.
 /// A type with a form of its own declares `Json ToJson(const T&)` and `void ReadJson(const Json&, T&)` beside itself.
 namespace wrenfall {
-
-using Json = nlohmann::ordered_json;
 
 /// Text that is no JSON, or JSON of the wrong shape. The message names the place and never quotes a value.
 class JsonError : public Error {
