@@ -21,7 +21,7 @@ QString ToText(float value) { return ShortestText(value); }
 
 QString ToText(double value) { return ShortestText(value); }
 
-QString FillPlaceholders(QStringView pattern, std::initializer_list<QString> arguments)
+QString FillPlaceholders(QStringView pattern, std::span<const QString> arguments)
 {
     QString result = u""_s;
     result.reserve(pattern.size());
@@ -29,7 +29,7 @@ QString FillPlaceholders(QStringView pattern, std::initializer_list<QString> arg
         const bool isBraced = pattern[i] == u'{' && i + 2 < pattern.size() && pattern[i + 2] == u'}';
         const int index = isBraced ? pattern[i + 1].digitValue() : -1;
         if (index >= 0 && index < std::ssize(arguments)) {
-            result += arguments.begin()[index];
+            result += arguments[index];
             i += 2;
         } else {
             result += pattern[i];

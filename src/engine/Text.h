@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <span>
 
 namespace wrenfall {
 
@@ -24,7 +25,11 @@ QString ToText(T value)
 }
 
 /// Replaces {0} to {9} in one pass, so braces inside an argument stay as they are. Other braces are plain text.
-QString FillPlaceholders(QStringView pattern, std::initializer_list<QString> arguments);
+QString FillPlaceholders(QStringView pattern, std::span<const QString> arguments);
+inline QString FillPlaceholders(QStringView pattern, std::initializer_list<QString> arguments)
+{
+    return FillPlaceholders(pattern, std::span(arguments));
+}
 
 template <class... Arguments>
 QString Format(QStringView pattern, const Arguments&... arguments)

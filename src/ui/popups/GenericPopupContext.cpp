@@ -1,0 +1,79 @@
+#include "ui/popups/GenericPopupContext.h"
+
+#include "loca/Localization.h"
+#include "ui/popups/PopupManager.h"
+
+namespace wrenfall {
+namespace {
+
+QString Translated(const QString& text)
+{
+    const QString phrase = Localization::Instance->Find(text);
+    return phrase.isNull() ? text : phrase;
+}
+
+} // namespace
+
+MessagePopupContext::MessagePopupContext(PopupManager& popupManager) : popupManager(&popupManager) {}
+
+void MessagePopupContext::SetText(const QString& text, const QStringList& args)
+{
+    Text = FillPlaceholders(Translated(text), args);
+}
+
+void MessagePopupContext::Answer(const QString& popup, bool confirmed)
+{
+    // A copy, since the callback may replace itself.
+    if (const ConfirmCallback callback = OnClosePopup)
+        callback(confirmed);
+    if (auto* manager = qobject_cast<PopupManager*>(popupManager))
+        manager->ClosePopup(popup);
+}
+
+GenericPopupContext::GenericPopupContext(PopupManager& popupManager, const QString& title, const QString& text,
+                                         ConfirmCallback onClosePopup, const QStringList& args)
+    : MessagePopupContext(popupManager)
+{
+    OnClosePopup = std::move(onClosePopup);
+    Replace(title, text, args);
+}
+
+void GenericPopupContext::Open(PopupManager& popupManager, const QString& title, const QString& text,
+                               ConfirmCallback onClosePopup, const QStringList& args)
+{
+    popupManager.OpenPopup(POPUP,
+                           MakeOwned<GenericPopupContext>(popupManager, title, text, std::move(onClosePopup), args));
+}
+
+void GenericPopupContext::Replace(const QString& title, const QString& text, const QStringList& args)
+{
+    Title = title;
+    SetText(text, args);
+}
+
+GenericConfirmPopupContext::GenericConfirmPopupContext(PopupManager& popupManager, const QString& title,
+                                                       const QString& text, ConfirmCallback onClosePopup,
+                                                       const QStringList& args)
+    : MessagePopupContext(popupManager)
+{
+    Replace(title, text, std::move(onClosePopup), args);
+}
+
+void GenericConfirmPopupContext::Open(PopupManager& popupManager, const QString& title, const QString& text,
+                                      ConfirmCallback onClosePopup, const QStringList& args)
+{
+    popupManager.OpenPopup(
+        POPUP, MakeOwned<GenericConfirmPopupContext>(popupManager, title, text, std::move(onClosePopup), args));
+}
+
+void GenericConfirmPopupContext::Replace(const QString& title, const QString& text, ConfirmCallback onClosePopup,
+                                         const QStringList& args)
+{
+    Title = Translated(title);
+    OnClosePopup = std::move(onClosePopup);
+    SetText(text, args);
+}
+
+} // namespace wrenfall
+
+#include "moc_GenericPopupContext.cpp"
