@@ -125,7 +125,9 @@ public:
     Name(const char* text) : QString(ToText(text)) {}
     template <class Enum>
     requires std::is_enum_v<Enum> Name(Enum entry)
-        : Name(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(entry))) {}
+        : Name(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(entry)))
+    {
+    }
 };
 
 } // namespace wrenfall::Tracking

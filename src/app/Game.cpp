@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
+#include "config/Constants.h"
+#include "loca/LocaSetup.h"
 #include "loca/Localization.h"
 #include "shell/loading/LoadingContext.h"
+#include "ui/assets/DrelAssetBundlesLoader.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,7 +16,10 @@ namespace wrenfall {
 
 /// Everything above the engine, each member built after those that it needs.
 struct Game::Rooms {
+    wrenfall::Constants Constants;
     wrenfall::Localization Localization;
+    wrenfall::LocaSetup LocaSetup;
+    DrelAssetBundlesLoader Assets;
     LoadingContext Loading;
     Subscription Update = FrameLoop::Instance->EveryFrame([this](float delta) { Loading.Update(delta); });
 };

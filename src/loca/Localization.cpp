@@ -3,32 +3,25 @@
 #include "engine/Log.h"
 #include "engine/data/Json.h"
 #include "engine/io/Assets.h"
+#include "loca/LocaHelper.h"
 
 namespace wrenfall {
-namespace {
-
-QString CodeOf(const QString& language)
-{
-    static const QHash<QString, QString> codes{
-        {"German", "de"},  {"Russian", "ru"},    {"French", "fr"},
-        {"Spanish", "es"}, {"Portuguese", "pt"}, {"Italian", "it"},
-    };
-    return codes.value(language, u"en"_s);
-}
-
-} // namespace
 
 Localization::Localization() : english(LoadTable(u"en"_s)) {}
 
+Localization::~Localization() { LocaHelper::ResetCulture(); }
+
 void Localization::SetLanguage(const QString& name)
 {
-    current = LoadTable(CodeOf(name));
+    const QString code = LocaHelper::languageToISO(name).toLower();
+    current = code == u"en" ? english : LoadTable(code);
     language = name;
+    LocaHelper::ResetCulture();
+    LanguageChanged.Raise();
 }
 
 QString Localization::Find(const QString& key) const
 {
-    CurrentLanguage(); // makes a binding that gets here depend on the language
     const auto translated = current.constFind(key);
     return translated != current.cend() ? *translated : english.value(key);
 }
@@ -43,9 +36,15 @@ Localization::Table Localization::LoadTable(const QString& code)
     return table;
 }
 
+QString PhraseOr(const QString& key, const QString& fallback)
+{
+    const QString text = Localization::Instance ? Localization::Instance->Find(key) : QString();
+    return text.isNull() ? fallback : text;
+}
+
 QString Phrase(const QString& key)
 {
-    const QString text = Localization::Instance->Find(key);
+    const QString text = PhraseOr(key, {});
     if (!text.isNull() || key.isEmpty())
         return text;
     Log::Defect(Format(u"Missing phrase \"{0}\"", key));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "engine/Text.h"
 
 #include <QHash>
-#include <QProperty>
 
 namespace wrenfall {
 
@@ -14,10 +14,14 @@ public:
     using Table = QHash<QString, QString>;
 
     Localization();
+    ~Localization();
 
-    /// By its English name, such as "German". A binding that reads it, or a phrase, follows the language.
-    QString CurrentLanguage() const { return language.value(); }
+    /// By its English name, such as "German".
+    const QString& CurrentLanguage() const { return language; }
+    /// Switches the phrases and the number culture.
     void SetLanguage(const QString& name);
+    /// Outlives any one game, as the layouts' engine does.
+    static inline Event<> LanguageChanged;
 
     /// The text in the current language, or else in English; a null string when there is no such phrase.
     QString Find(const QString& key) const;
@@ -26,10 +30,13 @@ public:
     static Table LoadTable(const QString& code);
 
 private:
-    QProperty<QString> language{u"English"_s};
+    QString language = u"English"_s;
     Table english;
     Table current;
 };
+
+/// A phrase that may be missing.
+QString PhraseOr(const QString& key, const QString& fallback);
 
 /// A phrase that must exist. When it does not, that is logged as a defect and the key stands in.
 QString Phrase(const QString& key);

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace wrenfall {
 namespace {
@@ -66,7 +67,10 @@ std::unique_ptr<HttpClient::Call> ScriptedHttp::Begin(const HttpRequest& request
     return call;
 }
 
-TestWorld::TestWorld() : Folder(FolderTemplate()) {}
+TestWorld::TestWorld() : Folder(FolderTemplate())
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void Stepper::Pass(double seconds, float frameSeconds)
 {

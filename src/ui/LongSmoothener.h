@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Event.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+namespace wrenfall {
+
+/// A whole number that counts toward `data` instead of jumping there. A label shows `value`.
+class LongSmoothener : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(qint64 data MEMBER targetValue WRITE SetData)
+    Q_PROPERTY(qint64 minStep MEMBER MinStep)
+    Q_PROPERTY(float maxUpdateTime MEMBER MaxUpdateTime)
+    Q_PROPERTY(qint64 value READ Value NOTIFY valueChanged)
+
+public:
+    /// Per frame.
+    qint64 MinStep = 1;
+    /// The seconds within which the count arrives; below 0 it takes as long as `MinStep` needs.
+    float MaxUpdateTime = -1;
+
+    void SetData(qint64 data);
+    qint64 Value() const { return actualValue; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void valueChanged();
+
+private:
+    quint64 Distance() const;
+    void Step();
+    void Show(qint64 value);
+
+    qint64 targetValue = 0;
+    qint64 actualValue = 0;
+    qint64 updateIntervalValue = 1;
+    Subscription update;
+};
+
+} // namespace wrenfall

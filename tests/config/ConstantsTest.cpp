@@ -1,0 +1,71 @@
+#include "config/Constants.h"
+
+#include "support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace wrenfall {
+namespace {
+
+class ConstantsTest : public testing::Test, public TestEngine {
+protected:
+    Constants& Fetched()
+    {
+        constants.emplace();
+        constants->TrackVariant = [this](const QString& name, const QString& variant) {
+            tracked << name + u'=' + variant;
+        };
+        EXPECT_TRUE(PassUntil([&] { return constants->Ready; }, 6));
+        return *constants;
+    }
+
+    QStringList tracked;
+    std::optional<Constants> constants;
+};
+
+TEST_F(ConstantsTest, LiveValuesFollowTheServiceAndFallBackToTheDefaults)
+{
+    Http.On("/config", 200, R"({"CPM": 2.5, "Country": "", "FavorMissionRank": "many"})");
+    Constants& remote = Fetched();
+    EXPECT_EQ(remote.GetRemoteDouble("CPM", true, false), 2.5);
+    EXPECT_EQ(remote.GetRemoteString("Country", true, false), "US");
+    EXPECT_EQ(remote.GetRemoteLong("FavorMissionRank", true, false), 3);
+    EXPECT_TRUE(remote.GetRemoteString("Unknown", true, false).isNull());
+    EXPECT_THAT(remote.GetRemoteList("Unknown"), testing::IsEmpty());
+    EXPECT_TRUE(remote.GetBool(Constants::Type::IAPEnabled));
+
+    Http.On("/config", 200, R"({"CPM": 4})");
+    remote.RefreshRemoteConfig();
+    Frame();
+    EXPECT_EQ(remote.Version, 1);
+    EXPECT_EQ(remote.GetRemoteDouble("CPM", true, false), 4);
+    EXPECT_THAT(tracked, testing::IsEmpty());
+}
+
+TEST_F(ConstantsTest, AValueFixedForANewPlayerStays)
+{
+    Http.On("/config", 200, R"({"ConfirmationNeeded": false})");
+    EXPECT_TRUE(Fetched().GetRemoteBool("ConfirmationNeeded", false, true));
+    EXPECT_FALSE(Preferences::Instance->HasKey("ConfirmationNeeded"));
+
+    EXPECT_FALSE(constants->GetRemoteBool("ConfirmationNeeded", true, true));
+    EXPECT_EQ(Preferences::Instance->GetString("ConfirmationNeeded"), "False");
+    EXPECT_THAT(tracked, testing::ElementsAre("ConfirmationNeededSet=A"));
+
+    Http.On("/config", 200, R"({"ConfirmationNeeded": true})");
+    EXPECT_FALSE(Fetched().GetRemoteBool("ConfirmationNeeded", false, true));
+}
+
+TEST_F(ConstantsTest, AfterAFailedFirstFetchTheSessionStaysOnTheDefaults)
+{
+    Http.Stall("/config");
+    Constants& remote = Fetched();
+
+    Http.On("/config", 200, R"({"CPM": 4})");
+    remote.RefreshRemoteConfig();
+    Frame();
+    EXPECT_EQ(remote.GetRemoteDouble("CPM", true, false), 10);
+}
+
+} // namespace
+} // namespace wrenfall
