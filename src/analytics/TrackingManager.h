@@ -84,13 +84,15 @@ public:
     void TrackAuthMethod(const QString& method);
     void IntersititialVideoTransaction(bool isTest);
 
-    // Revenue, milestones and the first day, in TrackedMilestones.cpp.
+    // Ad revenue, in TrackedRevenue.cpp.
     void VideoTransaction(const QString& productName);
     void OfferwallTransaction(int premiumReward);
     static int GetAdsNeededForTenCentRevenue();
     /// Reports one of the ten-cent units that wait, if any does.
     void ReleaseTenCentUnit();
     void TrackTenCentRevenue();
+
+    // How far a new player gets, in TrackedMilestones.cpp.
     /// Marks the play time of the first day. Called every frame while the game runs.
     void UpdateFirstDayTracking(float deltaSeconds);
 
@@ -105,7 +107,8 @@ private:
     void AttemptOrLog(const QString& failurePrefix, const std::function<void()>& body);
     /// To the analytics service and as a default event.
     void SendToAll(const QString& eventName, const EventParameters& parameters = {});
-    void SendToAnalytics(const QString& eventName, const EventParameters& parameters = {});
+    /// False, with nothing sent, when a value is of an unsupported type.
+    bool SendToAnalytics(const QString& eventName, const EventParameters& parameters = {});
     void OnFacebookInitialized(bool isInitialized);
     void CountVideo(const QString& productName);
     void SetActivationComponent(ActivationComponent component);
