@@ -17,12 +17,31 @@ struct Settings {
     QString TimeHost;
     QString RemoteConfigHost;
     QString HubHost;
+    QString SignInHost;
+    QString ServerAuthHost;
+    /// The game servers on which events are tried out: for development, and for everyone else.
+    QString EventTestDevelopmentHost;
+    QString EventTestHost;
+
+    /// The whole address of the game server's load operation; empty for the one beside the other operations.
+    QString LoadUrl;
+    bool UseTestEnvironment = false;
+    /// Wins over `UseTestEnvironment`.
+    bool UseEventTestServer = false;
+    /// Saves go to the game server and never to the save file.
+    bool ForceRemoteSave = false;
+    /// Ends every hashed save. The game server must use the same, and changing it invalidates all save files.
+    QString HashSeed = u"k7Wq2nVx9Lr4TzB6mJd"_s;
+    /// The game's id at the sign-in service.
+    qint64 SignInApplicationId = 482915730264;
 
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return host.isEmpty() ? BackendUrl : host; }
 
     JSON_FIELDS(FIELD(Development), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost), FIELD(RemoteConfigHost),
-                FIELD(HubHost))
+                FIELD(HubHost), FIELD(SignInHost), FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost),
+                FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment), FIELD(UseEventTestServer),
+                FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

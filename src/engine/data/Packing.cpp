@@ -16,18 +16,15 @@ constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16; // 16 more selects the gzip fra
 constexpr int MEMORY_LEVEL = 8;
 constexpr qsizetype MAX_UNPACKED_BYTES = 32 << 20;
 
-z_stream StreamOver(QByteArrayView bytes)
+void Feed(z_stream& stream, QByteArrayView bytes)
 {
-    z_stream stream{};
     stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
-    return stream;
 }
 
-/// Runs zlib's `step` until it reports anything but progress, and returns what it wrote.
-QByteArray Drain(z_stream& stream, int (*step)(z_streamp, int), int flush)
+/// Runs zlib's `step` until it reports anything but progress, which must be `expected`.
+void Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, int expected, QByteArray& output)
 {
-    QByteArray output;
     int status = Z_OK;
     while (status == Z_OK && output.size() <= MAX_UNPACKED_BYTES) {
         char chunk[16384];
@@ -36,27 +33,48 @@ QByteArray Drain(z_stream& stream, int (*step)(z_streamp, int), int flush)
         status = step(&stream, flush);
         output.append(chunk, sizeof chunk - stream.avail_out);
     }
-    if (status != Z_STREAM_END)
+    if (status != expected)
         throw Error(u"The packed data is damaged or too large"_s);
-    return output;
 }
 
 } // namespace
 
+GzipWriter::GzipWriter() : stream(std::make_unique<z_stream>())
+{
+    deflateInit2(stream.get(), Z_BEST_SPEED, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+}
+
+GzipWriter::~GzipWriter() { deflateEnd(stream.get()); }
+
+void GzipWriter::Write(QByteArrayView bytes)
+{
+    constexpr int OUT_OF_INPUT = Z_BUF_ERROR;
+    Feed(*stream, bytes);
+    Drain(*stream, deflate, Z_NO_FLUSH, OUT_OF_INPUT, output);
+}
+
+QByteArray GzipWriter::Finish()
+{
+    Drain(*stream, deflate, Z_FINISH, Z_STREAM_END, output);
+    return output;
+}
+
 QByteArray Gzip(QByteArrayView bytes)
 {
-    z_stream stream = StreamOver(bytes);
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
-    const auto end = qScopeGuard([&] { deflateEnd(&stream); });
-    return Drain(stream, deflate, Z_FINISH);
+    GzipWriter writer;
+    writer.Write(bytes);
+    return writer.Finish();
 }
 
 QByteArray Gunzip(QByteArrayView packed)
 {
-    z_stream stream = StreamOver(packed);
+    z_stream stream{};
     inflateInit2(&stream, GZIP_WINDOW_BITS);
     const auto end = qScopeGuard([&] { inflateEnd(&stream); });
-    return Drain(stream, inflate, Z_NO_FLUSH);
+    Feed(stream, packed);
+    QByteArray output;
+    Drain(stream, inflate, Z_NO_FLUSH, Z_STREAM_END, output);
+    return output;
 }
 
 QString ToBase64(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }

@@ -3,7 +3,26 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+struct z_stream_s;
+
 namespace wrenfall {
+
+/// Makes one gzip stream of bytes that come piece by piece.
+class GzipWriter {
+public:
+    GzipWriter();
+    ~GzipWriter();
+
+    void Write(QByteArrayView bytes);
+    /// Ends the stream and returns all of it.
+    QByteArray Finish();
+
+private:
+    std::unique_ptr<z_stream_s> stream;
+    QByteArray output;
+};
 
 QByteArray Gzip(QByteArrayView bytes);
 /// Throws `Error` for a damaged stream, or one that unpacks to more than any save could.

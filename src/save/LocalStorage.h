@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/data/Dictionary.h"
+#include "engine/time/Routine.h"
+#include "save/StorageCallbacks.h"
+
+namespace wrenfall {
+
+class DataFolder;
+class StorageHost;
+class Options;
+
+/// The player's four files: the save, the options, and copies of the server's inventory and meta data.
+/// It reads them in the frame after it is made, and shares the records with whoever uses them.
+class LocalStorage {
+public:
+    /// The error of a save that came while writing was blocked.
+    static inline const QString LOCAL_DATA_CLEARED = u"localDataCleared"_s;
+
+    LocalStorage(DataFolder& files, const StorageHost& host);
+
+    bool LoadInProgress() const { return loadInProgress; }
+
+    /// What was last read or written; none when there is nothing.
+    std::shared_ptr<GameModel> CoreGame;
+    std::shared_ptr<GameModel> EventGame;
+    std::shared_ptr<Options> LocalOptions;
+    std::shared_ptr<PremiumInventory> LocalInventoryData;
+    std::shared_ptr<MetaData> LocalMetaData;
+    float SecondsSinceLastSave = 0;
+
+    /// Writes the JSON of a wrapper that holds the two workshops. Returns the error, or none.
+    QString DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame,
+                                  const QString& wrappedSave);
+    void DoSaveOptions(std::shared_ptr<Options> options);
+    /// These two are packed and written over the next frames.
+    void DoSaveInventory(std::shared_ptr<PremiumInventory> inventory);
+    void DoSaveMeta(std::shared_ptr<MetaData> meta);
+    /// Writes at once what is still being packed.
+    void Flush();
+
+    /// The seconds that the save file is older than the running game accounts for, and at least `assumedElapsed`.
+    float GetTimeSinceLastSave(float assumedElapsed) const;
+
+    /// Deletes the files and blocks all writing until `EnableLocalData`. The options stay in memory.
+    void ClearLocalData();
+    void EnableLocalData() { localDataCleared = false; }
+    /// Tells a save that spans frames whether its game has been thrown away meanwhile.
+    int TimesCleared() const { return timesCleared; }
+
+private:
+    Routine LoadAll();
+    void DoLoad();
+    void DoLoadOptions();
+    void DoLoadInventory();
+    void DoLoadMeta();
+
+    void SavePacked(const QString& name, const QString& json);
+    Routine PackAndWrite(QString name, QString json);
+
+    DataFolder& files;
+    const StorageHost& host;
+    bool loadInProgress = true;
+    bool localDataCleared = false;
+    int timesCleared = 0;
+    /// The core workshop's play time when the save file was written, in seconds.
+    double playtimeOfLastSave = 0;
+    /// By file name, the newest JSON that has not reached its file yet.
+    Dictionary<QString> unwritten;
+
+    Subscription everyFrame;
+    Routines routines;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Text.h"
+#include "engine/time/Routine.h"
+#include "save/server/NonBlockingQueue.h"
+
+namespace wrenfall {
+
+class StorageHost;
+struct HttpRequest;
+struct HttpResponse;
+struct ServerAnswer;
+struct ServerCall;
+struct ServerOperation;
+
+/// The client of the game server: what all calls share, from the waits before sending to the verdict on the answer.
+/// The calls themselves are listed in server/ServerCalls.h.
+class RemoteStorage {
+public:
+    /// The preference that follows a rewarded video: 1 while its reward is unconfirmed, 2 when a free one is owed.
+    static inline const QString VIDEO_CREDIT = u"VideoCredit"_s;
+    static inline const QString INVALID_USER = u"invalid user"_s;
+
+    explicit RemoteStorage(const StorageHost& host);
+
+    QString UserId;
+    QString UserName;
+    QString GameAuthToken;
+    /// The server rejected a call as an integrity violation. Whoever acts on it clears it.
+    bool SavegameIntegrityError = false;
+    /// That happened while a watched video was unconfirmed, so the player is owed a free one.
+    bool GetVideoCreditPopup = false;
+    /// Raised when a call has failed and is not sent again.
+    Event<> CallFailed;
+
+    bool IsInvalidUserData() const;
+    /// By the network clock; it says nothing about the game server.
+    bool IsInternetReachable() const;
+    bool IsConnectedProperly() const { return !hadError && IsInternetReachable(); }
+    bool PendingNonBlockingCalls() const { return !queue.IsEmpty(); }
+
+    /// Waits until the call may go, sends it, and sends it once more when the failure may be a passing one.
+    Task<ServerAnswer> Perform(ServerCall call);
+    /// Queues a call whose effect has been applied, and sends what is queued after a moment.
+    Routine DoExecuteNonBlockingCall(std::unique_ptr<NonBlockingQueueEntry> entry);
+    Routine WaitForNonBlockingCalls() const;
+
+    /// A server's text made fit for a log, a tracked event or an error.
+    QString WithoutTokens(const QString& text) const;
+
+private:
+    Routine WaitForPromotions() const;
+    Task<ServerAnswer> SendOnce(ServerCall call);
+    HttpRequest MakeRequest(const ServerCall& call) const;
+    ServerAnswer Classify(const HttpResponse& response, const ServerOperation& operation);
+    void ConfirmVideoCredit();
+    void OweVideoCredit();
+
+    const StorageHost& host;
+    /// The last answer was a failure. A lost connection is no answer.
+    bool hadError = false;
+    NonBlockingQueue queue;
+};
+
+} // namespace wrenfall
