@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/time/Routine.h"
+#include "hub/GameIdentity.h"
+#include "hub/signin/SignInRegistry.h"
+
+namespace wrenfall {
+
+class AccountHost;
+class FirebaseManager;
+class IAdProvider;
+class InviteLinkGenerator;
+class IPurchaseProvider;
+class KynManager;
+class LinkService;
+class ShareSheet;
+struct KynUser;
+
+/// The one door to who the player is and to what the device offers: sign-in, videos, prices and invites.
+/// It starts on its first frame.
+class PlatformManager : public Singleton<PlatformManager> {
+public:
+    struct Collaborators {
+        AccountHost& Host;
+        KynManager& Hub;
+        IAdProvider& Ads;
+        IPurchaseProvider& Purchases;
+        FirebaseManager& Messages;
+        LinkService& Links;
+        ShareSheet& Sharing;
+        /// Adds the sign-in providers of this build.
+        std::function<void(SignInRegistry&)> RegisterProviders;
+    };
+
+    explicit PlatformManager(Collaborators collaborators);
+    ~PlatformManager();
+
+    // Identity
+
+    /// The user on the game server; "0" for none.
+    const QString& UserId() const { return identity.UserId; }
+    const QString& GameAuthToken() const { return identity.AuthToken; }
+    /// The identity has been loaded, be it a guest's.
+    bool LoggedIn() const { return loggedIn; }
+    bool IsGuest() const { return isGuest; }
+    const QString& AdvertisingId() const { return advertisingId; }
+    /// The push token; none until one has arrived.
+    QString DeviceId() const;
+    /// The player's name at the first social provider that is signed in; none without one.
+    QString Username() const { return AuthProviders.Username(); }
+    QString UsernameForFriends() const;
+
+    /// Starts the game again as that user, or with an empty id as a guest.
+    void ForceNewUser(QString userId, QString password);
+    /// Forgets this device's user. `LoggedIn` and `IsGuest` stay as they are.
+    void DeleteUser();
+    void InvalidateUserId();
+
+    // Sign-in. Providers go by the keys in `AuthProviderKey`; an unknown key does nothing.
+
+    SignInRegistry AuthProviders;
+    /// A sign-in may have brought other saves within reach.
+    Event<> OnNewerSaveGamesAvailable;
+
+    QStringList ExistingAuthMethods() const { return AuthProviders.ExistingAuthMethods(); }
+    bool HasWorkingAuthMethod() const { return !AuthProviders.IsEmpty(); }
+    bool LoginStarted() const { return AuthProviders.LoginStarted(); }
+    bool SyncInProgress() const { return AuthProviders.SyncInProgress(); }
+    bool IsSignedInWithAuthMethod(const QString& key) const { return AuthProviders.IsSignedIn(key); }
+    bool IsSignedInSocial() const { return AuthProviders.IsSignedIn(AuthProviders.ActiveAuthMethod()); }
+    QString SignInIcon(const QString& key) const;
+    std::vector<AuthenticationLoginMethod> GetAuthenticationLoginMethods();
+
+    void SocialSignIn(const QString& key) { AuthProviders.SignIn(key); }
+    void SocialSignOut(const QString& key) { AuthProviders.SignOut(key); }
+    void RetryLoginAfterAuthFail() { AuthProviders.RetryLogin(); }
+    void OnAchievements(const QString& key);
+    void OnLeaderboards(const QString& key);
+    void InvokeOnNewerSaveGamesAvailable() { OnNewerSaveGamesAvailable.Raise(); }
+
+    // Ads. A null placement is the provider's default one.
+
+    /// The placement draws on the premium inventory's allowance of videos.
+    static bool ConsumesPremiumAd(const QString& placement);
+    bool IsAdAvailableForPlacement(const QString& placement) const;
+    /// A second call before the video ends takes the first one's place.
+    void ShowAd(const QString& rewardName, const QString& placement, std::function<void(bool success)> callback);
+    bool IsOfferWallAvailable() const;
+    bool IsOfferWallPromoCapable() const;
+    void OpenOfferWall();
+
+    // Prices, by premium product name
+
+    /// The text, and whether the store knows the price.
+    std::pair<QString, bool> GetAsRealMoneyString(const QString& productId) const;
+    QString GetAsRealMoneyDiffString(const QString& productId1, const QString& productId2) const;
+    QString GetCurrency(const QString& productId) const;
+    /// In millionths of the currency.
+    qint64 GetPrice(const QString& productId) const;
+
+    // Invites, sound and language
+
+    /// None while there is no user.
+    QString InviteLink() const;
+    void InviteFriends(const QString& title, const QString& message, const QString& callToAction);
+    void MuteAudioSources(bool mute);
+    void SetLanguage(const QString& newLanguage);
+
+private:
+    struct RunningVideo {
+        QString RewardName;
+        std::function<void(bool)> Callback;
+    };
+
+    void Start();
+    void Update(float elapsed);
+
+    Routine LoadAuthData();
+    void AdoptUser(GameIdentity user);
+    void ResetInviteLink();
+    void OnHubUserChanged(const KynUser* user, const KynUser* oldUser);
+    Routine CheckHubSaves(KynUser user);
+    bool ShouldRegister() const;
+    void Register();
+    void OnRegisterDone(bool success);
+
+    void OnAfterAd(bool success);
+
+    Collaborators with;
+    GameIdentity identity;
+    QString advertisingId;
+    bool hasStarted = false;
+    bool loggedIn = false;
+    bool isGuest = true;
+    bool isRegistering = false;
+    float secondsToNextRegistration = 0;
+    RunningVideo video;
+    std::unique_ptr<InviteLinkGenerator> inviteLink;
+    Subscription frames;
+    Subscription hubUserChanged;
+    Routines routines;
+};
+
+} // namespace wrenfall
