@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/factory/FactorySaveData.h"
+#include "model/factory/FactoryTemplate.h"
+
+namespace wrenfall {
+
+struct BlueprintTemplate;
+class GameModel;
+enum class BonusEffects;
+
+/// What a catch-up made and sold.
+struct ProductionTotals {
+    double Produced = 0;
+    double Sold = 0;
+    double Revenue = 0;
+};
+
+/// One factory of a workshop: turns up to two inputs into its product, stores it and has its vendors sell it.
+/// It checks neither money, vendors nor stock before it spends them: its callers do.
+class FactoryModel final : public IResourceSource, public IResourceTarget {
+public:
+    using SerializableSaveData = FactorySaveData;
+    using FactoryPreset = wrenfall::FactoryPreset;
+    using ResourceState = wrenfall::ResourceState;
+
+    static constexpr int NEVER_MOVED_POS = wrenfall::NEVER_MOVED_POS;
+    static constexpr int FACTORY_DURATION_MULTIPLIER = 2;
+
+    // The levels of a factory that is not built.
+    static constexpr int LEVEL_NEEDS_BLUEPRINT = -3;
+    static constexpr int LEVEL_HIDDEN = -2;
+    static constexpr int LEVEL_PREVIEW = -1;
+    static constexpr int LEVEL_VISIBLE = 0;
+
+    /// The market, which pays for what the player sells from storage.
+    static IResourceSource& StorageSource();
+
+    /// Works on `record`, which must outlive it. With `isNew` it starts the record afresh.
+    FactoryModel(GameModel& workshop, FactoryTemplate definition, FactorySaveData& record, bool isNew);
+    FactoryModel(const FactoryModel&) = delete;
+    FactoryModel& operator=(const FactoryModel&) = delete;
+
+    const FactoryTemplate Template;
+    /// The position, the presets and the flags are read and written here.
+    FactorySaveData& Data;
+    /// The suppliers, if any.
+    FactoryModel* LeftResource = nullptr;
+    FactoryModel* RightResource = nullptr;
+    std::vector<FactoryModel*> Consumers;
+    /// Seconds into the current cycle.
+    float TimeInvested = 0;
+
+    /// What the consumers take during one cycle of this factory, and for one cycle of their own.
+    int ProductsNeededForProduction = 0;
+    int ProductsNeededForFullProductionCycle = 0;
+    /// Where the rest of one cycle's output goes. What is added to storage is negative while the consumers take more.
+    int ProductsSoldByVendors = 0;
+    int ProductsSoldFromStorage = 0;
+    int ProductsAddedToStorage = 0;
+
+    int Level() const { return Data.Level; }
+    int PositiveLevel() const { return std::max(Data.Level, 0); }
+    int PlacedVendors() const { return Data.PlacedVendors; }
+    int AutoBuild() const { return Data.AutoBuild; }
+    int StartVendors() const { return Data.StartVendors; }
+    double AmountInStorage() const { return Data.AmountInStorage; }
+    double ResearchPointsInvested() const { return Data.ResearchPointsInvested; }
+    bool Minimized() const { return Data.Minimized(); }
+    bool ProductionDisabled() const { return Data.ProductionDisabled(); }
+    bool IsBuilt() const { return Data.Level > 0; }
+    bool IsResearched() const { return Data.ResearchPointsInvested >= Template.DiscoveryPrice; }
+    bool HasBlueprint() const { return workshopBlueprint != nullptr; }
+    /// Its output scales with the ore bonus.
+    bool IsOre() const { return isOre; }
+    /// Vendors always sell the stock that the consumers can spare.
+    static constexpr bool SellFromStorage() { return true; }
+
+    /// Seconds per cycle, while the game runs and while it is closed.
+    double Duration() const;
+    double OfflineDuration() const;
+    /// Units per cycle.
+    int FullProductionAmount() const;
+    int AdditionalAmountOnSpeedup() const;
+    /// Units that one vendor sells per cycle.
+    int VendorCapacity() const;
+    /// The price of a unit: without bonuses, when the player sells it, and when a vendor does.
+    double BaseProductPrice() const;
+    double ModifiedProductPrice() const;
+    double VendorProductPrice() const;
+    double CostIncreaseFactor() const { return Template.CostIncreaseFactor(); }
+    /// Unrounded, for display. What is paid comes from `MultiBuyHelper`.
+    double GetConstructionCosts(int amount) const;
+
+    void Update(float elapsed);
+    /// Catches up in one computation and adds to `totals`. Paying the revenue is left to the workshop.
+    void ProduceForTime(double elapsed, ProductionTotals& totals, bool isTimeWarp);
+    /// Stores once more what the catch-ups have stored.
+    void ApplyDoubleOfflineBonus();
+
+    /// Buys `amount` levels for `price` in all.
+    void Upgrade(int amount, double price);
+    void Downgrade(int amount);
+    /// The player's tap: halves what is left of the cycle and earns the click bonus.
+    void Speedup();
+    /// Returns the revenue.
+    double Sell(double amount);
+    /// Returns the points that were not needed.
+    double InvestInResearch(double amount);
+
+    void ShowPreview() { Data.Level = std::max(Data.Level, LEVEL_PREVIEW); }
+    void MakeVisible() { Data.Level = std::max(Data.Level, LEVEL_VISIBLE); }
+    void Hide() { Data.Level = LEVEL_HIDDEN; }
+    void SetLevel(int level) { Data.Level = level; }
+    void SetAmountInStorage(double amount) { Data.AmountInStorage = std::max(0.0, amount); }
+    void SetResearchPointsInvested(double points);
+    /// Also restarts the cycle.
+    void SetProductionDisabled(bool productionDisabled);
+    /// Also makes research choose its target anew.
+    void Minimize(bool minimized);
+
+    void IncreaseVendors(int amount);
+    /// Does nothing when fewer are placed.
+    void DecreaseVendors(int amount);
+    void IncreaseAutoBuild(int amount);
+    void DecreaseAutoBuild(int amount);
+    void SetAutoBuild(int count) { Data.AutoBuild = count; }
+    void IncreaseStartVendors(int amount);
+    void DecreaseStartVendors(int amount);
+    void SetStartVendors(int count) { Data.StartVendors = count; }
+
+    void TransportResource(IResourceTarget& target, const ResourceTemplate& resource, double amount);
+    QString TransportIdentifier() const override { return Template.Name; }
+    void SendResources(const QString& resourceName, double amount) override;
+    void ReceiveResources(const QString& resourceName, double amount) override;
+
+private:
+    double Multiplier(BonusEffects effect) const;
+    void StartAfresh();
+    void Resume();
+    void OnFirstBuild();
+    void TrackUnlock();
+
+    bool IsBlueprintLinkStale() const;
+    void RefreshBlueprintLink();
+    void RefreshConsumerNeeds();
+    void RefreshDistribution();
+    bool AreInputsReady() const;
+    void FetchInputs();
+    void FinishCycle();
+    double InputPerCycle(int amountPerLevel) const;
+    double VendorSalesPerCycle() const;
+    double StockAboveReserve() const;
+
+    GameModel& workshop;
+    const bool isOre;
+    std::shared_ptr<const BlueprintTemplate> workshopBlueprint;
+    int metaVersion = -1;
+    double lastOfflineStored = 0;
+};
+
+} // namespace wrenfall
