@@ -29,16 +29,29 @@ public:
     void Show(QQmlEngine& qml, QQuickItem& parent);
     void Step(float deltaSeconds);
 
+    /// As when a phone puts the game in the background and back. No frame should run in between.
+    void SetPaused(bool pause);
+    /// Ends the game in order. While a save or a queued call is still under way, and for 5 s at most, it answers false:
+    /// run a frame and ask again.
+    bool TryQuit();
+
     /// The view model from which every other one is reached.
     QObject* RootContext() const;
 
 private:
     struct Rooms;
 
+    /// A save is running, or queued calls wait for their answers.
+    bool HasPendingWork() const;
+    /// Undoes the calls that got no answer.
+    void AbandonPendingWork();
+
     GameSettings settings;
     Engine engine;
     std::unique_ptr<Rooms> rooms;
-    std::unique_ptr<QQuickItem> layouts;
+    std::unique_ptr<QQuickItem> canvas;
+    bool isPaused = false;
+    std::optional<double> quitDeadline;
 };
 
 } // namespace wrenfall

@@ -1,33 +1,69 @@
-#include "app/Game.h"
+#include "app/CommandLine.h"
+#include "app/GameWindow.h"
 #include "engine/io/NetworkHttpClient.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QStandardPaths>
-#include <QTimer>
+
+#include <iostream>
+#include <unistd.h>
+
+namespace wrenfall {
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+int Play(const CommandLine& commandLine)
+{
+    SystemClock clock;
+    Random random;
+    NetworkHttpClient http;
+    GameWindow window({commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink});
+    window.show();
+    return QGuiApplication::exec();
+}
+
+void PrepareApplication()
+{
+    QGuiApplication::setApplicationName(u"wrenfall"_s);
+    QGuiApplication::setDesktopFileName(u"wrenfall"_s);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // The web view is loaded on first use, but needs these before the application exists.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // it refuses to start as root otherwise
+}
+
+int Fail(const Error& error, int exitCode)
+{
+    std::cerr << "wrenfall: " << error.what() << '\n';
+    return exitCode;
+}
+
+} // namespace
+} // namespace wrenfall
 
 int main(int argc, char** argv)
 {
     using namespace wrenfall;
 
-    QGuiApplication application(argc, argv);
-    SystemClock clock;
-    Random random;
-    NetworkHttpClient http;
-    QQmlEngine qml;
-    QQuickWindow window;
-    window.resize(1280, 720);
+    // Read before the application exists, so that help and mistakes need no display.
+    CommandLine commandLine;
+    try {
+        commandLine = ParseCommandLine({argv, argv + argc});
+    } catch (const Error& error) {
+        return Fail(error, EXIT_BAD_USAGE);
+    }
+    if (!commandLine.Answer.isEmpty()) {
+        std::cout << commandLine.Answer.toStdString() << '\n';
+        return EXIT_SUCCESS;
+    }
 
-    Game game({.DataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-               .Clock = clock,
-               .Random = random,
-               .Http = http});
-    game.Show(qml, *window.contentItem());
-    window.show();
-
-    QTimer frames;
-    frames.callOnTimeout([&] { game.Step(1.0f / 60); });
-    frames.start(16);
-    return application.exec();
+    PrepareApplication();
+    const QGuiApplication application(argc, argv);
+    try {
+        return Play(commandLine);
+    } catch (const Error& error) {
+        return Fail(error, EXIT_FAILURE);
+    }
 }

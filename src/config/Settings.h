@@ -10,6 +10,8 @@ namespace wrenfall {
 struct Settings {
     /// Turns on what only a developer wants.
     bool Development = false;
+    /// No server at all, not even the built-in one.
+    bool Offline = false;
 
     /// The server behind every host below that is left empty. `--backend` sets it, or else the built-in backend.
     QString BackendUrl;
@@ -36,12 +38,12 @@ struct Settings {
     qint64 SignInApplicationId = 482915730264;
 
     /// The base address for one of the hosts above; empty when playing offline.
-    QString Address(const QString& host) const { return host.isEmpty() ? BackendUrl : host; }
+    QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
 
-    JSON_FIELDS(FIELD(Development), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost), FIELD(RemoteConfigHost),
-                FIELD(HubHost), FIELD(SignInHost), FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost),
-                FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment), FIELD(UseEventTestServer),
-                FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId))
+    JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
+                FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(SignInHost), FIELD(ServerAuthHost),
+                FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment),
+                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/Display.h"
+#include "engine/Keyboard.h"
+#include "engine/MainThreadDispatcher.h"
 #include "engine/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/time/Clock.h"
@@ -19,10 +23,21 @@ public:
     {
     }
 
+    /// Runs one frame, and then forgets the keys that went down before it.
+    void Step(float deltaSeconds)
+    {
+        Loop.Step(deltaSeconds);
+        Keys.EndFrame();
+        BackKeyPressed = false;
+    }
+
     const wrenfall::Clock& Clock;
     wrenfall::Random& Random;
     HttpClient& Http;
     DataFolder Files;
+    wrenfall::Audio Audio;
+    wrenfall::Display Display;
+    Keyboard Keys;
 
     /// The window was minimised (true) or restored. No frame runs in between.
     Event<bool> PauseChanged;
@@ -42,6 +57,9 @@ private:
 
 public:
     FrameLoop Loop;
+
+private:
+    MainThreadDispatcher dispatcher;
 };
 
 } // namespace wrenfall

@@ -15,8 +15,7 @@ public:
     {
         Http.Settle();
         Clock.Advance(seconds);
-        Engine.Loop.Step(seconds);
-        Engine.BackKeyPressed = false;
+        Engine.Step(seconds);
     }
 
     GameSettings Settings{{.BackendUrl = u"http://backend.test"_s}};

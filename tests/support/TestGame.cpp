@@ -10,8 +10,8 @@ void TestGame::Start(const QString& launchLink)
 
 void TestGame::Quit()
 {
-    if (game)
-        Engine::Instance->FocusChanged.Raise(false);
+    while (game && !game->TryQuit())
+        Frame(0.05f);
     game.reset();
 }
 
@@ -20,6 +20,13 @@ void TestGame::Restart(double secondsAway)
     Quit();
     Clock.Advance(secondsAway);
     Start();
+}
+
+void TestGame::GoAway(double seconds)
+{
+    game->SetPaused(true);
+    Clock.Advance(seconds);
+    game->SetPaused(false);
 }
 
 void TestGame::Frame(float seconds)

@@ -18,6 +18,9 @@ public:
     /// Quits, stays away for that long, and starts again.
     void Restart(double secondsAway = 0);
 
+    /// Minimises the window, stays away for that long, and restores it.
+    void GoAway(double seconds);
+
     void Frame(float seconds = FRAME_SECONDS) override;
 
     /// None while the program is not running.

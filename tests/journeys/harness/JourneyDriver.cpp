@@ -1,6 +1,8 @@
 #include "journeys/harness/JourneyDriver.h"
 
 #include "engine/Log.h"
+#include "loca/LocaSetup.h"
+#include "loca/Localization.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -65,12 +67,23 @@ QObject* JourneyDriver::Root()
     return running ? running->RootContext() : nullptr;
 }
 
+bool JourneyDriver::IsMusicAudible() const { return Engine::Instance && Engine::Instance->Audio.IsMusicAudible(); }
+
+bool JourneyDriver::IsQuitRequested() const { return Engine::Instance && Engine::Instance->QuitRequested; }
+
+QString JourneyDriver::PictureLanguage() const
+{
+    const QString wanted = qEnvironmentVariable("WRENFALL_LANGUAGE");
+    return LocaSetup::LANGUAGES.value(LocaSetup::SUPPORTED_LANGUAGES.indexOf(wanted.toUpper()), wanted);
+}
+
 void JourneyDriver::newWorld()
 {
     if (const QtMessageHandler previous = qInstallMessageHandler(CollectDefects); previous != CollectDefects)
         testLibraryHandler = previous;
     window()->installEventFilter(this);
     game.emplace();
+    sounds.clear();
     emit rootChanged();
 }
 
@@ -78,6 +91,9 @@ void JourneyDriver::start(const QString& launchLink)
 {
     try {
         game->Start(launchLink.isEmpty() ? QString() : launchLink);
+        isMinimised = false;
+        soundListener =
+            Engine::Instance->Audio.EffectSounded.Subscribe([this](const QString& clip) { sounds << clip; });
         game->Current()->Show(*qmlEngine(this), *this);
     } catch (const Error& error) {
         qmlEngine(this)->throwError(error.Message());
@@ -91,8 +107,31 @@ void JourneyDriver::quit()
     emit rootChanged();
 }
 
+void JourneyDriver::kill()
+{
+    game->Kill();
+    emit rootChanged();
+}
+
+void JourneyDriver::setMinimised(bool minimised)
+{
+    isMinimised = minimised;
+    game->Current()->SetPaused(minimised);
+}
+
+void JourneyDriver::openLink(const QString& link) { Engine::Instance->DeepLinkActivated.Raise(link); }
+
+QString JourneyDriver::switchLanguage(const QString& language)
+{
+    const QString previous = Localization::Instance->CurrentLanguage();
+    Localization::Instance->SetLanguage(language);
+    return previous;
+}
+
 void JourneyDriver::frame(double seconds)
 {
+    if (!game->Current() || isMinimised)
+        return skip(seconds);
     game->Frame(static_cast<float>(seconds));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,20 +12,51 @@ namespace wrenfall {
 class JourneyDriver : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QObject* root READ Root NOTIFY rootChanged)
+    Q_PROPERTY(QStringList sounds MEMBER sounds)
+    Q_PROPERTY(bool musicAudible READ IsMusicAudible)
+    Q_PROPERTY(bool quitRequested READ IsQuitRequested)
+    Q_PROPERTY(QString pictureLanguage READ PictureLanguage CONSTANT)
 
 public:
     JourneyDriver();
     ~JourneyDriver() override;
 
     QObject* Root();
+    bool IsMusicAudible() const;
+    bool IsQuitRequested() const;
+    QString PictureLanguage() const;
 
     /// A fresh data folder, date and random source; the game is not running.
     Q_INVOKABLE void newWorld();
     Q_INVOKABLE void start(const QString& launchLink);
     Q_INVOKABLE void quit();
+    Q_INVOKABLE void kill();
+    Q_INVOKABLE void setMinimised(bool minimised);
+    Q_INVOKABLE void openLink(const QString& link);
+    /// Returns the language before. The player's preference stays as it is.
+    Q_INVOKABLE QString switchLanguage(const QString& language);
     Q_INVOKABLE void frame(double seconds);
     /// Moves the clock without a frame, as while the game is closed or minimised.
     Q_INVOKABLE void skip(double seconds);
+
+    /// Merges a JSON object into the settings of the next start.
+    Q_INVOKABLE void changeSettings(const QString& json);
+
+    // The data folder, whether the game runs or not.
+    Q_INVOKABLE void copySaveFrom(const QUrl& folder);
+    Q_INVOKABLE void copySaveTo(const QUrl& folder);
+    /// Undefined for a file or a preference that is not there.
+    Q_INVOKABLE QVariant readFile(const QString& name);
+    Q_INVOKABLE void writeFile(const QString& name, const QString& text);
+    Q_INVOKABLE QVariant preference(const QString& key);
+    Q_INVOKABLE void setPreference(const QString& key, const QString& value);
+
+    // As `ScriptedHttp`.
+    Q_INVOKABLE void answer(const QString& urlPiece, int code, const QString& body);
+    Q_INVOKABLE void stall(const QString& urlPiece);
+    Q_INVOKABLE void refuse(const QString& urlPiece);
+    Q_INVOKABLE void forget(const QString& urlPiece);
+    Q_INVOKABLE QVariantList sent(const QString& urlPiece) const;
 
     /// Lays out and draws what has changed. The window is drawn at no other time, which keeps long waits quick.
     Q_INVOKABLE void render();
@@ -54,7 +85,12 @@ private:
         double elapsedMs = 0;
     };
 
+    void WithFiles(const std::function<void(DataFolder&, Preferences&)>& action);
+
     std::optional<TestGame> game;
+    QStringList sounds;
+    Subscription soundListener;
+    bool isMinimised = false;
     SteppedAnimations animations;
     /// With only pauses and timers running, Qt would leave our driver for the real clock.
     QVariantAnimation endlessAnimation;

@@ -38,6 +38,58 @@ TestCase {
         start()
     }
 
+    function quit() { driver.quit() }
+    function kill() { driver.kill() }
+    function minimise() { driver.setMinimised(true) }
+    function restore() { driver.setMinimised(false) }
+    function openLink(link) { driver.openLink(link) }
+    function settings(changes) { driver.changeSettings(JSON.stringify(changes)) }
+
+    function goAway(seconds) {
+        minimise()
+        driver.skip(seconds)
+        restore()
+        frames(1)
+    }
+
+    // The effects heard since the last call.
+    function takeSounds() {
+        const heard = Array.from(driver.sounds)
+        driver.sounds = []
+        return heard
+    }
+
+    // The data folder
+
+    function saveFolder(name) { return name.startsWith("/") ? "file://" + name : Qt.resolvedUrl("../../saves/" + name) }
+
+    function startFrom(save, secondsAway) {
+        driver.copySaveFrom(saveFolder(save))
+        driver.skip(secondsAway ?? 0)
+        start()
+    }
+
+    function keepSave(name) {
+        quit()
+        driver.copySaveTo(saveFolder(name))
+    }
+
+    function readFile(name) { return driver.readFile(name) }
+    function writeFile(name, text) { driver.writeFile(name, text) }
+    function preference(key) { return driver.preference(key) }
+    function setPreference(key, value) { driver.setPreference(key, String(value)) }
+
+    // The network, by a piece of the address
+
+    function answer(urlPiece, code, body) {
+        driver.answer(urlPiece, code, typeof body === "object" ? JSON.stringify(body) : body ?? "")
+    }
+
+    function stall(urlPiece) { driver.stall(urlPiece) }
+    function refuse(urlPiece) { driver.refuse(urlPiece) }
+    function forget(urlPiece) { driver.forget(urlPiece) }
+    function sent(urlPiece) { return driver.sent(urlPiece ?? "") }
+
     // Time
 
     function frames(count) {
@@ -135,6 +187,32 @@ TestCase {
         settle()
     }
 
+    // Away from the player is positive.
+    function wheel(target, notches) {
+        const point = pointOf(target)
+        mouseWheel(driver, point.x, point.y, 0, 120 * notches)
+        frames(1)
+    }
+
+    // Two fingers around the target, that many pixels apart at first and at last.
+    function pinch(target, fromDistance, toDistance) {
+        const centre = pointOf(target)
+        const fingers = touchEvent(driver)
+        const place = (action, distance) => {
+            fingers[action](0, driver, centre.x - distance / 2, centre.y)
+            fingers[action](1, driver, centre.x + distance / 2, centre.y)
+            fingers.commit()
+            driver.render()
+            frames(1)
+        }
+        const steps = 8
+        place("press", fromDistance)
+        for (let i = 1; i <= steps; ++i)
+            place("move", fromDistance + (toDistance - fromDistance) * i / steps)
+        place("release", toDistance)
+        settle()
+    }
+
     function type(path, text) {
         tap(path)
         for (const letter of text)
@@ -149,12 +227,17 @@ TestCase {
 
     // Lays the screen out at both window sizes, and under `./dev shots` writes a picture of each.
     function picture(name) {
+        const language = driver.pictureLanguage && driver.switchLanguage(driver.pictureLanguage)
         for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
             driver.resizeWindow(size.width, size.height)
             settle()
             driver.render()
             if (driver.wantsPictures())
                 driver.savePicture(name + "-" + size.width)
+        }
+        if (language) {
+            driver.switchLanguage(language)
+            frames(1)
         }
     }
 }

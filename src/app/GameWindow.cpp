@@ -1,0 +1,112 @@
+#include "app/GameWindow.h"
+
+#include "engine/io/Assets.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickItem>
+#include <QScreen>
+
+namespace wrenfall {
+namespace {
+
+constexpr int DEFAULT_FRAME_RATE = 60;
+/// After a hitch, animations and waits go on from where they stood. The workshops keep time by the clock.
+constexpr float MAX_FRAME_SECONDS = 1.0f / 3;
+
+constexpr QSize LARGER_RESOLUTIONS[]{{1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+} // namespace
+
+GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundings)
+{
+    setTitle(u"Wrenfall"_s);
+    setIcon(QIcon(Assets::ResourceName(u"icon/wrenfall.svg"_s)));
+    setMinimumSize(Display::MIN_SIZE);
+    resize(Display::START_SIZE);
+    contentItem()->setSize(Display::START_SIZE);
+    DescribeMonitor();
+
+    Engine& engine = *Engine::Instance;
+    engine.Audio.Connect(speaker);
+    resolutionRequests =
+        engine.Display.ResolutionRequested.Subscribe(std::bind_front(&GameWindow::SetResolution, this));
+    // The timer is the context because it goes before the game does, and the window after it.
+    connect(this, &QWindow::windowStateChanged, &frames, [this](Qt::WindowState state) { FollowWindowState(state); });
+    connect(this, &QWindow::screenChanged, &frames, [this] { DescribeMonitor(); });
+    game.Show(qml, *contentItem());
+
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([this] { Frame(); });
+    StartFrames();
+}
+
+void GameWindow::closeEvent(QCloseEvent*) { BeginQuit(); }
+
+void GameWindow::DescribeMonitor()
+{
+    if (!screen())
+        return;
+    Display& display = Engine::Instance->Display;
+    display.Dpi = static_cast<float>(screen()->logicalDotsPerInch());
+    display.Resolutions = {Display::MIN_SIZE, Display::START_SIZE};
+    std::ranges::copy_if(LARGER_RESOLUTIONS, std::back_inserter(display.Resolutions),
+                         [monitor = screen()->size()](QSize size) { return size.boundedTo(monitor) == size; });
+}
+
+void GameWindow::SetResolution(QSize size, bool isFullScreen)
+{
+    setWindowState(isFullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    if (!isFullScreen)
+        resize(size);
+}
+
+void GameWindow::FollowWindowState(Qt::WindowState state)
+{
+    if (Engine::Instance->QuitRequested)
+        return;
+    const bool isMinimised = state == Qt::WindowMinimized;
+    game.SetPaused(isMinimised);
+    if (isMinimised)
+        frames.stop();
+    else
+        StartFrames();
+}
+
+void GameWindow::StartFrames()
+{
+    if (frames.isActive())
+        return;
+    sinceLastFrame.start();
+    frames.start(1000 / DEFAULT_FRAME_RATE);
+}
+
+void GameWindow::Frame()
+{
+    const float seconds = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
+    sinceLastFrame.start();
+    game.Step(std::min(seconds, MAX_FRAME_SECONDS));
+
+    const Engine& engine = *Engine::Instance;
+    const int interval =
+        1000 / (engine.Display.TargetFrameRate > 0 ? engine.Display.TargetFrameRate : DEFAULT_FRAME_RATE);
+    if (interval != frames.interval())
+        frames.setInterval(interval);
+
+    if (!engine.QuitRequested)
+        return;
+    hide();
+    if (game.TryQuit()) {
+        frames.stop();
+        QCoreApplication::exit();
+    }
+}
+
+void GameWindow::BeginQuit()
+{
+    // What is still under way needs frames to finish, even behind a minimised window.
+    if (!std::exchange(Engine::Instance->QuitRequested, true))
+        StartFrames();
+}
+
+} // namespace wrenfall

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Game.h"
+#include "app/QuitSignals.h"
+#include "engine/audio/Speaker.h"
+
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace wrenfall {
+
+/// The desktop as the game's phone: shows it, steps its frames, pauses it while minimised, and ends the event loop
+/// when the game has ended.
+class GameWindow final : public QQuickWindow {
+public:
+    /// Throws `Error` when the game cannot start.
+    explicit GameWindow(const Game::Surroundings& surroundings);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void DescribeMonitor();
+    void SetResolution(QSize size, bool isFullScreen);
+    void FollowWindowState(Qt::WindowState state);
+    void StartFrames();
+    void Frame();
+    void BeginQuit();
+
+    QuitSignals quitSignals{[this] { BeginQuit(); }};
+    Speaker speaker;
+    QQmlEngine qml;
+    Game game;
+    Subscription resolutionRequests;
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,3 @@
+#include "engine/binding/UpdatedContext.h"
+
+#include "moc_UpdatedContext.cpp"

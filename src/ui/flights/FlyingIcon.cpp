@@ -1,0 +1,3 @@
+#include "ui/flights/FlyingIcon.h"
+
+#include "moc_FlyingIcon.cpp"
