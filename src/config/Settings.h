@@ -19,6 +19,7 @@ struct Settings {
     QString TimeHost;
     QString RemoteConfigHost;
     QString HubHost;
+    QString OfferWallHost;
     QString SignInHost;
     QString ServerAuthHost;
     /// The game servers on which events are tried out: for development, and for everyone else.
@@ -36,14 +37,17 @@ struct Settings {
     QString HashSeed = u"k7Wq2nVx9Lr4TzB6mJd"_s;
     /// The game's id at the sign-in service.
     qint64 SignInApplicationId = 482915730264;
+    /// The game's key at the ad network, unless the constant "AdsAppKey" names one.
+    QString DefaultAdsAppKey = u"00000000"_s;
 
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
 
     JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
-                FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(SignInHost), FIELD(ServerAuthHost),
+                FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(OfferWallHost), FIELD(SignInHost), FIELD(ServerAuthHost),
                 FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment),
-                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId))
+                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId),
+                FIELD(DefaultAdsAppKey))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

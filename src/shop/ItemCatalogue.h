@@ -46,6 +46,10 @@ public:
     static QString GetLocaForItem(const QString& item);
     /// The lore in a pack of that reward, for this player now.
     static int CalcLoreForReward(int reward);
+
+private:
+    const ItemFamily* TimedFamilyOf(const QString& item) const;
+    const ItemFamily* UpgradeFamilyOf(const QString& item) const;
 };
 
 } // namespace wrenfall

@@ -2,6 +2,7 @@
 
 #include "engine/Singleton.h"
 #include "model/records/PremiumInventory.h"
+#include "save/StorageCallbacks.h"
 #include "shop/SmartOffers.h"
 
 #include <functional>
@@ -122,7 +123,10 @@ private:
     }
 
     static double FromNow(double secondsFromReceipt);
+    static const SmartOffers::Offer* RunningSmartOffer();
     bool IsRefreshDue() const;
+    /// An answer that comes after the user has changed loses its record, which is the old user's.
+    OnInventoryDoneCallback ForThisUser(OnInventoryDoneCallback handler) const;
     void OnRefreshDone(std::shared_ptr<PremiumInventory> newInventory, const QString& error);
     void SetNewInventory(std::shared_ptr<PremiumInventory> newInventory);
     void CheckSmartPromoActive();
@@ -131,6 +135,7 @@ private:
     OnRefreshDoneCallback onRefreshDoneCallback;
     OnOutOfSyncCallback onOutOfSyncCallback;
     bool refreshInProgress = false;
+    int userNumber = 0;
     /// Starts out overdue, so that the first update asks for a record.
     double timeSinceLastRefresh = FORCED_REFRESH_TIME;
     double secondsAfterResume = 0;

@@ -30,7 +30,8 @@ public:
     void ForcePromoReload();
 
 private:
-    const std::optional<std::vector<PromoDefinition>>& UserPromos();
+    /// False while the hub has no list.
+    bool FollowHub();
     void BuildUserPromos();
     void TrackPromoEvent(const QString& promoName, EngagementTrackingTypes type);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace wrenfall {
 
@@ -12,7 +12,7 @@ class SmartOffers {
 public:
     struct Offer {
         QString PromotionType;
-        QString Product;
+        QStringList Products;
         double (*RemainingTime)();
     };
 

@@ -1,0 +1,87 @@
+#include "platform/ads/StandInOfferWall.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/data/Json.h"
+#include "engine/io/Http.h"
+
+namespace wrenfall {
+namespace {
+
+constexpr int TOO_MANY_REQUESTS = 429;
+
+struct Payment {
+    int Gems = 0;
+
+    JSON_FIELDS(REQUIRED_FIELD(Gems))
+};
+
+std::optional<Payment> PaymentIn(const HttpResponse& response)
+{
+    try {
+        if (response.IsSuccess())
+            return FromJsonText<Payment>(response.Body);
+    } catch (const JsonError& error) {
+        Log::Warning(u"The offer wall's answer cannot be read: "_s + error.Message());
+    }
+    return {};
+}
+
+} // namespace
+
+StandInOfferWall::StandInOfferWall() : frames(FrameLoop::Instance->EveryFrame([this](float) { Update(); })) {}
+
+void StandInOfferWall::Open(const QUrl& page)
+{
+    openPage = page;
+    if (State != Sending)
+        State = Ready;
+    IsOpen = true;
+}
+
+void StandInOfferWall::Update()
+{
+    if (IsOpen && std::exchange(Engine::Instance->BackKeyPressed, false))
+        OnClose();
+}
+
+void StandInOfferWall::OnComplete()
+{
+    if (IsOpen && State != Sending)
+        routines.Start(Complete());
+}
+
+Routine StandInOfferWall::Complete()
+{
+    State = Sending;
+    QUrl address = openPage.resolved(QUrl(u"complete"_s));
+    address.setQuery(openPage.query(QUrl::FullyEncoded));
+    const HttpRequest request{.Method = "POST", .Url = address.toString(QUrl::FullyEncoded)};
+    const HttpResponse response = co_await Send(request);
+
+    if (const auto payment = PaymentIn(response)) {
+        PaidGems = payment->Gems;
+        State = Paid;
+    } else {
+        State = response.Code == TOO_MANY_REQUESTS ? NoneLeft : Failed;
+    }
+}
+
+void StandInOfferWall::OnClose()
+{
+    if (!IsOpen)
+        return;
+    IsOpen = false;
+    routines.Start(AnnounceClosing());
+}
+
+Routine StandInOfferWall::AnnounceClosing()
+{
+    // The game looks for new gems when it hears this, so a payment under way goes first.
+    co_await Until([this] { return State != Sending; });
+    Closed.Raise();
+}
+
+} // namespace wrenfall
+
+#include "moc_StandInOfferWall.cpp"
