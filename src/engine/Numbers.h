@@ -21,6 +21,9 @@ constexpr T Saturate(double value)
     return static_cast<T>(value);
 }
 
+/// A sum of whole numbers that stops at the limits of an int.
+constexpr int SaturatingSum(double first, double second) { return Saturate(first + second); }
+
 /// How money rounds: 2.5 gives 2 and 3.5 gives 4.
 inline double RoundHalfEven(double value) { return std::nearbyint(value); }
 

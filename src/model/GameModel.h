@@ -96,7 +96,8 @@ public:
     void H4xxMoneyToView(double amount) const;
     /// These change the money and its display together.
     void ReplaceMoney(double money);
-    void Pay(double price);
+    void Earn(double amount);
+    void Pay(double price) { Earn(-price); }
 
     /// Throws `std::out_of_range`.
     FactoryModel& GetFactory(int index) { return Factories.at(static_cast<std::size_t>(index)); }

@@ -146,6 +146,7 @@ private:
     void RefreshConsumerNeeds();
     void RefreshDistribution();
     bool AreInputsReady() const;
+    void AwaitInputs();
     void FetchInputs();
     void FinishCycle();
     double InputPerCycle(int amountPerLevel) const;

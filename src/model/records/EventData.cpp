@@ -2,6 +2,12 @@
 
 namespace wrenfall {
 
+const EventSettings& EventData::Rules() const
+{
+    static const EventSettings defaults;
+    return Settings ? *Settings : defaults;
+}
+
 EventData::EventState EventData::State() const
 {
     if (TimeToEndReview <= 0)

@@ -68,6 +68,8 @@ struct EventData {
 
     std::optional<EventSettings> Settings;
 
+    /// Its settings, or the defaults when the server sent none.
+    const EventSettings& Rules() const;
     EventState State() const;
     void UpdateTimer(double elapsed);
 
