@@ -1,5 +1,6 @@
 #include "analytics/StandardEvents.h"
 #include "analytics/TrackingManager.h"
+#include "config/Constants.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 
@@ -9,6 +10,19 @@ namespace wrenfall {
 namespace {
 
 const QString ACTIVATION_KEY = u"ActivationComponent"_s;
+const QString FIRST_DAY_KEY = u"FirstDayElapsedTime"_s;
+constexpr double DAY_SECONDS = 86400;
+
+/// Seconds of play: every 10 up to a minute, every 30 up to five minutes, and every 60 up to half an hour.
+constexpr auto FIRST_DAY_TRACKING_STEPS = [] {
+    std::array<int, 40> marks{};
+    for (std::size_t index = 1; index < marks.size(); ++index) {
+        const int last = marks[index - 1];
+        marks[index] = last + (last < 60 ? 10 : last < 300 ? 30 : 60);
+    }
+    return marks;
+}();
+static_assert(FIRST_DAY_TRACKING_STEPS.back() == 1800);
 
 /// Reported once, when the last of its components is reached.
 struct Milestone {
@@ -59,6 +73,25 @@ void TrackingManager::SetActivationComponent(ActivationComponent component)
     }
     // Stored last, so that a milestone that could not be sent is tried again.
     Preferences::Instance->SetInt(ACTIVATION_KEY, reached);
+}
+
+bool TrackingManager::IsFirstDay() const { return host->UnbiasedSeconds() < DAY_SECONDS; }
+
+void TrackingManager::UpdateFirstDayTracking(float deltaSeconds)
+{
+    if (!services || firstDayTimeIndex >= FIRST_DAY_TRACKING_STEPS.size() || !IsFirstDay())
+        return;
+    const float elapsed = Preferences::Instance->GetFloat(FIRST_DAY_KEY) + deltaSeconds;
+    if (const int mark = FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]; elapsed > static_cast<float>(mark)) {
+        const QString name = u"FirstSessionStep"_s + ToText(mark).rightJustified(4, u'0');
+        TrackEvent(name);
+        const QString attributed = Constants::Instance->GetRemoteString(u"FirstSessionTenjinEvents"_s, true, false);
+        if (attributed.split(u',').contains(ToText(mark)))
+            TrackAttributionEvent(u"first_session_step"_s, ToText(mark));
+        Log::Info(u"FirstDayTracking "_s + name);
+        ++firstDayTimeIndex;
+    }
+    Preferences::Instance->SetFloat(FIRST_DAY_KEY, elapsed);
 }
 
 } // namespace wrenfall

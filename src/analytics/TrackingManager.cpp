@@ -3,8 +3,8 @@
 #include "analytics/StandardEvents.h"
 #include "config/Settings.h"
 #include "engine/Log.h"
+#include "loca/LocaHelper.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace wrenfall {
@@ -161,7 +161,7 @@ void TrackingManager::SetUserId(const QString& id)
 {
     Attempt("SetUserId", [&] {
         services->Analytics.SetUserId(id);
-        services->Analytics.SetUserProperty(u"SystemLanguage"_s, QLocale::system().name().left(2).toUpper());
+        services->Analytics.SetUserProperty(u"SystemLanguage"_s, LocaHelper::Get2LetterISOCodeFromSystemLanguage());
     });
 }
 

@@ -39,6 +39,11 @@ struct Settings {
     qint64 SignInApplicationId = 482915730264;
     /// The game's key at the ad network, unless the constant "AdsAppKey" names one.
     QString DefaultAdsAppKey = u"00000000"_s;
+    /// The game's keys at the two attribution services, and its ids at the push service.
+    QString AttributionKey = u"W7RENF4LL2QX9KD5MZ8TB3HC6VJ1PS0A"_s;
+    QString ConversionKey = u"w3Rn8Fq2LxT6mKd9ZbV4hc"_s;
+    QString PushAppIdIos = u"wrenfall-ios"_s;
+    QString PushAppIdAndroid = u"wrenfall-android"_s;
 
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
@@ -46,7 +51,8 @@ struct Settings {
     JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
                 FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(OfferWallHost), FIELD(SignInHost), FIELD(ServerAuthHost),
                 FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment),
-                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(SignInApplicationId),
+                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(AttributionKey),
+                FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId),
                 FIELD(DefaultAdsAppKey))
 };
 

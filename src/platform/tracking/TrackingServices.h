@@ -47,6 +47,7 @@ public:
     static constexpr char16_t CLICKED_LINK_KEY[] = u"clicked_link";
 
     virtual ~AttributionService() = default;
+    virtual void Initialize(const QString& apiKey) = 0;
     virtual void SetOptedIn(bool isOptedIn) = 0;
     /// Reports a session.
     virtual void Connect() = 0;
@@ -77,12 +78,22 @@ public:
     virtual void Log(const QString& text) = 0;
 };
 
+/// The service that delivers marketing pushes.
+class PushNotificationService {
+public:
+    using Handler = std::function<void(const QString& message, const EventParameters& data, bool wasAppActive)>;
+
+    virtual ~PushNotificationService() = default;
+    virtual void Initialize(const QString& iosAppId, const QString& androidAppId, Handler onReceived) = 0;
+};
+
 struct TrackingServices {
     AnalyticsService& Analytics;
     CrashReporter& Crashes;
     AppEventsService& AppEvents;
     AttributionService& Attribution;
     ConversionService& Conversions;
+    PushNotificationService& Push;
 };
 
 } // namespace wrenfall

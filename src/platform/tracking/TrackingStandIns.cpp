@@ -66,6 +66,7 @@ class AttributionStandIn final : public StandIn<AttributionService> {
 public:
     using StandIn::StandIn;
 
+    void Initialize(const QString&) override { Record("initialize"); }
     void SetOptedIn(bool isOptedIn) override { Record(isOptedIn ? "opt-in" : "opt-out"); }
     void Connect() override { Record("connect"); }
     void SendEvent(const QString& name, const QString& value) override
@@ -110,6 +111,17 @@ private:
     Listener* listener = nullptr;
 };
 
+/// Nobody sends pushes to a desktop.
+class PushStandIn final : public StandIn<PushNotificationService> {
+public:
+    using StandIn::StandIn;
+
+    void Initialize(const QString&, const QString& androidAppId, Handler) override
+    {
+        Record("initialize", androidAppId);
+    }
+};
+
 } // namespace
 
 struct TrackingStandIns::All {
@@ -119,6 +131,7 @@ struct TrackingStandIns::All {
     AppEventsStandIn AppEvents{Journal, "app-events"};
     AttributionStandIn Attribution{Journal, "attribution"};
     ConversionStandIn Conversions{Journal, "conversions"};
+    PushStandIn Push{Journal, "push"};
 };
 
 TrackingStandIns::TrackingStandIns(TrackingJournal& journal) : all(new All{journal}) {}
@@ -127,7 +140,7 @@ TrackingStandIns::~TrackingStandIns() = default;
 
 TrackingServices TrackingStandIns::Services() const
 {
-    return {all->Analytics, all->Crashes, all->AppEvents, all->Attribution, all->Conversions};
+    return {all->Analytics, all->Crashes, all->AppEvents, all->Attribution, all->Conversions, all->Push};
 }
 
 } // namespace wrenfall
