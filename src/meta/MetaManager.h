@@ -143,14 +143,18 @@ private:
     /// Makes the running workshops the storage's current ones, so that a request carries them.
     void PreStore() const;
     std::shared_ptr<GameModel> ModelOf(const QString& gameType) const;
+    std::shared_ptr<GameMeta> CoreMeta() const;
+    std::shared_ptr<GameMeta> EventMeta() const;
     bool IsRefreshDue() const;
 
     OnMetaDoneCallback BlockingRoute(OnServerAnswerCallback answer);
     OnMetaDoneCallback NonBlockingRoute();
-    void OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error);
+    /// True for a record without an error.
+    bool OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error);
     /// True when a record that came with the failure is still to be adopted.
     bool HandleFailure(const QString& error, bool hasRecord);
     void Adopt(const std::shared_ptr<MetaData>& record);
+    /// Takes the workshops out of the record and offers them. False when they were refused.
     bool TakeServerGame(MetaData& record);
 
     StorageHost& host;

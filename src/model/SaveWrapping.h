@@ -10,10 +10,10 @@ class GameModel;
 
 /// What could be read of a wrapper. A sound workshop is handed out even when the other one failed.
 struct UnwrappedSave {
-    std::shared_ptr<GameModel> CoreGame;
-    std::shared_ptr<GameModel> EventGame;
+    std::shared_ptr<GameModel> CoreGame = {};
+    std::shared_ptr<GameModel> EventGame = {};
     /// None when every workshop in the wrapper was sound.
-    QString Error;
+    QString Error = {};
 };
 
 /// Packs the workshops, either of which may be none, and hashes them in the local form. `Version` is left to the

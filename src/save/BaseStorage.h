@@ -18,13 +18,14 @@ struct SaveWrapper;
 /// so whoever keeps a `shared_ptr` keeps a sound, if outdated, record.
 class BaseStorage : public Singleton<BaseStorage> {
 public:
-    /// Needs the engine and `UnbiasedTime`. The host must outlive the storage, and is not called from here.
+    /// Its frames need `UnbiasedTime`, `Constants` and both managers. The host must outlive the storage, and is not
+    /// called from here.
     explicit BaseStorage(StorageHost& host);
 
     wrenfall::LocalStorage LocalStorage;
     wrenfall::RemoteStorage RemoteStorage;
     /// Saves skip the local file and always go to the server.
-    bool ForceRemoteSave;
+    const bool ForceRemoteSave;
     /// The meta data must be fetched again.
     bool OutdatedMeta = true;
 
@@ -101,29 +102,41 @@ public:
     void UseItem(const QString& itemName, const QString& gameType, std::shared_ptr<GameModel> game, int count,
                  int price, OnMetaDoneCallback refused);
 
+    /// Before the game ends: drops every operation under way without an answer, undoes the queued calls and
+    /// finishes writing the files.
+    void AbandonPendingCalls();
+
 private:
     /// Turns the server's answer into the caller's.
     using AnswerHandler = std::function<void(const ServerAnswer&)>;
 
+    struct Wrapped {
+        QString Json;
+        QString Error;
+    };
+
     void Update();
     std::shared_ptr<GameModel>& CurrentGame(const QString& gameType);
 
+    QString DoSyncSave();
     Routine SaveStepwise(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame,
                          OnSaveDoneCallback done, bool saveRemoteToo);
     Routine LoadLocal(OnLoadDoneCallback done);
     Routine LoadRemote(OnLoadDoneCallback done);
     void FinishLoad(const LoadedGame& game, const QString& error, const OnLoadDoneCallback& done);
 
-    // A wrapper's JSON, made within the call or over several frames. Both throw `Error`.
+    /// A wrapper's JSON, made within the call. Throws `Error`.
     QString SyncWrap(const GameModel* coreGame, const GameModel* eventGame);
-    Task<QString> Wrap(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame);
-    /// The current workshop of that type, alone.
-    QString SyncWrapCurrent(const QString& gameType);
+    /// The same over several frames, one wrapper at a time.
+    Task<Wrapped> Wrap(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame);
+    /// Wraps whichever workshop of that type is the current one when it is called, alone.
+    std::function<QString()> WrapperOf(const QString& gameType);
+    /// Adds the backup and the version, and makes the JSON.
     QString Seal(SaveWrapper wrapper);
 
     void Start(ServerCall call, AnswerHandler handler);
     Routine Run(ServerCall call, AnswerHandler handler);
-    Routine DoRegister(std::function<ServerCall(const QString& wrappedSave)> makeCall, OnMetaDoneCallback done);
+    Routine DoRegister(ServerCall call, OnMetaDoneCallback done);
     void Enqueue(std::unique_ptr<NonBlockingQueueEntry> entry, AnswerHandler refused);
     AnswerHandler AsMeta(OnMetaDoneCallback done);
     AnswerHandler AsInventory(OnInventoryDoneCallback done);
@@ -133,6 +146,7 @@ private:
     std::shared_ptr<wrenfall::MetaData> metaData;
     std::shared_ptr<PremiumInventory> premiumData;
     bool wrappingInProgress = false;
+    int syncSaves = 0;
     /// The server asked for the integrity message, which waits for a screen to show on.
     bool owesSyncError = false;
 

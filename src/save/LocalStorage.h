@@ -6,7 +6,6 @@
 
 namespace wrenfall {
 
-class DataFolder;
 class StorageHost;
 class Options;
 
@@ -16,8 +15,10 @@ class LocalStorage {
 public:
     /// The error of a save that came while writing was blocked.
     static inline const QString LOCAL_DATA_CLEARED = u"localDataCleared"_s;
+    /// About a millisecond of work.
+    static constexpr qsizetype PACKED_BYTES_PER_FRAME = 64 * 1024;
 
-    LocalStorage(DataFolder& files, const StorageHost& host);
+    explicit LocalStorage(const StorageHost& host);
 
     bool LoadInProgress() const { return loadInProgress; }
 
@@ -51,14 +52,14 @@ public:
 private:
     Routine LoadAll();
     void DoLoad();
+    /// True when the file held a sound save.
+    bool LoadSaveFile(const QString& name);
     void DoLoadOptions();
     void DoLoadInventory();
     void DoLoadMeta();
 
-    void SavePacked(const QString& name, const QString& json);
     Routine PackAndWrite(QString name, QString json);
 
-    DataFolder& files;
     const StorageHost& host;
     bool loadInProgress = true;
     bool localDataCleared = false;

@@ -6,15 +6,15 @@
 
 namespace wrenfall {
 
+class ServerCall;
 class StorageHost;
 struct HttpRequest;
 struct HttpResponse;
 struct ServerAnswer;
-struct ServerCall;
 struct ServerOperation;
 
 /// The client of the game server: what all calls share, from the waits before sending to the verdict on the answer.
-/// The calls themselves are listed in server/ServerCalls.h.
+/// The calls themselves are listed in server/ServerOperations.h.
 class RemoteStorage {
 public:
     /// The preference that follows a rewarded video: 1 while its reward is unconfirmed, 2 when a free one is owed.
@@ -44,15 +44,17 @@ public:
     /// Queues a call whose effect has been applied, and sends what is queued after a moment.
     Routine DoExecuteNonBlockingCall(std::unique_ptr<NonBlockingQueueEntry> entry);
     Routine WaitForNonBlockingCalls() const;
+    /// Only once the routines that send them have been stopped.
+    void UndoNonBlockingCalls();
 
     /// A server's text made fit for a log, a tracked event or an error.
     QString WithoutTokens(const QString& text) const;
 
 private:
     Routine WaitForPromotions() const;
-    Task<ServerAnswer> SendOnce(ServerCall call);
+    Task<ServerAnswer> SendOnce(ServerCall call, bool mayRetry);
     HttpRequest MakeRequest(const ServerCall& call) const;
-    ServerAnswer Classify(const HttpResponse& response, const ServerOperation& operation);
+    ServerAnswer HandleError(const HttpResponse& response, const ServerOperation& operation, bool mayRetry);
     void ConfirmVideoCredit();
     void OweVideoCredit();
 

@@ -46,7 +46,6 @@ private:
     Routine Request();
     void Anchor(qint64 networkTime);
     void AnchorOnTimeStamp();
-    void WriteTimeStamp();
     void ForgetTimes();
     void StoreFirstNetworkTime() const;
 

@@ -19,6 +19,12 @@ bool IsBase64String(QStringView text)
     });
 }
 
+QString UnpackIfQuoted(const QString& answer)
+{
+    const QString inner = answer.mid(1, answer.size() - 2);
+    return answer.size() > 2 && IsBase64String(inner) ? UnpackText(inner) : answer;
+}
+
 QString Hash(const QString& text, const QString& seed)
 {
     return QString::fromLatin1(Md5(text.toUtf8() + seed.toUtf8()).toHex());

@@ -10,6 +10,9 @@ namespace wrenfall::SerializationHelper {
 /// Judges by length and alphabet alone. White space around the text is allowed, and the empty text passes.
 bool IsBase64String(QStringView text);
 
+/// A server sends packed text as a JSON string; any other answer comes back as it is. Throws `Error`.
+QString UnpackIfQuoted(const QString& answer);
+
 /// The MD5 digest of the text followed by the seed, as 32 lower-case hex digits.
 QString Hash(const QString& text, const QString& seed);
 

@@ -30,6 +30,18 @@ struct FriendData {
     std::vector<int> RecentDays = {-2};
     bool CanInvest = false;
 
+    /// The key of two users' friendship, the same in either order; none for one and the same user.
+    static QString FriendsIdOf(const QString& userId, const QString& otherId)
+    {
+        // As in a dictionary: case counts only between ids that are otherwise equal, and then lower case is first.
+        int order = userId.compare(otherId, Qt::CaseInsensitive);
+        if (order == 0)
+            order = otherId.compare(userId);
+        if (order == 0)
+            return {};
+        return order < 0 ? userId + u'#' + otherId : otherId + u'#' + userId;
+    }
+
     /// The sort key of the friends list.
     int Order() const
     {
