@@ -8,6 +8,8 @@ class QQuickItem;
 
 namespace wrenfall {
 
+class LocalNotifications;
+
 /// One run of the game: builds everything, owns it, and takes it apart again.
 class Game {
 public:
@@ -19,6 +21,8 @@ public:
         wrenfall::Random& Random;
         HttpClient& Http;
         QString LaunchLink;
+        /// None in tests, which must not reach the desktop.
+        LocalNotifications* Notifications = nullptr;
     };
 
     /// Throws `Error` when the data folder cannot be used.

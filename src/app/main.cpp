@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "engine/io/NetworkHttpClient.h"
+#include "platform/DesktopNotifications.h"
 
 #include <QGuiApplication>
 
@@ -17,7 +18,9 @@ int Play(const CommandLine& commandLine)
     SystemClock clock;
     Random random;
     NetworkHttpClient http;
-    GameWindow window({commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink});
+    DesktopNotifications notifications(clock, ShowOnDesktop);
+    GameWindow window(
+        {commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink, &notifications});
     window.show();
     return QGuiApplication::exec();
 }
