@@ -45,15 +45,25 @@ struct Settings {
     QString PushAppIdIos = u"wrenfall-ios"_s;
     QString PushAppIdAndroid = u"wrenfall-android"_s;
 
+    /// Marks the files that the hub client keeps on the device.
+    QString HubSalt = u"WR3NF4LLHUB5ALT"_s;
+    /// Where an invite leads, and the link service's domain that wraps it.
+    QString InviteHost = u"http://invite.wrenfall.example"_s;
+    QString LinkDomain = u"https://link.wrenfall.example"_s;
+    /// The store entries to which an invite sends a friend who lacks the game.
+    QString AndroidPackageName = u"example.wrenfall"_s;
+    QString IosBundleId = u"example.wrenfall"_s;
+
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
 
     JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
-                FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(OfferWallHost), FIELD(SignInHost), FIELD(ServerAuthHost),
-                FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl), FIELD(UseTestEnvironment),
-                FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed), FIELD(AttributionKey),
-                FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId),
-                FIELD(DefaultAdsAppKey))
+                FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(HubSalt), FIELD(InviteHost), FIELD(LinkDomain),
+                FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
+                FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
+                FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
+                FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid),
+                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

@@ -55,7 +55,7 @@ public:
                                         std::function<void(int)> /*callback*/)
     {
     }
-    virtual void TrackEvent(const QString& /*eventName*/, const std::optional<QVariant>& /*attributes*/) {}
+    virtual void TrackEvent(const QString& /*eventName*/, const std::optional<Dictionary<QVariant>>& /*attributes*/) {}
     virtual void TrackEngagementEvent(EngagementTrackingTypes /*type*/, const QStringList& /*campaignIds*/) {}
 };
 

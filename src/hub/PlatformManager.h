@@ -36,7 +36,7 @@ public:
     explicit PlatformManager(Collaborators collaborators);
     ~PlatformManager();
 
-    // Identity
+    // Identity, in PlatformManagerIdentity.cpp
 
     /// The user on the game server; "0" for none.
     const QString& UserId() const { return identity.UserId; }
@@ -79,7 +79,7 @@ public:
     void OnLeaderboards(const QString& key);
     void InvokeOnNewerSaveGamesAvailable() { OnNewerSaveGamesAvailable.Raise(); }
 
-    // Ads. A null placement is the provider's default one.
+    // Ads, in PlatformManagerAds.cpp. A null placement is the provider's default one.
 
     /// The placement draws on the premium inventory's allowance of videos.
     static bool ConsumesPremiumAd(const QString& placement);
@@ -114,15 +114,15 @@ private:
     };
 
     void Start();
+    void RegisterProviders();
     void Update(float elapsed);
 
     Routine LoadAuthData();
     void AdoptUser(GameIdentity user);
     void ResetInviteLink();
-    void OnHubUserChanged(const KynUser* user, const KynUser* oldUser);
-    Routine CheckHubSaves(KynUser user);
+    Routine CheckHubSaves(std::shared_ptr<const KynUser> user);
     bool ShouldRegister() const;
-    void Register();
+    void RegisterWhenDue(float elapsed);
     void OnRegisterDone(bool success);
 
     void OnAfterAd(bool success);

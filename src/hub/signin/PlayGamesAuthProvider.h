@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hub/signin/SocialAuthProvider.h"
+#include "platform/accounts/PlayGamesClient.h"
+
+namespace wrenfall {
+
+/// What the two providers on the one Play Games client have in common.
+class PlayGamesAuthProvider : public SocialAuthProvider {
+public:
+    explicit PlayGamesAuthProvider(PlayGamesClient& client) : client(client) {}
+
+    QString Username() const override { return client.IsAuthenticated() ? client.DisplayName() : QString(); }
+    void OnAchievement() override { client.ShowAchievements(); }
+    void OnLeaderboards() override { client.ShowLeaderboards(); }
+
+protected:
+    static bool IsDeclined(const QString& reason) { return reason.contains(u"canceled"); }
+
+    PlayGamesClient& client;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/accounts/LocalProfile.h"
+#include "platform/accounts/PlayGamesClient.h"
+
+namespace wrenfall {
+
+/// Stands in for Play Games with a local profile. At the start it only resumes an earlier sign-in, and never asks.
+class PlayGamesStandIn final : public PlayGamesClient {
+public:
+    explicit PlayGamesStandIn(SignInPrompt& prompt) : profile(u"Google Play Games"_s, prompt) {}
+
+    void Initialize(const Configuration& configuration) override { wanted = configuration.Wanted; }
+    void Activate() override {}
+    void Authenticate(Occasion occasion, std::function<void(bool, const QString&)> answer) override;
+    void SignOut() override;
+
+    bool IsAuthenticated() const override { return !credential.isNull(); }
+    QString PlayerId() const override { return profile.Id(); }
+    QString DisplayName() const override { return LocalProfile::PLAYER_NAME; }
+    QString ServerAuthCode() const override { return wanted == Credential::ServerAuthCode ? credential : QString(); }
+    QString IdToken() const override { return wanted == Credential::IdToken ? credential : QString(); }
+    void RequestAnotherServerAuthCode(std::function<void(const QString&)> answer) override;
+
+    void ShowAchievements() override { profile.ExplainMissingScreen(); }
+    void ShowLeaderboards() override { profile.ExplainMissingScreen(); }
+
+private:
+    LocalProfile profile;
+    Credential wanted = Credential::ServerAuthCode;
+    /// From this run's first authentication until a sign-out.
+    QString credential;
+    LateAnswers answers;
+};
+
+} // namespace wrenfall
