@@ -3,23 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/VariantJson.h"
 
 namespace wrenfall {
 namespace {
 
 constexpr double FLUSH_SECONDS = 2;
-
-Json ValueToJson(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong: return value.toLongLong();
-    case QMetaType::Float: return ToJson(value.toFloat());
-    case QMetaType::Double: return ToJson(value.toDouble());
-    default: return ToJson(value.toString());
-    }
-}
 
 } // namespace
 
@@ -42,7 +31,7 @@ void TrackingJournal::Record(const char* service, const char* call, const QStrin
     if (!name.isNull())
         line["name"] = ToJson(name);
     for (const auto& [key, value] : data)
-        line["data"][key.toStdString()] = ValueToJson(value);
+        line["data"][key.toStdString()] = VariantToJson(value);
     unwritten += JsonText(line).toUtf8() + '\n';
 }
 
