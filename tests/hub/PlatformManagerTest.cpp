@@ -119,6 +119,7 @@ TEST_F(Videos, OnlyAWatchedVideoCountsAsRevenue)
     for (const bool isWatched : {false, true}) {
         Platform().ShowAd(u"Boost"_s, {}, [&](bool success) { answers.push_back(success); });
         Ads.Answer(isWatched);
+        Pass(0.5);
         EXPECT_EQ(Game.Tracked.At(u"AdFinished"_s).back().At(u"Success"_s), isWatched);
         EXPECT_EQ(Prefs().GetInt(u"videoswatched"_s), isWatched ? 1 : 0);
     }

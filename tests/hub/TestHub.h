@@ -85,7 +85,7 @@ private:
     TrackingJournal journal{Engine};
     TrackingStandIns trackingServices{journal};
     TrackingManager tracking{trackingServices.Services(), Game};
-    StandInStore store;
+    StandInStore store{Dictionary<int>()};
     MobileIAPProvider prices{store};
     std::optional<HubServices> room;
 };
