@@ -18,6 +18,8 @@ function(wrenfall_add_assets target base)
     set_source_files_properties(${stem}.cpp PROPERTIES OBJECT_DEPENDS ${stem}.rcc)
     add_library(${target}-object OBJECT ${stem}.cpp)
     target_link_libraries(${target}-object PRIVATE Qt6::Core)
+    # The compiler cache does not see what the assembler takes in, and would answer with an old bundle.
+    set_target_properties(${target}-object PROPERTIES CXX_COMPILER_LAUNCHER "")
 
     # Nothing refers to a bundle by symbol, so programs take the object itself and not an archive.
     add_library(${target} INTERFACE)

@@ -15,4 +15,6 @@ Item {
 
         LoadingScreen {}
     }
+
+    OverlayLayer {}
 }

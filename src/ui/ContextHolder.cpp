@@ -1,10 +1,7 @@
 #include "ui/ContextHolder.h"
 
-#include "engine/Log.h"
 #include "engine/time/FrameLoop.h"
-
-#include <QQmlContext>
-#include <QQmlEngine>
+#include "ui/Layouts.h"
 
 namespace wrenfall {
 
@@ -24,8 +21,7 @@ void ContextHolder::componentComplete()
 void ContextHolder::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (item)
-        item->setSize(newGeometry.size());
+    SizeItem();
 }
 
 void ContextHolder::Rebuild()
@@ -38,31 +34,37 @@ void ContextHolder::Rebuild()
         previous->setVisible(false);
         FrameLoop::Retire(previous);
     }
-    if (active && context && layout)
+    if (active && layout && (context || !needsContext))
         CreateItem();
+    AdoptImplicitSize();
     emit itemChanged();
 }
 
 void ContextHolder::CreateItem()
 {
-    QObject* created = layout->beginCreate(layout->creationContext());
-    item = qobject_cast<QQuickItem*>(created);
-    if (item) {
-        item->setParent(this);
-        item->setParentItem(this);
-        item->setSize(size());
-        layout->setInitialProperties(item, {{u"context"_s, QVariant::fromValue(context.data())}});
-    }
-    layout->completeCreate();
-    if (!item || layout->isError())
-        return Log::Defect(Format(u"A layout cannot be made: {0}", layout->errorString()));
+    item = Layouts::Create(*layout, *this, this, context);
+    if (!item)
+        return;
+    SizeItem();
+    // A view model that is deleted without notice takes its layout along, before any binding meets the null.
+    if (context)
+        connect(context, &QObject::destroyed, item, [shown = item.data()] { delete shown; });
 
     connect(item, &QQuickItem::implicitWidthChanged, this, &ContextHolder::AdoptImplicitSize);
     connect(item, &QQuickItem::implicitHeightChanged, this, &ContextHolder::AdoptImplicitSize);
-    AdoptImplicitSize();
 }
 
-void ContextHolder::AdoptImplicitSize() { setImplicitSize(item->implicitWidth(), item->implicitHeight()); }
+void ContextHolder::SizeItem()
+{
+    // One that has moved to the overlay sizes itself.
+    if (item && item->parentItem() == this)
+        item->setSize(size());
+}
+
+void ContextHolder::AdoptImplicitSize()
+{
+    setImplicitSize(item ? item->implicitWidth() : 0, item ? item->implicitHeight() : 0);
+}
 
 } // namespace wrenfall
 

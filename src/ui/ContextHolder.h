@@ -20,6 +20,8 @@ class ContextHolder : public QQuickItem {
     Q_PROPERTY(QQmlComponent* layout MEMBER layout NOTIFY layoutChanged)
     /// False takes the layout down, as for a closed page.
     Q_PROPERTY(bool active MEMBER active NOTIFY activeChanged)
+    /// False makes the layout without a view model too, for one that shows none.
+    Q_PROPERTY(bool needsContext MEMBER needsContext NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem* item READ Item NOTIFY itemChanged)
     Q_CLASSINFO("DefaultProperty", "layout")
 
@@ -41,11 +43,13 @@ protected:
 private:
     void Rebuild();
     void CreateItem();
+    void SizeItem();
     void AdoptImplicitSize();
 
     QPointer<Context> context;
     QQmlComponent* layout = nullptr;
     bool active = true;
+    bool needsContext = true;
     QPointer<QQuickItem> item;
 };
 

@@ -34,6 +34,8 @@ QString Loca::phrase(const QString& key) const { return InLanguage(Phrase(key));
 
 QString Loca::phraseOrText(const QString& keyOrText) const { return InLanguage(PhraseOr(keyOrText, keyOrText)); }
 
+QString Loca::phraseOrEmpty(const QString& key) const { return InLanguage(PhraseOr(key, {})); }
+
 QString Loca::format(const QString& key, const QVariant& a, const QVariant& b, const QVariant& c, const QVariant& d,
                      const QVariant& e, const QVariant& f) const
 {

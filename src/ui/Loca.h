@@ -25,6 +25,7 @@ public:
     /// The phrase of that key, or else the key itself: for a value that is a key at times and a finished text at
     /// others.
     Q_INVOKABLE QString phraseOrText(const QString& keyOrText) const;
+    Q_INVOKABLE QString phraseOrEmpty(const QString& key) const;
     /// A phrase with its {0} to {5} filled in.
     Q_INVOKABLE QString format(const QString& key, const QVariant& a, const QVariant& b = {}, const QVariant& c = {},
                                const QVariant& d = {}, const QVariant& e = {}, const QVariant& f = {}) const;

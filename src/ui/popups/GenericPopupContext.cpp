@@ -4,21 +4,12 @@
 #include "ui/popups/PopupManager.h"
 
 namespace wrenfall {
-namespace {
-
-QString Translated(const QString& text)
-{
-    const QString phrase = Localization::Instance->Find(text);
-    return phrase.isNull() ? text : phrase;
-}
-
-} // namespace
 
 MessagePopupContext::MessagePopupContext(PopupManager& popupManager) : popupManager(&popupManager) {}
 
 void MessagePopupContext::SetText(const QString& text, const QStringList& args)
 {
-    Text = FillPlaceholders(Translated(text), args);
+    Text = FillPlaceholders(PhraseOr(text, text), args);
 }
 
 void MessagePopupContext::Answer(const QString& popup, bool confirmed)
@@ -69,7 +60,7 @@ void GenericConfirmPopupContext::Open(PopupManager& popupManager, const QString&
 void GenericConfirmPopupContext::Replace(const QString& title, const QString& text, ConfirmCallback onClosePopup,
                                          const QStringList& args)
 {
-    Title = Translated(title);
+    Title = PhraseOr(title, title);
     OnClosePopup = std::move(onClosePopup);
     SetText(text, args);
 }

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// One of `Tabs`. They share the row's width in proportion to what they need.
+Pressable {
+    id: root
+
+    required property string name
+    property alias phrase: label.phrase
+    property alias text: label.text
+    property alias icon: label.sprite
+    // Something new waits behind it; with a count, that many things.
+    property bool dot: false
+    property int count: 0
+
+    readonly property Tabs tabs: parent as Tabs
+    readonly property bool onHud: tabs ? tabs.onHud : false
+    property bool current: tabs ? tabs.current === name : false
+
+    objectName: name
+    implicitWidth: Math.max(label.implicitWidth + 2 * Theme.gap, onHud ? 144 : 64)
+    implicitHeight: onHud ? Theme.touch : 34
+    Layout.fillWidth: true
+    accessibleName: text
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: current
+    onClicked: tabs?.select(name)
+
+    Box {
+        anchors.fill: parent
+        radius: root.onHud ? Theme.radius : 6
+        color: root.current ? (root.onHud ? Theme.card : Theme.hud)
+             : root.usable && root.hovered ? (root.onHud ? Theme.hudWell : Theme.hairline)
+             : root.onHud ? Theme.shade : Theme.inset
+    }
+
+    IconLabel {
+        id: label
+        anchors.fill: parent
+        anchors.margins: 3
+        anchors.topMargin: (root.onHud ? 6 : 4) + (root.down ? 2 : 0)
+        centered: true
+        opacity: root.usable || root.current ? 1 : 0.5
+        greyed: !root.usable && !root.current
+        color: root.current === root.onHud ? Theme.ink : Theme.card
+        size: root.onHud ? Theme.subHeadingSize : Theme.bodySize - 1
+        iconSize: root.onHud ? 26 : 20
+        spacing: root.onHud ? Theme.gap : Theme.gapSmall
+        font.family: root.onHud ? Theme.headingFont : Theme.textFont
+    }
+
+    NotificationDot {
+        visible: root.dot || root.count > 0
+        count: root.count
+    }
+}

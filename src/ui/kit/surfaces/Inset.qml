@@ -1,0 +1,7 @@
+import QtQuick
+import Wrenfall
+
+// Sets a group apart inside a panel or card.
+Surface {
+    color: Theme.inset
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The usual row: a medallion, a name over small print, and its children at the right.
+Card {
+    id: root
+
+    property string icon
+    property string title
+    property string caption
+    property bool greyed: false
+    // Below the small print, such as a bar.
+    property alias details: texts.data
+    default property alias trailing: row.data
+
+    content: RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        Medallion {
+            visible: root.icon !== ""
+            size: 44
+            sprite: root.icon
+            greyed: root.greyed
+        }
+
+        ColumnLayout {
+            id: texts
+            spacing: 0
+
+            SubHeading {
+                objectName: "title"
+                Layout.fillWidth: true
+                text: root.title
+                color: root.greyed ? Theme.inkSoft : Theme.ink
+            }
+
+            Caption {
+                objectName: "caption"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.caption
+                wraps: true
+                maximumLineCount: 2
+            }
+        }
+    }
+}

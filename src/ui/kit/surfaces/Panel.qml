@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// Parchment with an ink outline, and a header when it has a title. Nothing behind it takes input.
+Surface {
+    id: root
+
+    property string title
+    property string icon
+    // Small print at the header's right.
+    property string note
+    // Controls at the header's right.
+    property alias actions: actionRow.data
+    property real headerHeight: title !== "" ? Theme.touch : 0
+
+    radius: Theme.radiusLarge
+    borderWidth: Theme.outline
+    padding: Theme.padding
+    topPadding: headerHeight + padding
+
+    background: [
+        Box {
+            parent: root
+            z: -1
+            y: 2
+            width: root.width
+            height: root.height
+            radius: root.radius
+            color: Theme.shade
+        },
+        ImageRaycastTargetSetter {
+            anchors.fill: parent
+        },
+        Item {
+            x: root.borderWidth
+            y: root.borderWidth
+            width: root.width - 2 * x
+            height: root.headerHeight
+            visible: root.headerHeight > 0
+
+            Box {
+                anchors.fill: parent
+                radius: root.radius - root.borderWidth
+                color: Theme.inset
+            }
+
+            Box {
+                anchors.fill: parent
+                anchors.topMargin: root.radius
+                radius: 0
+                color: Theme.inset
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Math.max(Theme.padding, root.padding) - root.borderWidth
+                anchors.rightMargin: Theme.gapSmall
+                spacing: Theme.gap
+
+                Picture {
+                    visible: root.icon !== ""
+                    sprite: root.icon
+                    size: 28
+                }
+
+                Heading {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: root.title
+                }
+
+                Caption {
+                    visible: text !== ""
+                    text: root.note
+                    font.weight: Font.DemiBold
+                }
+
+                RowLayout {
+                    id: actionRow
+                    Layout.fillWidth: false
+                    spacing: Theme.gapSmall
+                }
+            }
+        }
+    ]
+}

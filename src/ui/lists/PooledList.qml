@@ -1,0 +1,42 @@
+import QtQuick
+import Wrenfall
+
+// A scrolling list of a collection. With a `rowHeight`, only the rows in view exist.
+Scroller {
+    id: root
+
+    property alias model: cells.model
+    property alias times: cells.times
+    default property alias delegate: cells.delegate
+    // 0 leaves each row its own height, and makes all of them.
+    property alias rowHeight: cells.cellHeight
+    property alias columns: cells.columns
+    property alias spacing: cells.spacing
+    readonly property alias count: cells.count
+    // What an empty list shows.
+    property alias emptySprite: empty.sprite
+    property alias emptyTitle: empty.title
+    property alias emptyText: empty.text
+
+    function scrollToRow(index) { scrollTo(cells.topOf(index)) }
+
+    implicitHeight: empty.visible ? empty.implicitHeight + 2 * Theme.gapLarge : contentHeight
+    contentHeight: cells.implicitHeight
+
+    PooledCells {
+        id: cells
+        parent: root.view.contentItem
+        width: root.width
+        spacing: 6
+        viewTop: root.offset
+        viewHeight: root.height
+    }
+
+    EmptyState {
+        id: empty
+        objectName: "empty"
+        anchors.centerIn: parent
+        width: Math.min(root.width - 2 * Theme.gap, 320)
+        visible: cells.count === 0 && (title !== "" || text !== "")
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/lists/PooledItemsSetter.h"
+
+namespace wrenfall {
+
+/// Lays new board units out in a loose pile, until they take their own places.
+/// `itemCreated` and `itemDestroyed` are where the board registers them as targets of flying goods.
+class ProductionUnitPositionSetter : public wrenfall::PooledItemsSetter {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// In board units, y up.
+    static constexpr QPointF PlaceOf(int count) { return {(count + 4) % 10 * 20.0 - 100, count / 3 * 20.0 - 140}; }
+
+protected:
+    void OnItemCreated(QQuickItem& item) override;
+    void OnItemsChanged() override;
+
+private:
+    int created = 0;
+};
+
+/// Cascades items from the middle of its parent, eight to a run.
+class CenteredItemSetter : public wrenfall::PooledItemsSetter {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnItemCreated(QQuickItem& item) override;
+
+private:
+    int created = 0;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/pictures/RasterItem.h"
+
+namespace wrenfall {
+
+/// A share of a ring, clockwise from the top.
+class Arc : public wrenfall::RasterItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// From 0 to 1.
+    Q_PROPERTY(qreal value READ Value WRITE SetValue NOTIFY valueChanged)
+    Q_PROPERTY(qreal thickness MEMBER thickness NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
+    Q_PROPERTY(QColor trackColor MEMBER trackColor NOTIFY lookChanged)
+    Q_PROPERTY(bool roundEnds MEMBER roundEnds NOTIFY lookChanged)
+
+public:
+    explicit Arc(QQuickItem* parent = nullptr);
+
+    qreal Value() const { return value; }
+    void SetValue(qreal share);
+
+signals:
+    void valueChanged();
+    void lookChanged();
+
+protected:
+    QImage Render(QSize room) override;
+
+private:
+    int Step() const;
+
+    qreal value = 0;
+    qreal thickness = 4;
+    QColor color = Qt::black;
+    QColor trackColor = Qt::transparent;
+    bool roundEnds = false;
+};
+
+} // namespace wrenfall

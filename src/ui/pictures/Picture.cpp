@@ -1,0 +1,96 @@
+#include "ui/pictures/Picture.h"
+
+#include "engine/Text.h"
+#include "ui/pictures/RasterCache.h"
+
+#include <QPainter>
+
+namespace wrenfall {
+namespace {
+
+constexpr qreal DEFAULT_SIDE = 32;
+
+/// Pale as well as grey, so that outlines recede too. All three work on premultiplied pixels.
+QRgb Greyed(QRgb pixel)
+{
+    const int grey = (qGray(pixel) * 5 + qAlpha(pixel) * 2) / 8;
+    return qRgba(grey, grey * 31 / 32, grey * 29 / 32, qAlpha(pixel));
+}
+
+QRgb Filled(QRgb pixel, QRgb color)
+{
+    return qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), qAlpha(pixel) * qAlpha(color) / 255));
+}
+
+QRgb Multiplied(QRgb pixel, QRgb by)
+{
+    return qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
+                 qAlpha(pixel) * qAlpha(by) / 255);
+}
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : RasterItem(parent)
+{
+    SetSide(DEFAULT_SIDE);
+    connect(this, &Picture::contentChanged, this, &Picture::readyChanged);
+    connect(this, &Picture::contentChanged, this, &QQuickItem::polish);
+    for (const auto changed :
+         {&Picture::cropsChanged, &Picture::greyedChanged, &Picture::tintChanged, &Picture::colorChanged})
+        connect(this, changed, this, &QQuickItem::polish);
+}
+
+void Picture::SetSpriteName(const QString& name)
+{
+    if (name == spriteLoader.Name())
+        return;
+    spriteLoader.SetName(name);
+    emit contentChanged();
+}
+
+void Picture::Update(float elapsed)
+{
+    RasterItem::Update(elapsed);
+    if (spriteLoader.Update(elapsed))
+        emit contentChanged();
+}
+
+QImage Picture::Render(QSize room)
+{
+    const QImage bitmap = Bitmap();
+    const QUrl drawing = Drawing();
+    const QSize natural = bitmap.isNull() ? RasterCache::SpriteSize(drawing) : bitmap.size();
+    if (natural.isEmpty())
+        return {};
+
+    const QSize whole = natural.scaled(room, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSize shown = whole.boundedTo(room);
+    const QPoint corner((shown.width() - whole.width()) / 2, (shown.height() - whole.height()) / 2);
+    const QString key =
+        Format(u"{0} {1} {2} {3} {4}", drawing.path(), bitmap.cacheKey(), greyed, tint.rgba(), color.rgba());
+
+    return RasterCache::Get(key, shown, [&](QPainter& painter) {
+        if (bitmap.isNull())
+            RasterCache::DrawSprite(painter, drawing, QRect(corner, whole));
+        else
+            painter.drawImage(corner, bitmap.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        Recolour(*static_cast<QImage*>(painter.device()));
+    });
+}
+
+void Picture::Recolour(QImage& pixels) const
+{
+    const QRgb fill = color.rgba();
+    const QRgb factor = qPremultiply(tint.rgba());
+    if (!greyed && qAlpha(fill) == 0 && tint == Qt::white)
+        return;
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(pixels.bits()), pixels.sizeInBytes() / sizeof(QRgb))) {
+        if (qAlpha(fill) > 0)
+            pixel = Filled(pixel, fill);
+        pixel = Multiplied(greyed ? Greyed(pixel) : pixel, factor);
+    }
+}
+
+} // namespace wrenfall
+
+#include "moc_Picture.cpp"

@@ -1,0 +1,66 @@
+#include "ui/pictures/PixelItem.h"
+
+#include "engine/time/FrameLoop.h"
+
+#include <QQuickWindow>
+
+namespace wrenfall {
+namespace {
+
+/// Something that pops up from nothing is drawn for its full size.
+constexpr qreal SMALLEST_SCALE = 0.2;
+/// How far a running zoom may stretch the pixels.
+constexpr qreal MOST_STRETCH = 1.5;
+
+} // namespace
+
+PixelItem::PixelItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    if (FrameLoop::Instance)
+        everyFrame = FrameLoop::Instance->EveryFrame([this](float elapsed) { Update(elapsed); }, FramePhase::Late);
+    polish();
+}
+
+void PixelItem::Update(float)
+{
+    if (isVisible())
+        Measure(false);
+}
+
+void PixelItem::updatePolish()
+{
+    if (isVisible() && std::exchange(hasJustAppeared, false))
+        Measure(true);
+}
+
+void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue) {
+        hasJustAppeared = true;
+        polish();
+    }
+}
+
+void PixelItem::Measure(bool atOnce)
+{
+    qreal measured = window() ? window()->effectiveDevicePixelRatio() : 1;
+    bool isTurned = false;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        measured *= std::abs(item->scale());
+        isTurned |= item->rotation() != 0;
+    }
+
+    const bool isAtRest = std::exchange(lastMeasured, measured) == measured;
+    const bool adopts = atOnce || isAtRest || measured > pixelScale * MOST_STRETCH;
+    if (adopts && measured != pixelScale && measured >= SMALLEST_SCALE) {
+        pixelScale = measured;
+        emit pixelScaleChanged();
+    }
+    if (const bool aligned = !isTurned && measured == pixelScale; std::exchange(isAligned, aligned) != aligned)
+        emit alignmentChanged();
+}
+
+} // namespace wrenfall
+
+#include "moc_PixelItem.cpp"

@@ -1,0 +1,62 @@
+#include "ui/pictures/RasterItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace wrenfall {
+namespace {
+
+constexpr qreal LARGEST_SIDE = 4096;
+
+} // namespace
+
+RasterItem::RasterItem(QQuickItem* parent) : PixelItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &PixelItem::pixelScaleChanged, this, &QQuickItem::polish);
+    connect(this, &PixelItem::alignmentChanged, this, &QQuickItem::update);
+}
+
+void RasterItem::updatePolish()
+{
+    PixelItem::updatePolish();
+    if (!isVisible())
+        return;
+    imageScale = std::min(PixelScale(), LARGEST_SIDE / std::max({width(), height(), 1.0}));
+    const QSize room = (size() * imageScale).toSize();
+    image = room.isEmpty() ? QImage() : Render(room);
+    update();
+}
+
+void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    PixelItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
+{
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
+    if (image.isNull())
+        return nullptr;
+    if (!node || uploadedImage != image.cacheKey()) {
+        node.reset(window()->createImageNode());
+        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        node->setOwnsTexture(true);
+        node->setSourceRect(image.rect());
+        uploadedImage = image.cacheKey();
+    }
+
+    QRectF place({}, QSizeF(image.size()) / imageScale);
+    place.moveCenter(boundingRect().center());
+    node->setRect(place);
+    // Filtering is what costs the software renderer its time.
+    const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    node->setFiltering(isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear);
+    return node.release();
+}
+
+} // namespace wrenfall
+
+#include "moc_RasterItem.cpp"

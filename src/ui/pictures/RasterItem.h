@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/pictures/PixelItem.h"
+
+#include <QImage>
+
+namespace wrenfall {
+
+/// Shows an image that is drawn for exactly the pixels it covers, centred in the item.
+class RasterItem : public wrenfall::PixelItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit RasterItem(QQuickItem* parent = nullptr);
+
+protected:
+    /// At most `room` pixels; a null image shows nothing. Asked again after `polish()`.
+    virtual QImage Render(QSize room) = 0;
+
+    void updatePolish() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+
+private:
+    QImage image;
+    qreal imageScale = 1;
+    qint64 uploadedImage = 0;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// A popup: a panel on a dimmed backdrop. Its children stand in a column, which scrolls when the window is too low.
+Item {
+    id: root
+
+    property alias title: panel.title
+    property alias icon: panel.icon
+    property alias note: panel.note
+    property real preferredWidth: 400
+    // Above 0, the column gets that room and does not scroll: for content with a list of its own.
+    property real preferredHeight: 0
+    property bool closable: true
+    property bool closesOnBackdrop: closable
+    // For a popup that no view model closes on the back key.
+    property bool closesOnBack: false
+    property alias spacing: column.spacing
+    default property alias content: column.data
+    // Below the column, always in view.
+    property alias buttons: footer.data
+    // In the header, before the close button.
+    property alias actions: actionRow.data
+
+    // From 0 to 1 while it eases in.
+    property real appearance
+
+    signal closeRequested
+
+    anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
+    NumberAnimation on appearance {
+        running: root.visible
+        from: 0
+        to: 1
+        duration: Theme.ease
+        easing.type: Easing.OutCubic
+    }
+
+    BackKeyHandler {
+        enabled: root.closesOnBack
+        onPressed: root.closeRequested()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+        opacity: root.appearance
+    }
+
+    ImageRaycastTargetSetter {
+        objectName: "backdrop"
+        anchors.fill: parent
+        onClicked: {
+            // Not the second tap of a double tap on the button that opened it.
+            if (root.closesOnBackdrop && root.appearance === 1)
+                root.closeRequested()
+        }
+    }
+
+    Panel {
+        id: panel
+        objectName: "panel"
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height) / 2) + 24 * (1 - root.appearance)
+        width: Math.min(root.preferredWidth, root.width - 2 * Theme.padding)
+        height: Math.min(root.preferredHeight > 0 ? root.preferredHeight : implicitHeight, root.height - 2 * Theme.padding)
+        opacity: Math.min(1, 2 * root.appearance)
+        padding: Theme.gapLarge
+        headerHeight: title !== "" || root.closable ? 44 : 0
+
+        actions: [
+            RowLayout {
+                id: actionRow
+                spacing: Theme.gapSmall
+            },
+            IconButton {
+                objectName: "close"
+                visible: root.closable
+                implicitHeight: 36
+                accessibleName: Loca.phrase("KitClose")
+                glyph: "Close"
+                onClicked: root.closeRequested()
+            }
+        ]
+
+        Item {
+            id: body
+
+            readonly property real footerRoom: footer.implicitHeight > 0 ? footer.implicitHeight + Theme.gapLarge : 0
+
+            anchors.fill: parent
+            implicitHeight: column.implicitHeight + footerRoom
+
+            ScrollArea {
+                id: area
+                anchors.fill: parent
+                anchors.bottomMargin: body.footerRoom
+
+                ColumnLayout {
+                    id: column
+                    width: area.width
+                    height: root.preferredHeight > 0 ? area.height : implicitHeight
+                    spacing: Theme.padding
+                }
+            }
+
+            RowLayout {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                spacing: Theme.gap
+            }
+        }
+    }
+}

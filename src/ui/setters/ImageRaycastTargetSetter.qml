@@ -1,0 +1,12 @@
+import QtQuick
+
+// While `value` holds, no press, hover or wheel reaches what lies behind it.
+MouseArea {
+    property bool value: true
+
+    visible: value
+    acceptedButtons: Qt.AllButtons
+    hoverEnabled: true
+    cursorShape: Qt.ArrowCursor
+    onWheel: wheel => wheel.accepted = true
+}

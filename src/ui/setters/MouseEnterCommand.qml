@@ -1,0 +1,11 @@
+import QtQuick
+
+// Raised when the pointer enters its parent.
+HoverHandler {
+    signal raised
+
+    onHoveredChanged: {
+        if (hovered)
+            raised()
+    }
+}

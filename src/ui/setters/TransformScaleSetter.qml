@@ -1,0 +1,6 @@
+import QtQuick
+
+// Scales its target by the value.
+Binding {
+    property: "scale"
+}
