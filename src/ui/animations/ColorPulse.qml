@@ -16,7 +16,7 @@ QtObject {
                                            mix(color1.a, color2.a))
 
     // From 0 to 1 on the way there, and on to 2 on the way back.
-    property real phase: 0
+    property real phase
 
     function mix(first: real, second: real): real {
         const there = enabled ? Math.min(phase, 2 - phase) : 0
