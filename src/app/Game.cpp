@@ -1,14 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameCanvas.h"
-#include "config/Constants.h"
-#include "loca/LocaSetup.h"
-#include "loca/Localization.h"
-#include "shell/loading/LoadingContext.h"
-#include "ui/assets/DrelAssetBundlesLoader.h"
-#include "ui/canvas/DpCanvasScaler.h"
-#include "ui/sound/SoundManager.h"
-#include "ui/windows/WindowManager.h"
+#include "app/GameRooms.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,25 +16,12 @@ constexpr double QUIT_WAIT_SECONDS = 5;
 
 } // namespace
 
-/// Everything above the engine, each member built after those that it needs.
-struct Game::Rooms {
-    wrenfall::Constants Constants;
-    wrenfall::Localization Localization;
-    wrenfall::LocaSetup LocaSetup;
-    DrelAssetBundlesLoader Assets;
-    DpCanvasScaler Scaler;
-    SoundManager Sounds;
-    WindowManager Windows;
-    LoadingContext Loading;
-    Subscription Update = FrameLoop::Instance->EveryFrame([this](float delta) { Loading.Update(delta); });
-};
-
 Game::Game(const Surroundings& surroundings)
     : settings(surroundings.Settings),
       engine(surroundings.DataPath, surroundings.Clock, surroundings.Random, surroundings.Http)
 {
     engine.LaunchLink = surroundings.LaunchLink;
-    rooms = std::make_unique<Rooms>();
+    rooms = std::make_unique<GameRooms>(engine, surroundings.Notifications);
 }
 
 Game::~Game()
@@ -91,18 +71,14 @@ bool Game::TryQuit()
         engine.QuitRequested = true;
         engine.Audio.SetPaused(true);
     }
-    if (HasPendingWork() && now < *quitDeadline)
+    if (rooms->Main.HasPendingWork() && now < *quitDeadline)
         return false;
 
-    AbandonPendingWork();
+    rooms->Main.AbandonPendingWork();
     engine.FocusChanged.Raise(false);
     return true;
 }
 
-bool Game::HasPendingWork() const { return false; }
-
-void Game::AbandonPendingWork() {}
-
-QObject* Game::RootContext() const { return &rooms->Loading; }
+QObject* Game::RootContext() const { return &rooms->Main; }
 
 } // namespace wrenfall

@@ -8,6 +8,8 @@ class QQuickItem;
 
 namespace wrenfall {
 
+struct GameRooms;
+
 class LocalNotifications;
 
 /// One run of the game: builds everything, owns it, and takes it apart again.
@@ -39,20 +41,13 @@ public:
     /// run a frame and ask again.
     bool TryQuit();
 
-    /// The view model from which every other one is reached.
+    /// The main object, from which every other view model is reached.
     QObject* RootContext() const;
 
 private:
-    struct Rooms;
-
-    /// A save is running, or queued calls wait for their answers.
-    bool HasPendingWork() const;
-    /// Undoes the calls that got no answer.
-    void AbandonPendingWork();
-
     GameSettings settings;
     Engine engine;
-    std::unique_ptr<Rooms> rooms;
+    std::unique_ptr<GameRooms> rooms;
     std::unique_ptr<QQuickItem> canvas;
     bool isPaused = false;
     std::optional<double> quitDeadline;

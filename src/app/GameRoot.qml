@@ -5,15 +5,26 @@ import Wrenfall
 Item {
     id: root
 
-    required property LoadingContext context
+    required property DrelMain context
 
     anchors.fill: parent
 
     ContextHolder {
         anchors.fill: parent
-        context: root.context
+        context: root.context.Ingame
+
+        IngameScreen {}
+    }
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.LoadingContext
 
         LoadingScreen {}
+    }
+
+    PopupLayer {
+        manager: root.context.PopupManager
     }
 
     OverlayLayer {}

@@ -3,6 +3,7 @@
 #include "engine/io/NetworkHttpClient.h"
 #include "platform/DesktopNotifications.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -21,6 +22,8 @@ int Play(const CommandLine& commandLine)
     DesktopNotifications notifications(clock, ShowOnDesktop);
     GameWindow window(
         {commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink, &notifications});
+    const Subscription browser =
+        Engine::Instance->UrlOpened.Subscribe([](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
     window.show();
     return QGuiApplication::exec();
 }

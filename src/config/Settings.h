@@ -53,6 +53,8 @@ struct Settings {
     /// The store entries to which an invite sends a friend who lacks the game.
     QString AndroidPackageName = u"example.wrenfall"_s;
     QString IosBundleId = u"example.wrenfall"_s;
+    /// Where letters to the support go when the build constants name no address.
+    QString SupportAddress = u"support@wrenfall.example"_s;
 
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
@@ -62,8 +64,8 @@ struct Settings {
                 FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
                 FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
-                FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid),
-                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey))
+                FIELD(SupportAddress), FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos),
+                FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

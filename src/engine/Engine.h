@@ -46,6 +46,9 @@ public:
     /// The link that the program was started with, or none.
     QString LaunchLink;
     Event<QString> DeepLinkActivated;
+    /// Hands a web or mail address to the device. Only the real program listens.
+    void OpenURL(const QString& url) { UrlOpened.Raise(url); }
+    Event<QString> UrlOpened;
 
     /// True during the one frame after the player pressed the back key.
     bool BackKeyPressed = false;

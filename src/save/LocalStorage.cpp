@@ -182,6 +182,7 @@ QString LocalStorage::DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame,
     EventGame = std::move(eventGame);
     if (QString error = SaveFiles::WriteWithBackup(SAVE_FILE, wrappedSave); !error.isNull())
         return error;
+    ++timesSaved;
     SecondsSinceLastSave = 0;
     playtimeOfLastSave = PlaytimeOf(CoreGame.get());
     return {};

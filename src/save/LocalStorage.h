@@ -48,6 +48,8 @@ public:
     void EnableLocalData() { localDataCleared = false; }
     /// Tells a save that spans frames whether its game has been thrown away meanwhile.
     int TimesCleared() const { return timesCleared; }
+    /// How often the save file has been written in this run.
+    int TimesSaved() const { return timesSaved; }
 
 private:
     Routine LoadAll();
@@ -64,6 +66,7 @@ private:
     bool loadInProgress = true;
     bool localDataCleared = false;
     int timesCleared = 0;
+    int timesSaved = 0;
     /// The core workshop's play time when the save file was written, in seconds.
     double playtimeOfLastSave = 0;
     /// By file name, the newest JSON that has not reached its file yet.

@@ -1,11 +1,33 @@
 #include "support/TestGame.h"
 
+#include "shell/DrelMain.h"
+#include "shop/ads/PersonalizedAdsConsent.h"
+
 namespace wrenfall {
 
 void TestGame::Start(const QString& launchLink)
 {
     Clock.RestartProgram();
     game.emplace(Game::Surroundings{Folder.path(), Settings, Clock, Random, Http, launchLink});
+}
+
+void TestGame::Play(const QString& launchLink)
+{
+    Start(launchLink);
+    PassUntilRunning();
+}
+
+void TestGame::PassUntilRunning()
+{
+    const DrelMain& main = *DrelMain::Instance;
+    const bool isRunning = PassUntil([&] {
+        if (PersonalizedAdsConsent::Instance->IsPopupShown)
+            PersonalizedAdsConsent::Instance->OnGenericAds();
+        return main.IsGameRunning();
+    });
+    if (!isRunning)
+        throw Error(Format(u"The game is stuck in {0} {1}", main.State(), main.ErrorMsg()));
+    Frame();
 }
 
 void TestGame::Quit()

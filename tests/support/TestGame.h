@@ -11,6 +11,10 @@ class TestGame : public TestWorld, public Stepper {
 public:
     /// Starts the program on the same data folder as before. No frame has run yet.
     void Start(const QString& launchLink = {});
+    /// Starts the program and runs frames until the game is played.
+    void Play(const QString& launchLink = {});
+    /// Runs frames until the game is played, choosing generic ads if asked. Throws `Error` when it never gets there.
+    void PassUntilRunning();
     /// Ends the program as closing the window does.
     void Quit();
     /// Ends the program without its last save.

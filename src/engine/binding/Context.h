@@ -7,19 +7,27 @@
 #include <QProperty>
 #include <QtQml/qqmlregistration.h>
 
+/// A template, so that a pointer's class need be complete only in the generated code that calls it.
+#define BINDABLE_ACCESSOR(Type, Name, Property)                                                                        \
+    template <class BoundType = Type>                                                                                  \
+    QBindable<BoundType> Bindable##Name()                                                                              \
+    {                                                                                                                  \
+        return QBindable<BoundType>(&Property);                                                                        \
+    }
+
 /// A value that layouts bind to, with its initial value. In C++ it reads and assigns like a field.
 #define BOUND(Type, Name, ...)                                                                                         \
     Q_PROPERTY(Type Name MEMBER Name BINDABLE Bindable##Name)                                                          \
 public:                                                                                                                \
     QProperty<Type> Name{__VA_ARGS__};                                                                                 \
-    QBindable<Type> Bindable##Name() { return &Name; }
+    BINDABLE_ACCESSOR(Type, Name, Name)
 
 /// A bound value whose writes go through the class's own `Set<Name>`, for a setter with side effects.
 #define BOUND_WITH_SETTER(Type, Name, ...)                                                                             \
     Q_PROPERTY(Type Name MEMBER Name WRITE Set##Name BINDABLE Bindable##Name)                                          \
 public:                                                                                                                \
     QProperty<Type> Name{__VA_ARGS__};                                                                                 \
-    QBindable<Type> Bindable##Name() { return &Name; }
+    BINDABLE_ACCESSOR(Type, Name, Name)
 
 /// A bound view model that this one owns; see `Child`. The header needs only a forward declaration of the type.
 #define BOUND_CHILD(Type, Name)                                                                                        \
@@ -27,7 +35,7 @@ public:                                                                         
 public:                                                                                                                \
     wrenfall::Child<wrenfall::Type> Name;                                                                              \
     wrenfall::Type* Get##Name() const { return Name; }                                                                 \
-    QBindable<wrenfall::Type*> Bindable##Name() { return Name.Bindable(); }
+    BINDABLE_ACCESSOR(wrenfall::Type*, Name, Name.Pointer())
 
 namespace wrenfall {
 
@@ -72,7 +80,7 @@ public:
     T* Get() const { return pointer.value(); }
     T* operator->() const { return Get(); }
     operator T*() const { return Get(); }
-    QBindable<T*> Bindable() { return &pointer; }
+    QProperty<T*>& Pointer() { return pointer; }
 
 private:
     Owned<QObject> owned;

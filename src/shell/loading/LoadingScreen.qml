@@ -7,11 +7,12 @@ Rectangle {
     required property LoadingContext context
 
     objectName: "loadingScreen"
+    visible: root.context.ShowLoadingScreen
     color: Theme.board
 
     Label {
         objectName: "loadingStep"
         anchors.centerIn: parent
-        text: Loca.phrase(root.context.CurrentLoadingStepText) + root.context.Progress
+        text: root.context.CurrentLoadingStepText ? Loca.phrase(root.context.CurrentLoadingStepText) + root.context.Progress : ""
     }
 }

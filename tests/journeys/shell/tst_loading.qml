@@ -4,6 +4,8 @@ Journey {
     name: "Loading"
 
     function test_theDotsGrowWhileTheGameLoads() {
+        settings({BackendUrl: "http://backend.test"})
+        stall("/config")
         start()
         compare(control("loadingStep").text, "Opening the workshop...")
         pass(2.2)
@@ -11,6 +13,8 @@ Journey {
         picture("loading")
 
         restart()
-        compare(root.Progress, "...")
+        compare(root.LoadingContext.Progress, "...")
+        passUntilRunning()
+        verify(!shows("loadingScreen"))
     }
 }

@@ -6,6 +6,7 @@ import Journeys.Driver
 TestCase {
     readonly property alias driver: driver
     readonly property var root: driver.root
+    readonly property var ingame: root ? root.Ingame : null
 
     width: 1280
     height: 720
@@ -31,6 +32,22 @@ TestCase {
     // The program
 
     function start(link) { driver.start(link ?? "") }
+
+    // Starts the program and waits until the game is played.
+    function play(link) {
+        start(link)
+        passUntilRunning()
+    }
+
+    // Chooses generic ads if asked.
+    function passUntilRunning() {
+        passUntil(() => {
+            if (root.Shop.Consent.IsPopupShown)
+                root.Shop.Consent.OnGenericAds()
+            return root.IsGameRunning
+        }, "the game to run", 60)
+        pass(0.5, 0.05)
+    }
 
     function restart(secondsAway) {
         driver.quit()

@@ -1,0 +1,12 @@
+import QtQuick
+import Wrenfall
+
+// The running game, back to front.
+Rectangle {
+    id: root
+
+    required property Ingame context
+
+    objectName: "ingame"
+    color: Theme.board
+}

@@ -1,0 +1,32 @@
+#include "shell/MarlMain.h"
+
+#include "hub/KynManager.h"
+#include "loca/LocaHelper.h"
+#include "loca/Localization.h"
+#include "model/GameModel.h"
+#include "shell/DrelMain.h"
+#include "shell/Ingame.h"
+#include "shop/PremiumManager.h"
+#include "shop/ads/PersonalizedAdsConsent.h"
+
+namespace wrenfall {
+
+bool MarlMain::IsReadyForPromotion() const
+{
+    return DrelMain::Instance->IsGameRunning() && Ingame::Instance
+        && Ingame::Instance->CoreModel->FTUEManager.FTUECompleted();
+}
+
+bool MarlMain::PlayerProvidedConsent() const { return PersonalizedAdsConsent::PlayerProvidedConsent(false); }
+
+Dictionary<QString> MarlMain::GetVessaHubMetaData() const
+{
+    const KynUserPtr& user = KynManager.KynUser;
+    return {
+        {PhraseOr(u"KynPremiumCurrency"_s, u"Premium currency"_s), ToText(PremiumManager::CurrentPremiumCurrency())},
+        {PhraseOr(u"KynSaveLastPlayed"_s, u"Last played on"_s),
+         user ? user->GetLastLogin(LocaHelper::Culture()) : u""_s},
+    };
+}
+
+} // namespace wrenfall

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace wrenfall {
+
+class DrelMain;
+class GameModel;
+class Ingame;
+
+/// Decides, workshop by workshop, whether a copy from the server replaces the local one, and replaces it.
+class ServerResponseHandler {
+public:
+    /// A local workshop may be this many seconds ahead of the server's, or this share of the time since the server
+    /// stored it, before the device's clock is in doubt.
+    static constexpr float ADDITIONAL_ANTI_CHEAT_ELAPSED = 1800;
+    static constexpr float ADDITIONAL_ANTI_CHEAT_FACTOR = 0.25f;
+
+    explicit ServerResponseHandler(DrelMain& parent) : parent(parent) {}
+
+    /// Either workshop may be none; the times are the seconds since the server stored each.
+    /// True when a running workshop could not be replaced.
+    bool OnReloadGameFromServer(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame,
+                                float elapsedTime, float elapsedTimeEvent, bool force);
+
+    // What the player is to be told.
+    bool ShouldShowIntegrityError() const { return showIntegrityError; }
+    bool ShouldShowTimeCheatError() const { return showTimeCheatError; }
+    bool ShouldShowSavegameRestored() const { return showSavegameRestored; }
+    /// Seconds by which the first suspect workshop was ahead.
+    double GetTimeCheatDiff() const { return timeCheatTimeDiff; }
+    void ResetErrors();
+
+private:
+    struct ServerCopy {
+        std::shared_ptr<GameModel> Game;
+        float Elapsed;
+    };
+
+    struct TimeCheats {
+        bool Core;
+        bool Event;
+
+        bool Any() const { return Core || Event; }
+        QString Reason() const;
+    };
+
+    bool ReloadRunningGame(Ingame& ingame, const ServerCopy& core, const ServerCopy& event, bool force);
+    bool ReplaceRunningCore(Ingame& ingame, const ServerCopy& core);
+    bool ReplaceRunningEvent(Ingame& ingame, const ServerCopy& event);
+    void ReloadStoredGame(const ServerCopy& core, const ServerCopy& event, bool force);
+    bool ReplaceStored(std::shared_ptr<GameModel>& stored, const ServerCopy& copy, bool force, int heldRewardIndex,
+                       bool hadLocalSave);
+
+    TimeCheats FindTimeCheats(const GameModel* localCore, const ServerCopy& core, const GameModel* localEvent,
+                              const ServerCopy& event);
+    bool IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote);
+    bool IsSuspect(const TimeCheats& cheats) const;
+    void RaiseSuspicion(const TimeCheats& cheats);
+
+    DrelMain& parent;
+    bool showIntegrityError = false;
+    bool showTimeCheatError = false;
+    bool showSavegameRestored = false;
+    double timeCheatTimeDiff = 0;
+};
+
+} // namespace wrenfall

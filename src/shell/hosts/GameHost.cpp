@@ -1,0 +1,121 @@
+#include "shell/hosts/GameHost.h"
+
+#include "hub/KynManager.h"
+#include "hub/PlatformManager.h"
+#include "model/GameModel.h"
+#include "model/records/Options.h"
+#include "save/UnbiasedTime.h"
+#include "screens/meta/MetaContext.h"
+#include "shell/DrelMain.h"
+#include "shell/Ingame.h"
+#include "shell/MarlMain.h"
+#include "shop/PromotionManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace wrenfall {
+
+// The main object
+
+bool GameHost::IsGameRunning() const { return DrelMain::Instance && DrelMain::Instance->IsGameRunning(); }
+
+bool GameHost::IsSuspended() const { return DrelMain::Instance && DrelMain::Instance->IsSuspended; }
+
+void GameHost::BeginUserSwitch() { DrelMain::Instance->UserSwitchInProgress = true; }
+
+void GameHost::ReinitGame() { DrelMain::Instance->ReinitGame(); }
+
+// The in-game root
+
+std::shared_ptr<GameModel> GameHost::CoreModel() const
+{
+    return Ingame::Instance ? Ingame::Instance->CoreModel : nullptr;
+}
+
+std::shared_ptr<GameModel> GameHost::EventModel() const
+{
+    return Ingame::Instance ? Ingame::Instance->EventModel : nullptr;
+}
+
+std::shared_ptr<Options> GameHost::PlayerOptions() const
+{
+    return Ingame::Instance ? Ingame::Instance->Options : nullptr;
+}
+
+bool GameHost::HasTutorialProgressed() const
+{
+    const auto core = CoreModel();
+    return core && core->FTUEManager.FTUEProgressed();
+}
+
+void GameHost::ResetTutorial()
+{
+    if (const auto core = CoreModel())
+        core->FTUEManager.CurrentStep = FTUEManager::Step::Start;
+    if (const auto options = PlayerOptions())
+        options->SpeedUps = options->Sells = options->Buys = 0;
+}
+
+void GameHost::SuppressRewardAnimations()
+{
+    if (Ingame::Instance)
+        Ingame::Instance->NoRewardAnim = true;
+}
+
+void GameHost::ResumeIngame()
+{
+    if (Ingame::Instance)
+        Ingame::Instance->Running = true;
+}
+
+// The screens
+
+bool GameHost::ShowTransactionMessage(const QString& phrase)
+{
+    ShowTransactionMessage(phrase, {});
+    return Ingame::Instance != nullptr;
+}
+
+void GameHost::ShowTransactionMessage(const QString& key, const QString& parameter)
+{
+    if (Ingame::Instance)
+        Ingame::Instance->MetaContext->ShowTransactionMessage(key, parameter);
+}
+
+void GameHost::OpenVIPOverlay() { DrelMain::Instance->PopupManager.OpenPopup(u"Kyn"_s); }
+
+// The player's identity
+
+QString GameHost::Username() const { return PlatformManager::Instance->Username(); }
+
+QString GameHost::UsernameForFriends() const { return PlatformManager::Instance->UsernameForFriends(); }
+
+QString GameHost::DeviceId() const { return PlatformManager::Instance->DeviceId(); }
+
+void GameHost::DeleteUser() { PlatformManager::Instance->DeleteUser(); }
+
+bool GameHost::PlayerProvidedConsent() const { return MarlMain::Instance->PlayerProvidedConsent(); }
+
+// The hub
+
+bool GameHost::HasHubUser() const { return KynManager::Instance && KynManager::Instance->KynUser; }
+
+QString GameHost::HubUserId() const { return HasHubUser() ? KynManager::Instance->KynUser->id : QString(); }
+
+Dictionary<QString> GameHost::GetVessaHubMetaData() const { return MarlMain::Instance->GetVessaHubMetaData(); }
+
+void GameHost::TrackHubEvent(const QString& eventName, const EventParameters& attributes)
+{
+    if (KynManager::Instance)
+        KynManager::Instance->TrackEvent(eventName, attributes.IsEmpty() ? std::nullopt : std::optional(attributes));
+}
+
+QString GameHost::CurrentPromos() const { return PromotionManager::Instance->GetCurrentPromos(); }
+
+void GameHost::TrackPromotionConsumed(const QString& promotionName)
+{
+    PromotionManager::Instance->TrackPromoConsumedOrEventJoinedEvent(promotionName);
+}
+
+double GameHost::UnbiasedSeconds() const { return UnbiasedTime::Instance->TimeInSeconds(); }
+
+} // namespace wrenfall

@@ -1,0 +1,39 @@
+#include "shell/hosts/WorkshopScreenAdapter.h"
+
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/MoneyContext.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+namespace {
+
+GameViewContext* CoreView() { return Ingame::Instance ? Ingame::Instance->CoreGameViewContext.Get() : nullptr; }
+
+GameViewContext* EventView() { return Ingame::Instance ? Ingame::Instance->EventGameViewContext.Get() : nullptr; }
+
+} // namespace
+
+Options* WorkshopScreenAdapter::Options() { return Ingame::Instance ? Ingame::Instance->Options.get() : nullptr; }
+
+GameModel* WorkshopScreenAdapter::CoreModel() { return Ingame::Instance ? Ingame::Instance->CoreModel.get() : nullptr; }
+
+GameModel* WorkshopScreenAdapter::EventModel()
+{
+    return Ingame::Instance ? Ingame::Instance->EventModel.get() : nullptr;
+}
+
+void WorkshopScreenAdapter::OnMoneyArrived(const GameModel& model, double amount)
+{
+    for (GameViewContext* view : {CoreView(), EventView()}) {
+        if (view && view->Model.get() == &model)
+            view->VisibleMoney->ViewArrived(amount);
+    }
+}
+
+void WorkshopScreenAdapter::DisableCoreView()
+{
+    if (GameViewContext* view = CoreView())
+        view->Disable();
+}
+
+} // namespace wrenfall

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/loading/LoadingState.h"
+
+namespace wrenfall {
+
+struct LoadedGame;
+
+/// Waits for the player's identity, a guest's at least, and hands it to the storage.
+class LoadStorageState final : public LoadingState {
+public:
+    static constexpr States ID = States::LoadStorage;
+    using LoadingState::LoadingState;
+
+    QString LocaKey() const override { return u"Initialization"_s; }
+    void Update(float delta) override;
+};
+
+/// Loads the stored workshops.
+class LoadStorageFromServerState final : public LoadingState {
+public:
+    static constexpr States ID = States::LoadStorageFromServer;
+    using LoadingState::LoadingState;
+
+    QString LocaKey() const override { return u"LoadingFromServer"_s; }
+    void ReinitState() override { loadStarted = false; }
+    void Update(float delta) override;
+
+private:
+    void OnLoadDone(const LoadedGame& game, const QString& error);
+    void OnFirstStart();
+    void OverrideServerWithLocal();
+
+    bool loadStarted = false;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,110 @@
+#include "analytics/AnalyticsTest.h"
+
+#include <QRegularExpression>
+
+namespace wrenfall {
+namespace {
+
+using namespace testing;
+using Tracking::Manager;
+
+class MarketingSignals : public AnalyticsTest {
+protected:
+    void WatchVideos(int count)
+    {
+        while (count-- > 0)
+            Manager().VideoTransaction(u"Boost"_s);
+        Frame();
+    }
+
+    void PlayFirstDay(int seconds)
+    {
+        while (seconds-- > 0)
+            Manager().UpdateFirstDayTracking(1);
+    }
+};
+
+TEST_F(MarketingSignals, RevenueLeavesOneUnitPerPulseAndWhatIsOwedSurvivesARestart)
+{
+    Start(R"({"CPM":10,"OfferwallValue":0})");
+    WatchVideos(10);
+    Manager().OfferwallTransaction(20);
+    EXPECT_THAT(Tracked().filter(u"WatchedVideos"_s), ElementsAre("WatchedVideos3"));
+    Pass(4);
+    EXPECT_EQ(Tracked().count(u"TenCentRevenue"_s), 1);
+
+    Start();
+    Pass(30);
+    EXPECT_EQ(Tracked().count(u"TenCentRevenue"_s), 3);
+}
+
+TEST_F(MarketingSignals, EachMilestoneIsReportedOnceWhenItsLastComponentArrives)
+{
+    Start(R"({"CPM":0})");
+    const auto milestones = [&] { return HubEvents.filter(QRegularExpression(u"Activated|^TutorialCompleted"_s)); };
+    Manager().TrackEvent("DaysPlayed2");
+    Manager().TutorialEnd();
+    Manager().TutorialEnd();
+    EXPECT_THAT(milestones(), ElementsAre("TutorialCompleted"));
+    EXPECT_EQ(Tracked().count(u"tutorial_complete"_s), 1);
+    EXPECT_EQ(HubEvents.count(u"tutorial_complete"_s), 2);
+
+    WatchVideos(10);
+    EXPECT_THAT(milestones(), ElementsAre("TutorialCompleted", "UserActivated", "ActivatedUserRetained"));
+
+    Start();
+    Manager().TrackEvent("DaysPlayed5");
+    Manager().TrackEvent("DaysPlayed5");
+    EXPECT_THAT(milestones(), ElementsAre("ActivatedUserHooked"));
+}
+
+TEST_F(MarketingSignals, TheFirstDayIsMarkedInStepsAndTheSecondIsNot)
+{
+    Start(R"({"FirstSessionTenjinEvents":"60, 90"})");
+    PlayFirstDay(120);
+    const QStringList steps = Tracked().filter(u"FirstSessionStep"_s);
+    EXPECT_EQ(steps.size(), 8);
+    EXPECT_EQ(steps.last(), u"FirstSessionStep0090"_s);
+    EXPECT_THAT(Tracked("attribution"), ElementsAre(R"(first_session_step {"value":"60"})"));
+
+    Clock.Advance(86400);
+    PlayFirstDay(100);
+    EXPECT_EQ(Tracked().filter(u"FirstSessionStep"_s), steps);
+}
+
+TEST_F(MarketingSignals, TheStoredRollDecidesWhoStartsTheSecondAttributionService)
+{
+    Preferences::Instance->SetFloat(u"AppsFlyerRoll"_s, 0.3f);
+    Start(R"({"AppsflyerProbability":0.2,"AppsflyerRevenue":false})");
+    Pass(0.2);
+    TenjinSetup::AddAdRevenue(0.126f);
+    EXPECT_THAT(Tracked("conversions", "start") + Tracked("conversions"), IsEmpty());
+    EXPECT_EQ(Preferences::Instance->GetString(u"Attribution"_s), u"organic"_s);
+
+    Start(R"({"AppsflyerProbability":0.5,"AppsflyerRevenue":true})");
+    Pass(0.2);
+    TenjinSetup::AddAdRevenue(0.126f);
+    EXPECT_THAT(Tracked(), Contains(R"(af_conversion {"status":"Organic"})"));
+    EXPECT_THAT(Tracked("conversions"),
+                ElementsAre(R"(purchase {"currency":"USD","revenue":"0.13","quantity":"1","content_type":"ads"})"));
+}
+
+TEST_F(MarketingSignals, ASessionIsReportedAtTheStartForAHubUserAndAfterALongPause)
+{
+    Start(R"({"AttrbutionSessionDuration":3600})");
+    const auto sessionsAfterPause = [&](double seconds) {
+        Engine.FocusChanged.Raise(false);
+        Clock.Advance(seconds);
+        Engine.FocusChanged.Raise(true);
+        Pass(0.2);
+        return Tracked("attribution", "connect").size();
+    };
+    Frame();
+    EXPECT_EQ(sessionsAfterPause(1800), 1);
+    HubUser = true;
+    EXPECT_EQ(sessionsAfterPause(1), 2);
+    EXPECT_EQ(sessionsAfterPause(7200), 3);
+}
+
+} // namespace
+} // namespace wrenfall

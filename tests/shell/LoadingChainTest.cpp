@@ -1,0 +1,145 @@
+#include "shell/ShellTest.h"
+
+#include "hub/PlatformManager.h"
+#include "shop/ads/PersonalizedAdsConsent.h"
+
+namespace wrenfall {
+namespace {
+
+using namespace testing;
+using LoadingChain = GuestTest;
+
+TEST_F(LoadingChain, AGuestReachesTheGameThroughEveryStateAndOnlyTheConsentQuestionWaits)
+{
+    Start();
+    QStringList visited{ToText(Main().State())};
+    const auto record = [&] {
+        if (visited.last() != ToText(Main().State()))
+            visited << ToText(Main().State());
+        return Main().IsGameRunning();
+    };
+    EXPECT_FALSE(PassUntil(record, 60));
+    PersonalizedAdsConsent::Instance->OnNoAds();
+    EXPECT_TRUE(PassUntil(record, 1));
+
+    EXPECT_THAT(visited,
+                ElementsAre("CheckFirebaseDependenciesState", "LoadStorage", "LoadStorageFromServer", "InitGame",
+                            "WaitForDependenciesState", "VessaHubLogin", "Privacy", "WaitForServerSync",
+                            "ProcessOfflineProgress", "Running"));
+    EXPECT_TRUE(Root().IsGuestUser);
+    EXPECT_FALSE(Loading().ShowLoadingScreen);
+    EXPECT_THAT(Tracked("app-events"), Contains("Intro_FirstStart").Times(1));
+    EXPECT_EQ(Tracked().filter(u"NewGame"_s).size(), 1);
+}
+
+TEST_F(LoadingChain, TwoHoursAwayAreCaughtUpInOneStep)
+{
+    Play();
+    Pass(2);
+    const double playTime = Core().Score.SecondsAfterFirstStart;
+
+    Replay(7200);
+    ASSERT_TRUE(Core().LastOfflineData);
+    EXPECT_NEAR(Core().LastOfflineData->SecondsSinceLastSession, 7200, 2);
+    EXPECT_NEAR(Core().Score.SecondsAfterFirstStart, playTime + 7200, 2);
+}
+
+TEST_F(LoadingChain, AStateTimesOutOnUnpausedTimeOnceConsentIsKnown)
+{
+    Play();
+    Restart();
+    ASSERT_TRUE(PassUntil([] { return Main().State() == States::InitGame; }));
+    Main().UserSwitchInProgress = true;
+
+    Pass(30);
+    GoAway(600);
+    Pass(9);
+    EXPECT_EQ(Main().State(), States::WaitForDependenciesState);
+    Pass(2);
+    EXPECT_TRUE(Loading().ShowErrorScreen);
+    EXPECT_EQ(Loading().ErrorMessage.value(), u"TIMEOUT_WaitForDependenciesState"_s);
+}
+
+TEST_F(LoadingChain, TheWatchdogKeepsThePlayersGameAndAUserSwitchDoesNot)
+{
+    Play();
+    Earn(777);
+    Main().Save(false);
+    Pass(1);
+
+    Ingame::Instance = nullptr;
+    Frame();
+    EXPECT_TRUE(Loading().ShowLoadingScreen);
+    PassUntilRunning();
+    EXPECT_THAT(Tracked(), Contains("NoIngameRunning"));
+    EXPECT_EQ(Core().Money, 777);
+    Earn(888);
+    Pass(2);
+    Replay();
+    EXPECT_EQ(Core().Money, 888);
+
+    Main().Save(false); // its outcome must not reach the next user's game
+    Main().PlatformManager.ForceNewUser(u""_s, u""_s);
+    PassUntilRunning();
+    Pass(2);
+    Replay();
+    EXPECT_LE(Core().Money, GameModel::START_MONEY);
+}
+
+TEST_F(LoadingChain, AGuestsLevelUpBuildsTheRootAnewAroundTheSameWorkshop)
+{
+    Play();
+    for (int round = 0; round < 2; ++round) {
+        const QPointer<QObject> oldRoot = &Root();
+        const auto workshop = Root().CoreModel;
+        Earn(1e6);
+        Root().Running = false;
+        Core().DoLocalReset(false);
+        Root().OnRestart(true);
+
+        Frame();
+        PassUntilRunning();
+        EXPECT_TRUE(oldRoot.isNull());
+        EXPECT_EQ(Root().CoreModel, workshop);
+        EXPECT_TRUE(Root().Running);
+        EXPECT_LE(Core().Money, GameModel::START_MONEY);
+    }
+}
+
+TEST_F(LoadingChain, AnEventLinkOpensItsTabOnlyAfterTheTutorial)
+{
+    const QString link = u"wrenfall://event"_s;
+    Play(link);
+    EXPECT_EQ(Root().ActiveGameTab.value(), Ingame::CORE_TAB);
+
+    Core().FTUEManager.CurrentStep = FTUEManager::Step::Completed;
+    Quit();
+    Play(link);
+    EXPECT_TRUE(Root().IsInEventTab());
+    EXPECT_EQ(Root().GameModel, Root().CoreModel);
+}
+
+TEST_F(LoadingChain, TheBackKeyClosesWhatIsOpenThenWarnsThenQuits)
+{
+    Play();
+    Root().SetActiveGameTab(Ingame::META_TAB);
+    Root().MetaContext->ShowTransactionMessage(u"SavegameRestored"_s);
+
+    PressBack();
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+    EXPECT_EQ(Root().ActiveGameTab.value(), Ingame::META_TAB);
+    PressBack();
+    EXPECT_EQ(Root().ActiveGameTab.value(), Ingame::CORE_TAB);
+
+    PressBack();
+    Pass(2.1);
+    PressBack();
+    EXPECT_TRUE(Root().MetaContext->ShowQuitWithBack);
+    EXPECT_FALSE(Engine::Instance->QuitRequested);
+    PressBack();
+    EXPECT_TRUE(Engine::Instance->QuitRequested);
+    EXPECT_EQ(Main().Saves.NumSaves(), 1);
+}
+
+} // namespace
+} // namespace wrenfall
