@@ -27,5 +27,9 @@ Item {
         manager: root.context.PopupManager
     }
 
+    AdLayer {
+        context: root.context.Shop
+    }
+
     OverlayLayer {}
 }

@@ -1,6 +1,7 @@
 #include "journeys/harness/JourneyDriver.h"
 
 #include "engine/Log.h"
+#include "hub/PlatformManager.h"
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
 
@@ -139,6 +140,13 @@ void JourneyDriver::frame(double seconds)
 }
 
 void JourneyDriver::skip(double seconds) { game->Clock.Advance(seconds); }
+
+void JourneyDriver::showVideo(const QJSValue& onAnswer)
+{
+    PlatformManager::Instance->ShowAd(u"Journey"_s, {}, [onAnswer](bool success) { onAnswer.call({success}); });
+}
+
+void JourneyDriver::openOfferWall() { PlatformManager::Instance->OpenOfferWall(); }
 
 void JourneyDriver::render()
 {

@@ -3,6 +3,7 @@
 #include "support/TestGame.h"
 
 #include <QAnimationDriver>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QVariantAnimation>
 
@@ -57,6 +58,10 @@ public:
     Q_INVOKABLE void refuse(const QString& urlPiece);
     Q_INVOKABLE void forget(const QString& urlPiece);
     Q_INVOKABLE QVariantList sent(const QString& urlPiece) const;
+
+    // As a screen would ask the platform facade.
+    Q_INVOKABLE void showVideo(const QJSValue& onAnswer);
+    Q_INVOKABLE void openOfferWall();
 
     /// Lays out and draws what has changed. The window is drawn at no other time, which keeps long waits quick.
     Q_INVOKABLE void render();
