@@ -10,6 +10,8 @@ namespace {
 constexpr int MAX_VOICES_PER_CLIP = 4;
 constexpr float MUSIC_VOLUME = 0.5f;
 
+bool HasDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
 std::unique_ptr<QSoundEffect> VoiceFor(const QUrl& file)
 {
     auto voice = std::make_unique<QSoundEffect>();
@@ -19,7 +21,7 @@ std::unique_ptr<QSoundEffect> VoiceFor(const QUrl& file)
 
 } // namespace
 
-Speaker::Speaker() : hasDevice(!QMediaDevices::defaultAudioOutput().isNull()) {}
+Speaker::Speaker() = default;
 
 Speaker::~Speaker() = default;
 
@@ -33,7 +35,7 @@ void Speaker::PlayEffect(const QUrl& file)
             return voice->play();
         ++busyVoices;
     }
-    if (hasDevice && busyVoices < MAX_VOICES_PER_CLIP)
+    if (busyVoices < MAX_VOICES_PER_CLIP && HasDevice())
         voices.emplace_back(VoiceFor(file))->play();
 }
 
@@ -45,7 +47,7 @@ void Speaker::StopEffects()
 
 void Speaker::PlayMusic(const QUrl& file)
 {
-    music = hasDevice && !file.isEmpty() ? VoiceFor(file) : nullptr;
+    music = !file.isEmpty() && HasDevice() ? VoiceFor(file) : nullptr;
     if (!music)
         return;
     music->setLoopCount(QSoundEffect::Infinite);

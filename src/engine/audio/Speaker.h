@@ -23,7 +23,6 @@ public:
     void SetMusicMuted(bool mute);
 
 private:
-    const bool hasDevice;
     bool isMusicMuted = false;
     /// A voice keeps its clip, so that it is loaded only once.
     std::vector<std::unique_ptr<QSoundEffect>> voices;
