@@ -10,12 +10,12 @@ void LongSmoothener::componentComplete()
     update = FrameLoop::Instance->EveryFrame([this](float) { Step(); });
 }
 
-void LongSmoothener::SetData(qint64 data)
+void LongSmoothener::SetData(double data)
 {
-    targetValue = data;
+    targetValue = Saturate<qint64>(data);
     const bool isFirstValue = !update;
     if (isFirstValue || MaxUpdateTime == 0)
-        return Show(data);
+        return Show(targetValue);
 
     updateIntervalValue = std::max<qint64>(MinStep, 1);
     if (MaxUpdateTime > 0) {

@@ -13,18 +13,20 @@ class LongSmoothener : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(qint64 data MEMBER targetValue WRITE SetData)
-    Q_PROPERTY(qint64 minStep MEMBER MinStep)
+    // Layouts cannot spell a 64-bit integer.
+    Q_PROPERTY(double data READ Data WRITE SetData)
+    Q_PROPERTY(int minStep MEMBER MinStep)
     Q_PROPERTY(float maxUpdateTime MEMBER MaxUpdateTime)
     Q_PROPERTY(qint64 value READ Value NOTIFY valueChanged)
 
 public:
     /// Per frame.
-    qint64 MinStep = 1;
+    int MinStep = 1;
     /// The seconds within which the count arrives; below 0 it takes as long as `MinStep` needs.
     float MaxUpdateTime = -1;
 
-    void SetData(qint64 data);
+    double Data() const { return static_cast<double>(targetValue); }
+    void SetData(double data);
     qint64 Value() const { return actualValue; }
 
     void classBegin() override {}

@@ -1,6 +1,11 @@
 #include "ui/flights/ResourceTransportItemsSetter.h"
 
+#include "app/Game.h"
 #include "support/TestEngine.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 #include <gmock/gmock.h>
 
@@ -85,6 +90,25 @@ TEST_F(ResourceTransportItemsSetterTest, NothingArrivesAfterAResetInMidFlight)
     Pass(2);
     EXPECT_THAT(flights.Arrivals, ElementsAre(2));
     EXPECT_TRUE(AreAllParked(flights));
+}
+
+TEST_F(ResourceTransportItemsSetterTest, TheLayoutShowsTheIconsThatFly)
+{
+    Flights flights(6);
+    QQmlEngine qml;
+    Game::PrepareLayouts(qml);
+    QQmlComponent component(&qml, QUrl(u"qrc:/qml/Wrenfall/ui/flights/FlyingIcons.qml"_s));
+    const std::unique_ptr<QObject> layout(
+        component.createWithInitialProperties({{u"pool"_s, QVariant::fromValue(&flights.Icons)}}));
+    const auto shownIcons = [&] {
+        return std::ranges::count_if(qobject_cast<QQuickItem*>(layout.get())->childItems(),
+                                     [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
+    };
+
+    flights.CreateItem({8});
+    EXPECT_EQ(shownIcons(), 3);
+    Pass(1);
+    EXPECT_EQ(shownIcons(), 0);
 }
 
 } // namespace
