@@ -30,12 +30,16 @@ Game::~Game()
     engine.Loop.Shutdown();
 }
 
-void Game::Show(QQmlEngine& qml, QQuickItem& parent)
+void Game::PrepareLayouts(QQmlEngine& qml)
 {
     // Naming the registration makes the linker keep it.
     [[maybe_unused]] volatile auto registration = &qml_register_types_Wrenfall;
     qml.addImportPath(u":/qml"_s);
+}
 
+void Game::Show(QQmlEngine& qml, QQuickItem& parent)
+{
+    PrepareLayouts(qml);
     canvas = std::make_unique<GameCanvas>(parent);
     QQmlComponent component(&qml, QUrl(u"qrc:/qml/Wrenfall/app/GameRoot.qml"_s));
     const QVariantMap properties{{u"parent"_s, QVariant::fromValue(canvas.get())},

@@ -31,6 +31,8 @@ public:
     explicit Game(const Surroundings& surroundings);
     ~Game();
 
+    /// Lets `qml` import the game's module.
+    static void PrepareLayouts(QQmlEngine& qml);
     /// Makes the layouts inside `parent`. Without this call the game runs all the same, unseen.
     void Show(QQmlEngine& qml, QQuickItem& parent);
     void Step(float deltaSeconds);

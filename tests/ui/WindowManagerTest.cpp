@@ -1,5 +1,6 @@
 #include "ui/windows/WindowManager.h"
 
+#include "app/Game.h"
 #include "support/TestEngine.h"
 #include "ui/windows/Window.h"
 
@@ -8,8 +9,6 @@
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
-
-void qml_register_types_Wrenfall(); // generated
 
 namespace wrenfall {
 namespace {
@@ -30,8 +29,7 @@ class WindowManagerTest : public testing::Test, public TestEngine {
 protected:
     WindowManagerTest()
     {
-        [[maybe_unused]] volatile auto registration = &qml_register_types_Wrenfall;
-        qml.addImportPath(u":/qml"_s);
+        Game::PrepareLayouts(qml);
         component.setData(LAYOUT, {});
         MakeLayout();
     }
