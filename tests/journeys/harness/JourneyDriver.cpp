@@ -159,6 +159,7 @@ void JourneyDriver::render()
 void JourneyDriver::resizeWindow(int width, int height)
 {
     window()->resize(width, height);
+    parentItem()->setSize(QSize(width, height));
     render();
 }
 

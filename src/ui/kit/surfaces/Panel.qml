@@ -33,15 +33,15 @@ Surface {
             anchors.fill: parent
         },
         Item {
-            x: root.borderWidth
-            y: root.borderWidth
-            width: root.width - 2 * x
+            x: 1
+            y: 1
+            width: root.width - 2
             height: root.headerHeight
             visible: root.headerHeight > 0
 
             Box {
                 anchors.fill: parent
-                radius: root.radius - root.borderWidth
+                radius: root.radius - 1
                 color: Theme.inset
             }
 
@@ -54,7 +54,7 @@ Surface {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: Math.max(Theme.padding, root.padding) - root.borderWidth
+                anchors.leftMargin: Math.max(Theme.padding, root.padding) - 1
                 anchors.rightMargin: Theme.gapSmall
                 spacing: Theme.gap
 
@@ -82,6 +82,15 @@ Surface {
                     spacing: Theme.gapSmall
                 }
             }
+        },
+        // Once more over the header, whose edge may round to another pixel than the outline's.
+        Box {
+            anchors.fill: parent
+            visible: root.headerHeight > 0
+            radius: root.radius
+            color: Theme.clear
+            borderWidth: root.borderWidth
+            borderColor: root.borderColor
         }
     ]
 }

@@ -1,0 +1,75 @@
+#include "ui/KitStage.h"
+#include "ui/pictures/SpriteLoader.h"
+#include "ui/pictures/WebSpriteLoader.h"
+#include "ui/setters/ImageFillAmountSmoothSetter.h"
+
+#include <QBuffer>
+
+namespace wrenfall {
+namespace {
+
+QByteArray PngOfWidth(int width)
+{
+    QImage image(width, 1, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer file;
+    image.save(&file, "PNG");
+    return file.data();
+}
+
+struct LateAtlas : AssetBundleLoader {
+    using AssetBundleLoader::loadAtlas;
+};
+
+using Pictures = KitStage;
+
+TEST_F(Pictures, ASpriteThatComesLateIsReported)
+{
+    LateAtlas atlas;
+    SpriteLoader loader;
+    loader.SetName(u"Late/Check"_s);
+    EXPECT_TRUE(loader.Sprite().isEmpty());
+
+    atlas.loadAtlas(u"sprites/Glyphs/"_s, u"Assets/Late/"_s);
+    EXPECT_FALSE(loader.Update(0.4f));
+    EXPECT_TRUE(loader.Update(0.2f));
+    EXPECT_FALSE(loader.Sprite().isEmpty());
+    EXPECT_FALSE(loader.Update(1));
+}
+
+TEST_F(Pictures, OnlyTheNewestWebAddressCounts)
+{
+    Http.On(u"old.png"_s, 200, PngOfWidth(1));
+    Http.On(u"new.png"_s, 200, PngOfWidth(2));
+    WebSpriteLoader loader([] {});
+
+    loader.SetUrl(u"https://pictures.test/old.png"_s);
+    loader.SetUrl(u"file:///old.png"_s);
+    Pass(1);
+    EXPECT_TRUE(loader.Sprite().isNull());
+    EXPECT_EQ(Http.Sent().size(), 1u);
+
+    loader.SetUrl(u"http://pictures.test/new.png"_s);
+    Pass(1);
+    EXPECT_EQ(loader.Sprite().width(), 2);
+}
+
+TEST_F(Pictures, AFillThatNeverShrinksRunsFullAndStartsAgain)
+{
+    ImageFillAmountSmoothSetter fill;
+    fill.NeverReduceFillAmount = true;
+    fill.OnValueChanged(0.75);
+    fill.Finish();
+    fill.OnValueChanged(0.2);
+    fill.OnValueChanged(-1);
+
+    std::vector<double> amounts;
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame(0.125f);
+        amounts.push_back(fill.FillAmount());
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre(0.875, 0, 0.125, 0.2, 0.2));
+}
+
+} // namespace
+} // namespace wrenfall

@@ -1,0 +1,86 @@
+#include "ui/KitStage.h"
+
+namespace wrenfall {
+namespace {
+
+using testing::ElementsAre;
+
+class PooledLists : public KitStage {
+protected:
+    ~PooledLists() override { shown.reset(); }
+
+    void ShowRowsIn(const QByteArray& opening, const QByteArray& closing)
+    {
+        Expose(u"rows"_s, *rows);
+        Show("Item { id: root; property int made: 0;" + opening + R"(
+            Label {
+                required property StringContext context
+                required property int index
+                text: index + context.Value + Loca.language.slice(0, 0)
+                Component.onCompleted: ++root.made
+            })"
+             + closing + "}");
+    }
+
+    void Fill(const QString& letters)
+    {
+        rows->Clear();
+        for (const QChar letter : letters)
+            rows->Emplace(QString(letter));
+    }
+
+    int Made() const { return shown->property("made").toInt(); }
+
+    std::optional<Collection<StringContext>> rows{std::in_place};
+};
+
+TEST_F(PooledLists, FollowTheirCollectionAndRebuildWithoutNewItems)
+{
+    Fill(u"abc"_s);
+    ShowRowsIn("Column { PooledRepeater { model: rows;", "}}");
+    rows->Move(0, 2);
+    EXPECT_THAT(Texts(), ElementsAre("0b", "1c", "2a"));
+
+    rows->RemoveAt(1);
+    rows->Insert(0, MakeOwned<StringContext>(u"d"_s));
+    EXPECT_THAT(Texts(), ElementsAre("0d", "1b", "2a"));
+
+    for (const QString& letters : {u"efg"_s, u"hij"_s, u"kl"_s}) {
+        Fill(letters);
+        Frame();
+    }
+    EXPECT_THAT(Texts(), ElementsAre("0k", "1l"));
+    EXPECT_EQ(Made(), 3);
+}
+
+TEST_F(PooledLists, NoRowEverMeetsAViewModelThatIsGone)
+{
+    Fill(u"abc"_s);
+    ShowRowsIn("PooledList { width: 100; height: 100; model: rows;", "}");
+    rows->RemoveAt(0);
+    Frame();
+    localization.SetLanguage(u"German"_s);
+    EXPECT_THAT(Texts(), ElementsAre("0b", "1c"));
+
+    rows.reset();
+    Frame();
+    localization.SetLanguage(u"English"_s);
+    EXPECT_THAT(Texts(), ElementsAre());
+}
+
+TEST_F(PooledLists, ScrollingTradesItemsInsteadOfMakingThem)
+{
+    Fill(QString(250, u'x'));
+    ShowRowsIn("property alias at: list.position;"
+               "PooledList { id: list; width: 100; height: 100; rowHeight: 44; model: rows;",
+               "}");
+    for (int step = 0; step <= 20; ++step) {
+        Texts();
+        shown->setProperty("at", step / 20.0);
+    }
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("246x", "247x", "248x", "249x"));
+    EXPECT_EQ(Made(), 4);
+}
+
+} // namespace
+} // namespace wrenfall
