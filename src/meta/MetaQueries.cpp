@@ -121,9 +121,9 @@ int MetaManager::GetBonusLore() const
 {
     if (!CurrentMetaData())
         return 0;
-    const int owned = PremiumManager::GetBonusLevel(u"PersistentBonusLore"_s);
+    const int owned = PremiumManager::GetBonusLevel(LoreConversion::BONUS_UPGRADE);
     const QString promoted = PremiumManager::CurrentPromotedProducts().value(0);
-    return promoted.contains(u"BonusLore") ? std::max(owned, PremiumManager::GetProductMulti(promoted)) : owned;
+    return LoreConversion::BonusLore(owned, promoted, PremiumManager::GetProductMulti(promoted));
 }
 
 qint64 MetaManager::PotentialPointsToLoreWithoutBonus() const

@@ -20,4 +20,9 @@ qint64 LoreNeededForNextRate(qint64 alltimeLore)
     return Saturate<qint64>(std::ceil(sum / (1 - CONVERSION_BASE_FACTOR)));
 }
 
+int BonusLore(int upgradeLevel, const QString& promotedProduct, int promotedMulti)
+{
+    return promotedProduct.contains(u"BonusLore") ? std::max(upgradeLevel, promotedMulti) : upgradeLevel;
+}
+
 } // namespace wrenfall::LoreConversion
