@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "backend/Backend.h"
 #include "engine/io/NetworkHttpClient.h"
 #include "platform/DesktopNotifications.h"
 
@@ -14,9 +15,24 @@ namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
 
-int Play(const CommandLine& commandLine)
+/// Unless the settings name a server, or none, the game brings its own and points them to it.
+std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, const Clock& clock)
+{
+    Settings& settings = commandLine.Settings;
+    if (settings.Offline || !settings.BackendUrl.isEmpty())
+        return nullptr;
+
+    const DataFolder folder(commandLine.DataPath, clock);
+    auto own = std::make_unique<backend::Backend>(folder.PathOf(backend::Backend::DATABASE_FILE),
+                                                  backend::BackendSettings(settings), clock);
+    settings.BackendUrl = own->Server().Url();
+    return own;
+}
+
+int Play(CommandLine commandLine)
 {
     SystemClock clock;
+    const auto ownBackend = StartOwnBackend(commandLine, clock);
     Random random;
     NetworkHttpClient http;
     DesktopNotifications notifications(clock, ShowOnDesktop);

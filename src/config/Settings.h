@@ -2,6 +2,7 @@
 
 #include "engine/Singleton.h"
 #include "engine/Text.h"
+#include "engine/data/Dictionary.h"
 #include "engine/data/Record.h"
 
 namespace wrenfall {
@@ -56,6 +57,11 @@ struct Settings {
     /// Where letters to the support go when the build constants name no address.
     QString SupportAddress = u"support@wrenfall.example"_s;
 
+    /// For the local backend. Nothing in the game earns VIP points, so a hub account has those that it starts with.
+    int NewAccountVipPoints = 0;
+    /// For the local backend: the remote constants that differ from the game's own defaults.
+    Dictionary<QString> RemoteConstants;
+
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
 
@@ -65,7 +71,8 @@ struct Settings {
                 FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
                 FIELD(SupportAddress), FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos),
-                FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey))
+                FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
+                FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

@@ -1,0 +1,51 @@
+#include "backend/Backend.h"
+
+#include "backend/ServiceRoutes.h"
+#include "backend/game/GameRoutes.h"
+#include "backend/hub/HubRoutes.h"
+#include "backend/storage/Schema.h"
+#include "engine/Log.h"
+#include "engine/data/Json.h"
+#include "engine/time/Clock.h"
+
+namespace wrenfall::backend {
+
+Backend::Backend(const QString& databasePath, BackendSettings settings, const Clock& clock, Random random,
+                 const ListenAddress& address)
+    : settings(std::move(settings)), clock(clock), random(random), database(databasePath)
+{
+    CreateTables(database);
+    AddServiceRoutes(router);
+    AddGameRoutes(router);
+    AddHubRoutes(router, StandInSignIns());
+    server.emplace(address, std::bind_front(&Backend::Answer, this));
+}
+
+WebAnswer Backend::Transact(const WebRequest& request, const Router::Route& route)
+{
+    const std::scoped_lock lock(oneAtATime);
+    Database::Transaction transaction(database);
+    WebAnswer answer = route({request, database, settings, random, clock.NowMs()});
+    if (answer.Status == Status::Ok)
+        transaction.Commit();
+    return answer;
+}
+
+WebAnswer Backend::Answer(const WebRequest& request) noexcept
+{
+    const auto failure = [&](Status status, const std::exception& error) {
+        Log::Warning(Format(u"Backend: {0} answered {1}: {2}", request.Path, static_cast<int>(status), error.what()));
+        return WebAnswer::Failure(status, status == Status::Failed ? u"The server failed"_s : ToText(error.what()));
+    };
+    try {
+        return Transact(request, std::bind_front(&Router::Answer, &router));
+    } catch (const Refusal& refusal) {
+        return failure(refusal.Status, refusal);
+    } catch (const JsonError& error) {
+        return failure(Status::Malformed, error);
+    } catch (const std::exception& error) {
+        return failure(Status::Failed, error);
+    }
+}
+
+} // namespace wrenfall::backend

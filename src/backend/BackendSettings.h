@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/data/Dictionary.h"
+
+#include <QStringList>
+
+namespace wrenfall {
+struct Settings;
+}
+
+namespace wrenfall::backend {
+
+struct BackendSettings {
+    explicit BackendSettings(const Settings& settings);
+
+    // As in the game's settings.
+    QString HashSeed;
+    int NewAccountVipPoints = 0;
+    Dictionary<QString> RemoteConstants;
+
+    /// When the hub's first event was announced and its first deal began, in Unix seconds: a Monday.
+    qint64 CalendarStart = 1'704'067'200;
+    /// The ids of the events and the products of the deals, in the order in which they take turns.
+    QStringList Events;
+    QStringList Deals;
+};
+
+} // namespace wrenfall::backend

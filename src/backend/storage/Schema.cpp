@@ -1,0 +1,48 @@
+#include "backend/storage/Schema.h"
+
+#include "backend/storage/Database.h"
+
+namespace wrenfall::backend {
+namespace {
+
+// Whatever is looked up has a column. The rest is a JSON record, which gains keys without a migration.
+constexpr const char* TABLES[] = {
+    R"(CREATE TABLE IF NOT EXISTS players (
+        id TEXT PRIMARY KEY,
+        token_hash TEXT NOT NULL,
+        record TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS friendships (
+        id TEXT PRIMARY KEY,
+        first TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        second TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        record TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+        id TEXT PRIMARY KEY,
+        vip_points INTEGER NOT NULL,
+        last_login INTEGER NOT NULL,
+        merged_ids TEXT NOT NULL DEFAULT ''))",
+    R"(CREATE TABLE IF NOT EXISTS account_tokens (
+        token_hash TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))",
+    R"(CREATE TABLE IF NOT EXISTS account_identities (
+        identity TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))",
+    // The record holds the player's token as it is, because the hub hands it to the account's other devices.
+    R"(CREATE TABLE IF NOT EXISTS account_saves (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        record TEXT NOT NULL,
+        PRIMARY KEY (account, player)))",
+};
+
+} // namespace
+
+void CreateTables(Database& database)
+{
+    Database::Transaction transaction(database);
+    for (const char* table : TABLES)
+        database.Run(table);
+    transaction.Commit();
+}
+
+} // namespace wrenfall::backend
