@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/Game.h"
+#include "support/PlayerSetup.h"
 #include "support/Printers.h"
+#include "support/TestBackend.h"
 #include "support/TestWorld.h"
+
+#include <map>
 
 namespace wrenfall {
 
@@ -25,15 +29,28 @@ public:
     /// Minimises the window, stays away for that long, and restores it.
     void GoAway(double seconds);
 
+    /// Quits, and puts this device's player into a later state. Returns the player's id.
+    QString Prepare(const PlayerSetup& setup);
+    /// The same, and then plays.
+    QString PlayAs(const PlayerSetup& setup);
+    /// Quits, and from now on plays on the data folder of that name, which is empty at first. All devices share the
+    /// backend and the clock. A test begins on "first".
+    void UseDevice(const QString& name);
+    /// Changes the device's date, as a player can. The server's stays.
+    void ShiftDeviceDate(double seconds);
+
     void Frame(float seconds = FRAME_SECONDS) override;
 
     /// None while the program is not running.
     Game* Current() { return game ? &*game : nullptr; }
 
-    /// Read at each start.
+    /// Read at each start. Unless it says `Offline` or names a backend, the game talks to `Server`.
     wrenfall::Settings Settings;
+    TestBackend Server{Clock};
 
 private:
+    QString device = u"first"_s;
+    std::map<QString, QTemporaryDir> otherDevices;
     std::optional<Game> game;
 };
 

@@ -4,16 +4,12 @@
 #include <QLocale>
 
 namespace wrenfall {
-namespace {
 
-// In memory where the system has that, because the game syncs every file that it writes.
-QString FolderTemplate()
+QTemporaryDir NewTestFolder()
 {
     const QString memory = u"/dev/shm"_s;
-    return (QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) + u"/wrenfall-XXXXXX"_s;
+    return QTemporaryDir((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) + u"/wrenfall-XXXXXX"_s);
 }
-
-} // namespace
 
 void ScriptedHttp::On(const QString& urlPiece, Script script) { scripts.emplace_back(urlPiece, std::move(script)); }
 
@@ -67,7 +63,7 @@ std::unique_ptr<HttpClient::Call> ScriptedHttp::Begin(const HttpRequest& request
     return call;
 }
 
-TestWorld::TestWorld() : Folder(FolderTemplate())
+TestWorld::TestWorld() : Folder(NewTestFolder())
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

@@ -8,6 +8,9 @@
 
 namespace wrenfall {
 
+/// In memory where the system has that, because the game syncs every file that it writes.
+QTemporaryDir NewTestFolder();
+
 /// Real HTTP on loopback, with a script in front of it that can answer in a server's place.
 class ScriptedHttp final : public HttpClient {
 public:

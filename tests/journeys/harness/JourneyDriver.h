@@ -52,6 +52,13 @@ public:
     Q_INVOKABLE QVariant preference(const QString& key);
     Q_INVOKABLE void setPreference(const QString& key, const QString& value);
 
+    // As `TestGame` and its `Server`. The setup is a `PlayerSetup` in JSON.
+    Q_INVOKABLE QString prepare(const QString& setup);
+    Q_INVOKABLE QString playerRecord(const QString& playerId);
+    Q_INVOKABLE void useDevice(const QString& name);
+    Q_INVOKABLE void shiftDeviceDate(double seconds);
+    Q_INVOKABLE void setBackendUp(bool isUp);
+
     // As `ScriptedHttp`.
     Q_INVOKABLE void answer(const QString& urlPiece, int code, const QString& body);
     Q_INVOKABLE void stall(const QString& urlPiece);

@@ -96,6 +96,24 @@ TestCase {
     function preference(key) { return driver.preference(key) }
     function setPreference(key, value) { driver.setPreference(key, String(value)) }
 
+    // The backend
+
+    // Quits, and puts the player into the later state of a PlayerSetup. Returns the player's id.
+    function prepare(setup) { return driver.prepare(JSON.stringify(setup ?? {})) }
+
+    function playAs(setup) {
+        const playerId = prepare(setup)
+        play()
+        return playerId
+    }
+
+    // What the server holds of this device's player.
+    function serverRecord() { return JSON.parse(driver.playerRecord(preference("USER_ID"))) }
+    function useDevice(name) { driver.useDevice(name) }
+    function shiftDeviceDate(seconds) { driver.shiftDeviceDate(seconds) }
+    function backendDown() { driver.setBackendUp(false) }
+    function backendUp() { driver.setBackendUp(true) }
+
     // The network, by a piece of the address
 
     function answer(urlPiece, code, body) {
