@@ -14,7 +14,7 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
-#include "screens/workshop/MoneyContext.h"
+#include "screens/workshop/money/MoneyContext.h"
 #include "shell/DrelMain.h"
 #include "shell/WorkshopStep.h"
 #include "shell/hosts/WorkshopHost.h"

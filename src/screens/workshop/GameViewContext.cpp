@@ -2,28 +2,30 @@
 
 #include "model/GameModel.h"
 #include "screens/workshop/FTUEContext.h"
-#include "screens/workshop/MoneyContext.h"
 #include "screens/workshop/PopupContext.h"
+#include "screens/workshop/money/MoneyContext.h"
 
 namespace wrenfall {
 
 GameViewContext::GameViewContext(std::shared_ptr<GameModel> model) : Model(std::move(model))
 {
-    VisibleMoney.Emplace(*Model);
+    BuildBoard();
     PopupContext.Emplace(*Model);
     FTUEContext.Emplace(Model->FTUEManager);
 }
 
-void GameViewContext::Update(float)
+void GameViewContext::Update(float elapsed)
 {
+    UpdateUnits(elapsed);
     FTUEContext->Update();
-    VisibleMoney->ReloadMoney();
+    UpdateMoney(elapsed);
 }
 
 void GameViewContext::OnModelReplaced()
 {
     Model->Score.InitScores();
     VisibleMoney->ReloadMoney();
+    ReloadPositions();
 }
 
 } // namespace wrenfall

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
 Q_MOC_INCLUDE("screens/workshop/FTUEContext.h")
-Q_MOC_INCLUDE("screens/workshop/MoneyContext.h")
+Q_MOC_INCLUDE("screens/workshop/money/MoneyContext.h")
 Q_MOC_INCLUDE("screens/workshop/PopupContext.h")
 
 namespace wrenfall {
 
+class BoardUnitBaseContext;
+class ExpeditionUnitContext;
+class FactoryBaseContext;
 class FTUEContext;
 class GameModel;
 class MoneyContext;
@@ -22,8 +27,12 @@ class GameViewContext : public wrenfall::Context {
 public:
     const std::shared_ptr<GameModel> Model;
 
+    /// Both in the model's order.
+    BOUND_LIST(FactoryBaseContext, FactoryContexts)
+    BOUND_LIST(ExpeditionUnitContext, ExpeditionContexts)
     /// The selected board unit, or none.
-    BOUND(wrenfall::Context*, SelectedFactoryContext, nullptr)
+    BOUND(wrenfall::BoardUnitBaseContext*, SelectedFactoryContext, nullptr)
+    BOUND(double, VendorRevenuePerMinute, 0)
     BOUND_CHILD(MoneyContext, VisibleMoney)
     BOUND_CHILD(PopupContext, PopupContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
@@ -33,12 +42,26 @@ public:
 
     void Update(float elapsed);
 
+    /// None deselects. A unit that is hidden, and not a factory that is ready to be built, is refused.
+    void Select(BoardUnitBaseContext* unit);
+    void Select(int index);
+    /// An unknown product deselects.
+    void Select(const QString& factoryName);
     bool HasSelection() const { return SelectedFactoryContext.value() != nullptr; }
-    void Deselect() { SelectedFactoryContext = nullptr; }
-    /// Leaves the board quiet.
-    void Disable() { Deselect(); }
+    Q_INVOKABLE void Deselect() { SelectedFactoryContext = nullptr; }
+    /// Leaves the board quiet: nothing is selected, and nothing flies.
+    void Disable();
+    /// Moves the factories to where the model has them now.
+    void ReloadPositions();
     /// The model has taken over a server copy.
     void OnModelReplaced();
+
+private:
+    void BuildBoard();
+    void UpdateUnits(float elapsed);
+    void UpdateMoney(float elapsed);
+
+    double timeWarpRevenuePerMinute = 0;
 };
 
 } // namespace wrenfall

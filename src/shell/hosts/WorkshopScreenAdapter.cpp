@@ -1,7 +1,8 @@
 #include "shell/hosts/WorkshopScreenAdapter.h"
 
+#include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
-#include "screens/workshop/MoneyContext.h"
+#include "screens/workshop/money/MoneyContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -26,7 +27,7 @@ void WorkshopScreenAdapter::OnMoneyArrived(const GameModel& model, double amount
 {
     for (GameViewContext* view : {CoreView(), EventView()}) {
         if (view && view->Model.get() == &model)
-            view->VisibleMoney->ViewArrived(amount);
+            view->VisibleMoney->ViewArrived(GameModel::MONEY, amount, true);
     }
 }
 

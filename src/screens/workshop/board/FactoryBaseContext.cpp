@@ -1,0 +1,133 @@
+#include "screens/workshop/board/FactoryBaseContext.h"
+
+#include "engine/Engine.h"
+#include "model/factory/FactoryModel.h"
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/board/PanelPlacement.h"
+#include "screens/workshop/board/ProductEntry.h"
+#include "ui/canvas/DpCanvasScaler.h"
+
+namespace wrenfall {
+namespace {
+
+/// A factory whose template takes longer than this is drawn large.
+constexpr float SLOW_DURATION = 5;
+constexpr int LARGE_DIAMETER = 100;
+
+void DescribeSupplier(const FactoryModel* supplier, QProperty<QString>& name, QProperty<QString>& icon,
+                      QProperty<QString>& background)
+{
+    if (!supplier)
+        return;
+    name = supplier->Template.Name;
+    icon = supplier->Template.Icon;
+    background = supplier->Template.Background();
+}
+
+} // namespace
+
+FactoryBaseContext::FactoryBaseContext(GameModel&, FactoryModel& model, GameViewContext& parentView)
+    : BoardUnitBaseContext(parentView), Model(model)
+{
+    FactoryContext = this;
+    DescribeProduct();
+    for (const FactoryModel* consumer : Model.Consumers)
+        Products.Emplace(*consumer, *this);
+    Position = QPointF(Model.Data.XPos, Model.Data.YPos);
+}
+
+void FactoryBaseContext::DescribeProduct()
+{
+    const FactoryTemplate& definition = Model.Template;
+    Name = definition.Name;
+    ProductIcon = definition.Icon;
+    ProductBackground = definition.Background();
+    LeftResource = definition.LeftResourceType;
+    RightResource = definition.RightResourceType;
+    DescribeSupplier(Model.LeftResource, LeftName, LeftIcon, LeftBackground);
+    DescribeSupplier(Model.RightResource, RightName, RightIcon, RightBackground);
+    if (definition.Duration > SLOW_DURATION)
+        Diameter = LARGE_DIAMETER;
+}
+
+void FactoryBaseContext::Update(float, bool completeUpdate)
+{
+    IsVisible = Model.IsBuilt();
+    if (completeUpdate || Level != Model.Level())
+        RefreshAll();
+    else if (!Model.IsBuilt())
+        return;
+    InfoAvailable = Model.ProductionDisabled();
+}
+
+void FactoryBaseContext::RefreshAll()
+{
+    FitToDisplay();
+    IsResearched = Model.IsResearched();
+    Level = Model.Level();
+    ShowVendor = true;
+    for (ProductEntry* product : Products)
+        product->Update();
+    HasConsumers = Products.Find([](const ProductEntry& product) { return product.IsVisible.value(); }) != nullptr;
+}
+
+void FactoryBaseContext::FitToDisplay()
+{
+    const float scale = DpCanvasScaler::CurrentScaleFactor > 0 ? DpCanvasScaler::CurrentScaleFactor : 1;
+    const bool isSmall = PanelPlacement::IsSmallDisplay(Engine::Instance->Display.Size.width() / double{scale});
+    if (isSmall == HideStatsOrStorage)
+        return;
+    HideStatsOrStorage = isSmall;
+    ShowStats = !isSmall;
+}
+
+bool FactoryBaseContext::IsOrBecomesVisible() const { return Model.IsBuilt(); }
+
+bool FactoryBaseContext::CanBeSelected() const { return IsVisible || Model.IsBuilt() || Model.IsResearched(); }
+
+QString FactoryBaseContext::TransportIdentifier() const { return Model.TransportIdentifier(); }
+
+void FactoryBaseContext::PosDirty()
+{
+    Position = QPointF(Model.Data.XPos, Model.Data.YPos);
+    ++Version;
+}
+
+void FactoryBaseContext::StorePosition(QPoint position)
+{
+    Model.Data.XPos = position.x();
+    Model.Data.YPos = position.y();
+}
+
+std::vector<const FactoryModel*> FactoryBaseContext::Suppliers() const
+{
+    return {Model.LeftResource, Model.RightResource};
+}
+
+QColor FactoryBaseContext::LineColor(int) const { return Qt::white; }
+
+void FactoryBaseContext::OnToggleStatsStorage()
+{
+    if (!HideStatsOrStorage)
+        return;
+    ShowStats = ShowStorage.value();
+    ShowStorage = !ShowStats;
+}
+
+void FactoryBaseContext::DeselectProductionUnit() { GameView.Deselect(); }
+
+void FactoryBaseContext::OnLeftSelected()
+{
+    if (Model.LeftResource)
+        Select(LeftName);
+}
+
+void FactoryBaseContext::OnRightSelected()
+{
+    if (Model.RightResource)
+        Select(RightName);
+}
+
+} // namespace wrenfall
+
+#include "moc_FactoryBaseContext.cpp"

@@ -1,0 +1,148 @@
+#include "screens/workshop/expeditions/ExpeditionUnitContext.h"
+
+#include "config/Constants.h"
+#include "engine/Numbers.h"
+#include "model/GameModel.h"
+#include "screens/workshop/expeditions/NeedEntry.h"
+
+namespace wrenfall {
+namespace {
+
+/// A need that takes more than this share of the longest time holds the expedition up too.
+constexpr double BOTTLENECK_SHARE = 0.95;
+
+QColor ColorOfNeed(const NeedEntry* need, double maxTime)
+{
+    if (!need || need->IsProductReady)
+        return ExpeditionUnitContext::FINISHED_COLOR;
+    const bool isBottleneck = need->IsNotProduced || need->SecondsToFinish() / maxTime > BOTTLENECK_SHARE;
+    return isBottleneck ? ExpeditionUnitContext::BOTTLENECK1_COLOR : ExpeditionUnitContext::BOTTLENECK2_COLOR;
+}
+
+} // namespace
+
+ExpeditionUnitContext::ExpeditionUnitContext(const GameModel& gameModel, ExpeditionModel& model,
+                                             GameViewContext& parentView)
+    : BoardUnitBaseContext(parentView), Model(model)
+{
+    ExpeditionContext = this;
+    IsCore = gameModel.IsCore();
+    const QString variant = Constants::Instance->GetRemoteString(u"FriendRewardPoints"_s, false, true);
+    FriendTokensVariant = variant.isEmpty() ? u"Hide"_s : variant;
+    FollowExistence();
+}
+
+void ExpeditionUnitContext::Update(float, bool)
+{
+    FollowExistence();
+    ProductionDisabled = Model.Paused();
+    if (!IsVisible)
+        return;
+
+    NextFavorRank = Model.NextFavorRank();
+    Progress = Model.TimeInvested / Model.Duration();
+    if (Level != SaturatingSum(Model.CurrentRank(), 1) || Needs.Count() != Model.Data()->RemainingNeeds.Count())
+        InitNeedTypes();
+
+    const bool hasChanged = UpdateNeeds();
+    const double maxTime = SlowestNeedSeconds();
+    if (hasChanged)
+        ColorLines(maxTime);
+}
+
+void ExpeditionUnitContext::FollowExistence()
+{
+    if (IsVisible == Model.DoesExist())
+        return;
+    IsVisible = !IsVisible;
+    if (!IsVisible)
+        return;
+    Position = QPointF(Model.Data()->XPos, Model.Data()->YPos);
+    Needs.Clear();
+    InitNeedTypes();
+}
+
+void ExpeditionUnitContext::InitNeedTypes()
+{
+    for (const auto& [product, amount] : Model.Data()->RemainingNeeds) {
+        if (NeedOf(product))
+            continue;
+        Needs.Emplace(product, amount, Model.NeedFactories().ValueOr(product), GameView);
+        LineColors[product] = BOTTLENECK1_COLOR;
+    }
+    Level = SaturatingSum(Model.CurrentRank(), 1);
+    ++Version;
+    StorePosition({Saturate(Position.value().x()), Saturate(Position.value().y())});
+}
+
+/// True when a row has changed or gone.
+bool ExpeditionUnitContext::UpdateNeeds()
+{
+    const ExpeditionData& data = *Model.Data();
+    bool hasChanged = false;
+    for (int index = Needs.Count() - 1; index >= 0; --index) {
+        NeedEntry& need = *Needs[index];
+        const QString& product = need.ProductName;
+        if (const double* remaining = data.RemainingNeeds.Find(product)) {
+            hasChanged |= need.Update(data.OriginalNeeds.ValueOr(product) * Model.RankDifficultyFactor(), *remaining);
+        } else {
+            Needs.RemoveAt(index);
+            hasChanged = true;
+        }
+    }
+    return hasChanged;
+}
+
+NeedEntry* ExpeditionUnitContext::NeedOf(const QString& product) const
+{
+    return Needs.Find([&](const NeedEntry& need) { return need.ProductName.value() == product; });
+}
+
+double ExpeditionUnitContext::SlowestNeedSeconds() const
+{
+    double slowest = 0;
+    for (const NeedEntry* need : Needs)
+        slowest = std::max(slowest, need->SecondsToFinish());
+    return slowest;
+}
+
+void ExpeditionUnitContext::ColorLines(double maxTime)
+{
+    for (const QString& product : Model.NeedFactories().Keys())
+        LineColors[product] = ColorOfNeed(NeedOf(product), maxTime);
+    SetColorDirty(true);
+}
+
+QString ExpeditionUnitContext::TransportIdentifier() const { return Model.TransportIdentifier(); }
+
+std::vector<const FactoryModel*> ExpeditionUnitContext::Suppliers() const
+{
+    std::vector<const FactoryModel*> suppliers;
+    std::ranges::copy(Model.NeedFactories().Values(), std::back_inserter(suppliers));
+    return suppliers;
+}
+
+QColor ExpeditionUnitContext::LineColor(int line) const
+{
+    const auto& needs = Model.NeedFactories();
+    return line < needs.Count() ? LineColors.ValueOr(std::next(needs.begin(), line)->first, FINISHED_COLOR)
+                                : FINISHED_COLOR;
+}
+
+void ExpeditionUnitContext::StorePosition(QPoint position)
+{
+    if (ExpeditionData* data = Model.Data()) {
+        data->XPos = position.x();
+        data->YPos = position.y();
+    }
+}
+
+void ExpeditionUnitContext::OnProductionDisabledToggled()
+{
+    Model.SetPaused(!ProductionDisabled);
+    ProductionDisabled = Model.Paused();
+}
+
+} // namespace wrenfall
+
+#include "moc_ExpeditionUnitContext.cpp"
