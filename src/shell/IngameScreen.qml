@@ -9,4 +9,11 @@ Rectangle {
 
     objectName: "ingame"
     color: Theme.board
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.MetaContext
+
+        MetaMessages {}
+    }
 }

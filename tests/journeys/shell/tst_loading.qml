@@ -3,8 +3,9 @@ import Journeys
 Journey {
     name: "Loading"
 
-    function test_theDotsGrowWhileTheGameLoads() {
-        settings({BackendUrl: "http://backend.test"})
+    function test_theScreenShowsItsStepUntilTheGameRuns() {
+        settings({ BackendUrl: "http://backend.test" })
+        refuse("backend.test")
         stall("/config")
         start()
         compare(control("loadingStep").text, "Opening the workshop...")
@@ -12,9 +13,28 @@ Journey {
         compare(control("loadingStep").text, "Opening the workshop....")
         picture("loading")
 
-        restart()
-        compare(root.LoadingContext.Progress, "...")
+        root.LoadingContext.ShowExistingGameFoundScreen = true
+        picture("loading-conflict")
+        tap("existingGame/keepServer")
+        verify(!shows("existingGame"))
+
         passUntilRunning()
         verify(!shows("loadingScreen"))
+        back()
+        verify(shows("quitHint"))
+    }
+
+    // Without its meta data, a registered player's game cannot be built.
+    function test_aLoadThatNeverEndsShowsTheErrorScreen() {
+        settings({ Offline: true })
+        setPreference("Consent", "Generic")
+        setPreference("USER_ID", "4f2a9c1e")
+        setPreference("AUTH_TOKEN", "secret")
+        start()
+        passUntil(() => root.LoadingContext.ShowErrorScreen, "the time-out", 90)
+        compare(control("errorMessage").text, "TIMEOUT_InitGame")
+        picture("loading-error")
+        tap("errorScreen/support")
+        tap("errorScreen/quit")
     }
 }

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The game's name over a row of goods that hop along while it loads.
+Card {
+    id: root
+
+    // A phrase key; empty once there is nothing left to load.
+    property string step
+    property string dots
+    readonly property var goods: ["Wood", "Club", "Bow", "Boots", "CopperIngots", "CopperAxe"]
+    // The index of the good that is highest in the air.
+    property real wave
+
+    width: 420
+    padding: Theme.gapLarge
+    radius: Theme.radiusLarge
+    borderWidth: 2
+    borderColor: Theme.ink
+
+    NumberAnimation on wave {
+        running: root.visible
+        loops: Animation.Infinite
+        from: -1
+        to: 7
+        duration: 1500
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Heading {
+            Layout.fillWidth: true
+            Layout.topMargin: -Theme.padding
+            Layout.bottomMargin: -Theme.gap
+            phrase: "LoadingTitle"
+            size: 46
+            color: Theme.hud
+            centered: true
+        }
+
+        Label {
+            Layout.fillWidth: true
+            phrase: "LoadingTagline"
+            color: Theme.inkSoft
+            centered: true
+            shrinks: true
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapLarge
+            Layout.bottomMargin: Theme.gap
+            spacing: Theme.padding
+
+            ArrayRepeater {
+                model: root.goods
+
+                Medallion {
+                    id: good
+
+                    required property string modelData
+                    required property int index
+
+                    sprite: "Items/BaseProducts/" + modelData
+                    size: 44
+                    outlined: true
+                    transform: Translate { y: -8 * Math.max(0, 1 - Math.pow(root.wave - good.index, 2)) }
+                }
+            }
+        }
+
+        Label {
+            objectName: "loadingStep"
+            Layout.fillWidth: true
+            text: root.step !== "" ? Loca.phrase(root.step) + root.dots : Loca.phrase("LoadingReady")
+            centered: true
+        }
+    }
+}
