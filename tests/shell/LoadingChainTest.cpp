@@ -35,6 +35,7 @@ TEST_F(LoadingChain, AGuestReachesTheGameThroughEveryStateAndOnlyTheConsentQuest
 TEST_F(LoadingChain, TwoHoursAwayAreCaughtUpInOneStep)
 {
     Play();
+    Core().FTUEManager.CurrentStep = FTUEManager::Step::Completed;
     Pass(2);
     const double playTime = Core().Score.SecondsAfterFirstStart;
 

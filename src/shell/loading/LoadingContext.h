@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void ConfirmOverrideLocal() { Confirm(DrelMain::OverrideSavegameModes::OverrideLocal); }
     /// Keeps this device's save.
     Q_INVOKABLE void ConfirmOverrideRemote() { Confirm(DrelMain::OverrideSavegameModes::OverrideServer); }
+    /// A guest is saved like everyone else, so the warning that these two answer never shows.
+    Q_INVOKABLE void OnCloseNoSaveAsGuestScreen() {}
+    Q_INVOKABLE void OnLevelupAsGuest() {}
     Q_INVOKABLE void OnSavegameErrorClicked() { parent.Quit(); }
     Q_INVOKABLE void OnContactSupport();
 

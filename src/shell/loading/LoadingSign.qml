@@ -18,6 +18,7 @@ Card {
     width: 420
     padding: Theme.gapLarge
     radius: Theme.radiusLarge
+    color: Theme.card
     borderWidth: 2
     borderColor: Theme.ink
 

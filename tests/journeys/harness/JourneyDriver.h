@@ -47,6 +47,7 @@ public:
     Q_INVOKABLE void copySaveFrom(const QUrl& folder);
     Q_INVOKABLE void copySaveTo(const QUrl& folder);
     /// Undefined for a file or a preference that is not there.
+    Q_INVOKABLE QStringList tracked() const;
     Q_INVOKABLE QVariant readFile(const QString& name);
     Q_INVOKABLE void writeFile(const QString& name, const QString& text);
     Q_INVOKABLE QVariant preference(const QString& key);

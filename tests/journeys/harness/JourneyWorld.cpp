@@ -3,6 +3,7 @@
 #include "journeys/harness/JourneyDriver.h"
 
 #include "engine/data/Json.h"
+#include "support/Tracked.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -52,6 +53,8 @@ void JourneyDriver::copySaveTo(const QUrl& folder)
             copy.Write(name, files.Read(name).value());
     });
 }
+
+QStringList JourneyDriver::tracked() const { return Engine::Instance ? Tracked() : QStringList(); }
 
 QVariant JourneyDriver::readFile(const QString& name)
 {

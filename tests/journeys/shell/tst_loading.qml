@@ -20,6 +20,7 @@ Journey {
 
         passUntilRunning()
         verify(!shows("loadingScreen"))
+        verify(tracked().includes("tutorial_begin"))
         back()
         verify(shows("quitHint"))
     }

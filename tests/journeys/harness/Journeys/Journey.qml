@@ -69,6 +69,8 @@ TestCase {
         frames(1)
     }
 
+    function tracked() { return Array.from(driver.tracked()) }
+
     // The effects heard since the last call.
     function takeSounds() {
         const heard = Array.from(driver.sounds)
