@@ -1,0 +1,169 @@
+#include "shell/ShellTest.h"
+
+#include "backend/game/Player.h"
+#include "backend/game/Visit.h"
+#include "hub/KynManager.h"
+#include "hub/PlatformManager.h"
+#include "meta/MetaManager.h"
+#include "model/economy/BlueprintRules.h"
+#include "shell/DataManager.h"
+
+namespace wrenfall {
+namespace {
+
+using namespace testing;
+
+/// Against the real backend, over HTTP.
+class OnlineGame : public ShellTest {
+protected:
+    static MetaManager& Meta() { return *MetaManager::Instance; }
+    static PlatformManager& Platform() { return *PlatformManager::Instance; }
+
+    bool SaveToServer()
+    {
+        std::optional<bool> arrived;
+        DataManager::Instance->SaveToCloud([&](bool, bool cloud) { arrived = cloud; });
+        PassUntil([&] { return arrived.has_value(); }, 120);
+        return arrived.value();
+    }
+
+    static QString UnlockedBlueprint()
+    {
+        for (const auto& [id, blueprint] : *Meta().GetBlueprints()) {
+            if (blueprint->Name == u"Wood"_s)
+                return id;
+        }
+        throw Error(u"The player has no blueprint of wood"_s);
+    }
+
+    void ExpectNoTokenInEvents()
+    {
+        const QString everything = (Tracked() + Tracked("app-events") + Tracked("analytics", "property")).join(u'\n');
+        EXPECT_FALSE(everything.contains(Platform().GameAuthToken()));
+        EXPECT_FALSE(everything.contains(KynManager::Instance->KynUser->authToken));
+    }
+};
+
+TEST_F(OnlineGame, AGuestRegistersOnceAndStaysThatPlayer)
+{
+    Play();
+    Pass(10);
+    EXPECT_TRUE(Root().IsGuestUser);
+
+    Core().FTUEManager.CurrentStep = FTUEManager::Step::BuyArrows;
+    ASSERT_TRUE(PassUntil([] { return !Main().IsGuest && MetaManager::ReceivedServerSave(); }));
+    Pass(2);
+    const QString userId = Platform().UserId();
+    Earn(321);
+    EXPECT_TRUE(SaveToServer());
+
+    Replay(60);
+    Pass(10);
+    EXPECT_FALSE(Root().IsGuestUser);
+    EXPECT_EQ(Platform().UserId(), userId);
+    EXPECT_GE(Core().Money, 321);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+    EXPECT_THAT(Http.Sent(u"/register"_s), SizeIs(1));
+    EXPECT_THAT(Http.Sent(u"/addsavegame"_s), SizeIs(1));
+    ExpectNoTokenInEvents();
+}
+
+TEST_F(OnlineGame, TheGamePlayedLongerOnAnotherDeviceWins)
+{
+    const QString userId = PlayAs({.Level = 2, .Money = 100});
+    const QString token = Platform().GameAuthToken();
+
+    UseDevice(u"second"_s);
+    Play();
+    Platform().ForceNewUser(userId, token);
+    PassUntilRunning();
+    EXPECT_EQ(Core().Score.Level(), 2);
+    Pass(60, 0.5f);
+    Earn(5000);
+    ASSERT_TRUE(SaveToServer());
+
+    UseDevice(u"first"_s);
+    Play();
+    Pass(2);
+    EXPECT_GE(Core().Money, 5000);
+}
+
+TEST_F(OnlineGame, QuickUpgradesTravelAsOneCallAndARefusalUndoesThem)
+{
+    PlayAs({.Level = 5, .Factories = {{u"Wood"_s, 1}}, .Lore = 100'000});
+    Pass(2);
+    const QString id = UnlockedBlueprint();
+    const auto level = [&] { return Meta().GetBlueprints()->At(id)->UpgradeLevel; };
+    const auto upgradeThrice = [&] {
+        for (int round = 0; round < 3; ++round) {
+            const double price = BlueprintRules::UpgradeCost(*Meta().GetBlueprints()->At(id), 1);
+            Meta().UpgradeBlueprint(id, 1, static_cast<int>(price));
+        }
+        Pass(5);
+    };
+
+    const int before = level();
+    upgradeThrice();
+    EXPECT_THAT(Http.Sent(u"/updateblueprint"_s), SizeIs(1));
+    EXPECT_EQ(level(), before + 3);
+
+    const qint64 lore = Meta().GetCurrentLore();
+    Server.Edit(Platform().UserId(), [](const backend::Visit& visit) { visit.Player.CurrentLore = 0; });
+    upgradeThrice();
+    EXPECT_EQ(level(), before + 3);
+    EXPECT_THAT(Meta().GetCurrentLore(), AnyOf(lore, 0));
+}
+
+TEST_F(OnlineGame, WithoutTheHubAPlayerStillPlaysAndSaves)
+{
+    Http.Refuse(u"/live/"_s);
+    PlayAs({.Level = 2});
+    Pass(5);
+    EXPECT_TRUE(SaveToServer());
+}
+
+TEST_F(OnlineGame, WithoutAnyServerAKnownPlayerPlaysFromTheLocalFiles)
+{
+    PlayAs({.Level = 2});
+    Pass(2);
+    Earn(4000);
+    Server.Down();
+    Replay(600);
+    EXPECT_GE(Core().Money, 4000);
+
+    Pass(200, 0.5f);
+    EXPECT_TRUE(Main().IsGameRunning());
+    EXPECT_GT(Main().Saves.NumSaves(), 0);
+}
+
+TEST_F(OnlineGame, ASaveThatTheServerFailsStopsTheGameOnlyUntilTheFileHasIt)
+{
+    PlayAs({.Level = 2});
+    Pass(2);
+    Http.On(u"/mobile/save"_s, 500, "broken");
+    EXPECT_FALSE(SaveToServer());
+    EXPECT_TRUE(PassUntil([] { return Main().IsGameRunning(); }, 5));
+}
+
+TEST_F(OnlineGame, TheEventWorkshopIsSavedWithTheCoreOneAndGoesWithItsEvent)
+{
+    PlayAs({.Level = 8, .Event = u"Running"_s});
+    Pass(2);
+    Root().SetActiveGameTab(Ingame::EVENT_TAB);
+    ASSERT_TRUE(Root().InitEventGame(false));
+    EXPECT_EQ(Root().GameModel, Root().EventModel);
+    Root().EventModel->ReplaceMoney(700);
+    Pass(5);
+
+    Replay(60);
+    ASSERT_TRUE(Root().EventModel);
+    EXPECT_GE(Root().EventModel->Money, 700);
+    EXPECT_EQ(Tracked().count(u"NewEventGame"_s), 1);
+
+    Replay(Meta().GetActiveEvent()->TimeToEndReview + 60);
+    Pass(5);
+    EXPECT_FALSE(Root().EventModel);
+}
+
+} // namespace
+} // namespace wrenfall
