@@ -5,8 +5,8 @@
 namespace wrenfall {
 
 MultiBuyGesture::MultiBuyGesture()
-    : frames(FrameLoop::Instance->EveryFrame([this](float) { ApplyMode(); }, FramePhase::Late))
-    , focusChanges(Engine::Instance->FocusChanged.Subscribe([this](bool) { Cancel(); }))
+    : frames(FrameLoop::Instance->EveryFrame([this](float) { ApplyMode(); }, FramePhase::Late)),
+      focusChanges(Engine::Instance->FocusChanged.Subscribe([this](bool) { Cancel(); }))
 {
 }
 
