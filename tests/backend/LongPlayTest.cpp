@@ -1,0 +1,129 @@
+#include "backend/BackendTest.h"
+
+#include "hub/KynManager.h"
+#include "model/MultiBuyHelper.h"
+#include "model/economy/ResetRewards.h"
+#include "screens/meta/MetaContext.h"
+#include "shell/DrelMain.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+namespace {
+
+using namespace testing;
+
+class LongPlay : public BackendTest {
+protected:
+    /// Taps, sells what no factory needs, and buys the latest factory that the money allows.
+    static void TendWorkshop()
+    {
+        GameModel& workshop = Core();
+        // The tutorial waits for the screens to count these.
+        Ingame::Instance->Options->SpeedUps = Ingame::Instance->Options->Sells = 1;
+        for (FactoryModel& factory : workshop.Factories | std::views::reverse) {
+            if (factory.Level() < 0 || !factory.IsResearched())
+                continue;
+            if (factory.IsBuilt()) {
+                factory.Speedup();
+                factory.Sell(std::floor(factory.AmountInStorage() / 2));
+            }
+            const double price = MultiBuyHelper::CalcPrice(1, factory.Template.ConstructionPrice,
+                                                           factory.CostIncreaseFactor(), factory.Level());
+            if (workshop.HasEnoughMoney(factory.Level() < 3 ? price : price * 5))
+                factory.Upgrade(1, price);
+        }
+    }
+
+    void PlayFor(double seconds)
+    {
+        for (double played = 0; played < seconds; played += 2) {
+            TendWorkshop();
+            Pass(2, 0.5f);
+        }
+    }
+
+    void Register()
+    {
+        Play();
+        for (int round = 0; round < 100 && MetaManager::IsGuest(); ++round)
+            PlayFor(4);
+        ASSERT_FALSE(MetaManager::IsGuest());
+        ASSERT_TRUE(Refresh());
+    }
+};
+
+TEST_F(LongPlay, AnHourOfLevelUpsAndRestartsStaysInStep)
+{
+    ASSERT_NO_FATAL_FAILURE(Register());
+    EXPECT_TRUE(KynManager::Instance->KynUser->FindSavegame(u"drel"_s, UserId()));
+    EXPECT_EQ(Meta().GetBlueprints()->Count(), 60);
+
+    for (int minute = 1; minute <= 60; ++minute) {
+        SCOPED_TRACE(minute);
+        PlayFor(60);
+        if (Core().Score.GetLevelAfterReset(false) > Core().Score.Level()) {
+            ASSERT_TRUE(Roll(CORE_GAME, ResetRewards::NextMinReward(-1, Core().Score.PointsOnReset())));
+            ASSERT_TRUE(Reset(CORE_GAME, u"Video"));
+        }
+
+        ExpectAgreement();
+        const double playTime = Core().Score.SecondsAfterFirstStart;
+        if (minute % 13 == 0)
+            Replay(minute * HOUR / 2);
+        else if (minute % 17 == 0)
+            GoAway(3 * HOUR);
+        else if (minute % 5 == 0)
+            Replay();
+        ASSERT_TRUE(Refresh());
+        EXPECT_GE(Core().Score.SecondsAfterFirstStart, playTime);
+        ExpectAgreement();
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GE(Core().Score.Level(), 4);
+}
+
+TEST_F(LongPlay, AnotherDeviceOfTheAccountCarriesOnWithTheWorkshopAndTheOptions)
+{
+    const QString player = PlayAs({.Level = 3});
+    Core().ReplaceMoney(98765);
+    Ingame::Instance->Options->SetPortrait(12);
+    ASSERT_TRUE(Call([](auto done) { DrelMain::Instance->Save(true, done); }));
+    const auto account = KynManager::Instance->KynUser;
+
+    UseDevice(u"second"_s);
+    DataFolder(Folder.path(), Clock)
+        .Write(u"vessahubAuth.dat"_s, Format(u"{0};{1}", account->id, account->authToken).toUtf8());
+    Play();
+    EXPECT_EQ(UserId(), player);
+    EXPECT_EQ(Core().Money, 98765);
+    EXPECT_EQ(Ingame::Instance->Options->Portrait(), 12);
+    ExpectAgreement();
+}
+
+TEST_F(LongPlay, AClockPutForwardWhileOfflineIsFoundOut)
+{
+    PlayAs({.Level = 3});
+    Quit();
+    ShiftDeviceDate(10 * DAY);
+    Server.Down();
+    Play();
+    ASSERT_GT(Core().Score.SecondsAfterFirstStart, 10 * DAY);
+
+    Server.Up();
+    Replay();
+    EXPECT_LT(Core().Score.SecondsAfterFirstStart, DAY);
+}
+
+TEST_F(LongPlay, AHardResetLeavesNothingToComeBackTo)
+{
+    PlayAs({.Level = 9, .Friends = 1});
+    const QString player = UserId();
+    ASSERT_TRUE(Call([](auto done) { Meta().ExecuteHardReset(done); }));
+    EXPECT_THAT(DatabaseDump().filter(player), IsEmpty());
+    Replay();
+    EXPECT_TRUE(MetaManager::IsGuest());
+    EXPECT_EQ(Core().Score.Level(), 1);
+}
+
+} // namespace
+} // namespace wrenfall
