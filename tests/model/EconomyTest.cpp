@@ -1,0 +1,47 @@
+#include "model/economy/EventOffers.h"
+#include "model/economy/FriendBoard.h"
+#include "model/economy/ResetRewards.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace wrenfall {
+namespace {
+
+using namespace testing;
+
+TEST(Economy, TheWindowSharesItsChancesAmongTheSegments)
+{
+    const auto chances = [](int pointsOnReset) {
+        const auto min = static_cast<float>(ResetRewards::NextMinReward(-1, pointsOnReset));
+        std::vector<double> percent;
+        for (const auto& [left, right] : {std::pair(0, 10), {10, 30}, {30, 45}, {45, 60}})
+            percent.push_back(std::round(100 * ResetRewards::Chance(left, right, min)));
+        return percent;
+    };
+    EXPECT_THAT(chances(5), ElementsAre(0, 80, 20, 0));
+    EXPECT_THAT(chances(20), ElementsAre(0, 0, 20, 80));
+    EXPECT_THAT(chances(110), ElementsAre(0, 0, 0, 100));
+}
+
+TEST(Economy, APassPromisesAsManyTokensAsItsLevelsHold)
+{
+    for (const int cadence : {0, 2, 3, 4}) {
+        const auto terms = EventPassTerms::FromItems({u"MaxLevel50"_s, Format(u"TokenCadence{0}", cadence)});
+        int tokenLevels = 0;
+        for (int level = 1; level <= terms.MaxLevel; ++level)
+            tokenLevels += IsEventTokenLevel(level, cadence);
+        EXPECT_EQ(terms.TokenDrops(), tokenLevels) << cadence;
+    }
+}
+
+TEST(Economy, AFriendsWindowFollowsLevelAndRank)
+{
+    const auto cell = FriendBoard::Cell::InWindow(2, 1, 4);
+    EXPECT_EQ(cell.Index(), 21);
+    EXPECT_EQ(FriendBoard::REWARD_TYPES[cell.TypeIndex()], u"OreOutput"_s);
+    EXPECT_EQ(FriendBoard::Investment({cell, true}).ToString(), u"3;2;Gems"_s);
+}
+
+} // namespace
+} // namespace wrenfall
