@@ -55,6 +55,7 @@ void JourneyDriver::SteppedAnimations::Advance(double seconds)
 
 JourneyDriver::JourneyDriver()
 {
+    connect(this, &JourneyDriver::rootChanged, this, &JourneyDriver::ingameChanged);
     animations.install();
     endlessAnimation.setLoopCount(-1);
     endlessAnimation.start();
@@ -67,6 +68,8 @@ QObject* JourneyDriver::Root()
     const Game* running = game ? game->Current() : nullptr;
     return running ? running->RootContext() : nullptr;
 }
+
+QObject* JourneyDriver::IngameRoot() { return Root() ? Root()->property("Ingame").value<QObject*>() : nullptr; }
 
 bool JourneyDriver::IsMusicAudible() const { return Engine::Instance && Engine::Instance->Audio.IsMusicAudible(); }
 
@@ -134,6 +137,7 @@ void JourneyDriver::frame(double seconds)
     if (!game->Current() || isMinimised)
         return skip(seconds);
     game->Frame(static_cast<float>(seconds));
+    emit ingameChanged();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     animations.Advance(seconds);

@@ -13,6 +13,7 @@ namespace wrenfall {
 class JourneyDriver : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QObject* root READ Root NOTIFY rootChanged)
+    Q_PROPERTY(QObject* ingame READ IngameRoot NOTIFY ingameChanged)
     Q_PROPERTY(QStringList sounds MEMBER sounds)
     Q_PROPERTY(bool musicAudible READ IsMusicAudible)
     Q_PROPERTY(bool quitRequested READ IsQuitRequested)
@@ -23,6 +24,8 @@ public:
     ~JourneyDriver() override;
 
     QObject* Root();
+    /// Not left to a binding on `root`: Qt 6.4 stops following an object that lies where an earlier one did.
+    QObject* IngameRoot();
     bool IsMusicAudible() const;
     bool IsQuitRequested() const;
     QString PictureLanguage() const;
@@ -84,6 +87,7 @@ public:
 
 signals:
     void rootChanged();
+    void ingameChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

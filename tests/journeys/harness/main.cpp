@@ -8,6 +8,10 @@ namespace wrenfall {
 class JourneySetup : public QObject {
     Q_OBJECT
 
+public:
+    /// The game reads the hub's calendar on the local clock.
+    JourneySetup() { qputenv("TZ", "UTC"); }
+
 public slots:
     void applicationAvailable() { qmlRegisterType<JourneyDriver>("Journeys.Driver", 1, 0, "JourneyDriver"); }
 

@@ -6,7 +6,7 @@ import Journeys.Driver
 TestCase {
     readonly property alias driver: driver
     readonly property var root: driver.root
-    readonly property var ingame: root ? root.Ingame : null
+    readonly property var ingame: driver.ingame
 
     width: 1280
     height: 720
