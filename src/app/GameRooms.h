@@ -13,6 +13,8 @@
 #include "platform/tracking/TrackingStandIns.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
+#include "screens/workshop/board/camera/DraggableBoard.h"
+#include "screens/workshop/money/AnimatedTransportItemsSetter.h"
 #include "shell/DrelMain.h"
 #include "shell/MarlMain.h"
 #include "shell/hosts/GameHost.h"
@@ -52,6 +54,9 @@ struct GameRooms {
     MetaManager Meta{Host};
     ShopServices Shop;
     HubServices Hub{Host, Shop.Ads(), Shop.Purchases()};
+
+    DraggableBoard Board;
+    AnimatedTransportItemsSetter TransportItems;
 
     WorkshopHost Workshops;
     MarlMain Library{*PlatformManager::Instance, *KynManager::Instance, Popups};

@@ -14,6 +14,8 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/board/BoardContext.h"
+#include "screens/workshop/money/AnimatedTransportItemsSetter.h"
 #include "screens/workshop/money/MoneyContext.h"
 #include "shell/DrelMain.h"
 #include "shell/WorkshopStep.h"
@@ -136,6 +138,7 @@ bool Ingame::InitEventGame(bool reset)
 void Ingame::LoadWorkshop(std::shared_ptr<wrenfall::GameModel> model, bool reset, const QString& gameType,
                           const QByteArray& factories, Child<wrenfall::GameViewContext>& view)
 {
+    AnimatedTransportItemsSetter::Instance->ResetInstances();
     model->SetSurroundings(WorkshopHost::Instance->Surroundings());
     model->LoadFactories(reset, gameType, ParseFactoryTemplates(factories));
     view.Emplace(model);
@@ -189,6 +192,7 @@ void Ingame::ShowWorkshop(wrenfall::GameViewContext& view, const QString& tab)
         ActiveView().Disable();
     GameModel = view.Model;
     GameViewContext = &view;
+    view.Board->Activate();
     view.VisibleMoney->ReloadMoney();
     Log::Info(Format(u"Switch tab to {0} took: {1}", tab, stopwatch.ElapsedMs()));
     Running = true;

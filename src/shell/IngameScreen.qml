@@ -12,6 +12,13 @@ Rectangle {
 
     ContextHolder {
         anchors.fill: parent
+        context: root.context.GameViewContext
+
+        Board {}
+    }
+
+    ContextHolder {
+        anchors.fill: parent
         context: root.context.MetaContext
 
         MetaMessages {}

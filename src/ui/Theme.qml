@@ -22,6 +22,7 @@ QtObject {
     readonly property color highlight: "#fff0c2"
     readonly property color hud: "#8d4b4e"
     readonly property color board: "#81d4fa"
+    readonly property color boardDot: "#66ffffff"
     readonly property color clear: "#00ffffff"
     // These darken whatever lies under them, so they suit any workshop's colours.
     readonly property color hudWell: "#59200508"

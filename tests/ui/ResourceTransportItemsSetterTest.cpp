@@ -1,11 +1,7 @@
 #include "ui/flights/ResourceTransportItemsSetter.h"
 
-#include "app/Game.h"
 #include "support/TestEngine.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "ui/flights/FlyingIcons.h"
 
 #include <gmock/gmock.h>
 
@@ -95,20 +91,14 @@ TEST_F(ResourceTransportItemsSetterTest, NothingArrivesAfterAResetInMidFlight)
 TEST_F(ResourceTransportItemsSetterTest, TheLayoutShowsTheIconsThatFly)
 {
     Flights flights(6);
-    QQmlEngine qml;
-    Game::PrepareLayouts(qml);
-    QQmlComponent component(&qml, QUrl(u"qrc:/qml/Wrenfall/ui/flights/FlyingIcons.qml"_s));
-    const std::unique_ptr<QObject> layout(
-        component.createWithInitialProperties({{u"pool"_s, QVariant::fromValue(&flights.Icons)}}));
-    const auto shownIcons = [&] {
-        return std::ranges::count_if(qobject_cast<QQuickItem*>(layout.get())->childItems(),
-                                     [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
-    };
+    FlyingIcons layout;
+    layout.setProperty("pool", QVariant::fromValue(&flights.Icons));
 
     flights.CreateItem({8});
-    EXPECT_EQ(shownIcons(), 3);
+    Frame();
+    EXPECT_EQ(layout.Count(), 3);
     Pass(1);
-    EXPECT_EQ(shownIcons(), 0);
+    EXPECT_EQ(layout.Count(), 0);
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/expeditions/ExpeditionUnitContext.h"
+#include "screens/workshop/money/AnimatedTransportItemsSetter.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "screens/workshop/money/ResourceTransporterContext.h"
+#include "shell/Ingame.h"
 
 namespace wrenfall {
 
@@ -14,6 +18,8 @@ void GameViewContext::BuildBoard()
         FactoryContexts.Emplace(*Model, factory, *this);
     for (ExpeditionModel& expedition : Model->Expeditions)
         ExpeditionContexts.Emplace(*Model, expedition, *this);
+    Board.Emplace(*this);
+    TransporterContext.Emplace(Model->Transporter, *this);
     VisibleMoney.Emplace(*Model);
 }
 
@@ -32,7 +38,9 @@ void GameViewContext::UpdateUnits(float elapsed)
 
 void GameViewContext::UpdateMoney(float elapsed)
 {
-    VisibleMoney->ReloadMoney();
+    // The coins' shares round differently from the model's sums.
+    if (AnimatedTransportItemsSetter::Instance->IsIdle())
+        VisibleMoney->ReloadMoney();
     VisibleMoney->Update(elapsed, VendorRevenuePerMinute, timeWarpRevenuePerMinute);
 }
 
@@ -52,7 +60,15 @@ void GameViewContext::Select(const QString& factoryName)
     Select(FactoryContexts.Find([&](const FactoryBaseContext& unit) { return unit.Name.value() == factoryName; }));
 }
 
-void GameViewContext::Disable() { Deselect(); }
+void GameViewContext::Disable()
+{
+    Deselect();
+    if (AnimatedTransportItemsSetter& flights = *AnimatedTransportItemsSetter::Instance; !flights.IsIdle())
+        flights.ResetInstances();
+    // The coins that were dropped are those of the workshop that is shown, which need not be this one.
+    if (const GameViewContext* shown = Ingame::Instance->GameViewContext)
+        shown->VisibleMoney->ReloadMoney();
+}
 
 void GameViewContext::ReloadPositions()
 {

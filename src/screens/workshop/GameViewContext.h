@@ -3,6 +3,8 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+Q_MOC_INCLUDE("screens/workshop/board/BoardContext.h")
+Q_MOC_INCLUDE("screens/workshop/money/ResourceTransporterContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
 Q_MOC_INCLUDE("screens/workshop/FTUEContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/MoneyContext.h")
@@ -10,6 +12,7 @@ Q_MOC_INCLUDE("screens/workshop/PopupContext.h")
 
 namespace wrenfall {
 
+class BoardContext;
 class BoardUnitBaseContext;
 class ExpeditionUnitContext;
 class FactoryBaseContext;
@@ -17,6 +20,7 @@ class FTUEContext;
 class GameModel;
 class MoneyContext;
 class PopupContext;
+class ResourceTransporterContext;
 
 /// One workshop's screen: its board and everything around it.
 class GameViewContext : public wrenfall::Context {
@@ -32,6 +36,8 @@ public:
     BOUND_LIST(ExpeditionUnitContext, ExpeditionContexts)
     /// The selected board unit, or none.
     BOUND(wrenfall::BoardUnitBaseContext*, SelectedFactoryContext, nullptr)
+    BOUND_CHILD(BoardContext, Board)
+    BOUND_CHILD(ResourceTransporterContext, TransporterContext)
     BOUND(double, VendorRevenuePerMinute, 0)
     BOUND_CHILD(MoneyContext, VisibleMoney)
     BOUND_CHILD(PopupContext, PopupContext)

@@ -12,6 +12,7 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
+#include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/money/MoneyContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -57,6 +58,7 @@ void RunningState::Update(float elapsed)
     HandleGuestLogsIn();
     CountSession(ingame);
 
+    ingame.ActiveView().Board->Update();
     if (ingame.Running) {
         Play(ingame, elapsed);
     } else {

@@ -48,6 +48,8 @@ public:
         Icons.ParkAll();
     }
 
+    bool IsIdle() const { return sequences.empty(); }
+
     /// For a `FlyingIcons` layout.
     FlyingIconPool Icons;
 

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "model/factory/FactoryModel.h"
 #include "screens/workshop/GameViewContext.h"
-#include "screens/workshop/board/PanelPlacement.h"
 #include "screens/workshop/board/ProductEntry.h"
+#include "screens/workshop/board/selection/PanelPlacement.h"
 #include "ui/canvas/DpCanvasScaler.h"
 
 namespace wrenfall {

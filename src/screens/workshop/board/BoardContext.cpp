@@ -1,0 +1,76 @@
+#include "screens/workshop/board/BoardContext.h"
+
+#include "model/GameModel.h"
+#include "model/records/Options.h"
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/board/BoardGrid.h"
+#include "screens/workshop/board/DraggableFactory.h"
+#include "screens/workshop/board/FactoryBaseContext.h"
+#include "screens/workshop/board/camera/DraggableBoard.h"
+#include "screens/workshop/board/lines/ProductionUnitPath.h"
+#include "screens/workshop/board/selection/PanelPlacement.h"
+#include "screens/workshop/expeditions/ExpeditionUnitContext.h"
+#include "screens/workshop/money/AnimatedTransportItemsSetter.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+namespace {
+
+/// In board units: the radius of the largest piece, and some more for what a pan uncovers between two frames.
+constexpr QMarginsF CULLING_MARGIN{80, 80, 80, 80};
+
+} // namespace
+
+BoardContext::BoardContext(GameViewContext& view) : view(view)
+{
+    const auto add = [this](BoardUnitBaseContext& unit) {
+        piecesByIdentifier[unit.TransportIdentifier()] = &Pieces.Emplace(unit, *this);
+    };
+    for (FactoryBaseContext* factory : view.FactoryContexts)
+        add(*factory);
+    for (ExpeditionUnitContext* expedition : view.ExpeditionContexts)
+        add(*expedition);
+}
+
+void BoardContext::Activate()
+{
+    Camera()->ShowWorkshop(view.Model->GameType);
+    for (DraggableFactory* piece : Pieces)
+        AnimatedTransportItemsSetter::Instance->RegisterAsTarget(*piece);
+}
+
+void BoardContext::Update()
+{
+    ShowDependencies = Ingame::Instance->Options->ShowDependencies();
+    for (DraggableFactory* piece : Pieces)
+        piece->Update();
+
+    const BoardCamera& camera = Camera()->Camera();
+    const QRectF inView = camera.ToBoard(QRectF({}, camera.Viewport())) + CULLING_MARGIN;
+    for (DraggableFactory* piece : Pieces) {
+        piece->Cull(inView);
+        piece->Path->Update(inView);
+    }
+}
+
+QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
+{
+    // A factory that is not built keeps its place from before the level-up, and will want it back.
+    std::vector<QPointF> taken;
+    for (const DraggableFactory* piece : Pieces) {
+        if (piece != &newcomer && BoardGrid::IsPlaced(piece->Unit.Position))
+            taken.push_back(piece->Unit.Position);
+    }
+    // The tutorial shows the side panel only later, and it must not cover the first factories then.
+    QRectF area = Camera()->FreeArea();
+    area.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
+    return BoardGrid::FirstPlace(Camera()->Camera().ToBoard(area), newcomer.Unit.Diameter, taken);
+}
+
+DraggableBoard* BoardContext::Camera() const { return DraggableBoard::Instance; }
+
+FlyingIconPool* BoardContext::Flights() const { return &AnimatedTransportItemsSetter::Instance->Icons; }
+
+} // namespace wrenfall
+
+#include "moc_BoardContext.cpp"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/binding/Collection.h"
+#include "engine/binding/Context.h"
+
+#include <QPointF>
+
+Q_MOC_INCLUDE("screens/workshop/board/camera/DraggableBoard.h")
+Q_MOC_INCLUDE("ui/flights/FlyingIconPool.h")
+
+namespace wrenfall {
+
+class DraggableBoard;
+class DraggableFactory;
+class FlyingIconPool;
+class GameViewContext;
+
+/// The pieces on one workshop's board. They take their places whether or not a layout shows them.
+class BoardContext : public wrenfall::Context {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // Both workshops share these two.
+    Q_PROPERTY(wrenfall::DraggableBoard* Camera READ Camera CONSTANT)
+    Q_PROPERTY(wrenfall::FlyingIconPool* Flights READ Flights CONSTANT)
+    /// The factories, then the expeditions.
+    BOUND_LIST(DraggableFactory, Pieces)
+    /// The player's option: the supply lines are drawn.
+    BOUND(bool, ShowDependencies, true)
+
+public:
+    explicit BoardContext(GameViewContext& view);
+
+    /// This board takes the screen: the camera goes to its view, and goods fly between its pieces.
+    void Activate();
+    /// For the active board only. It runs before the model's step, so that the tutorial never mistakes a new
+    /// factory's first place for a drag.
+    void Update();
+
+    /// By transport identifier; none when there is no such unit.
+    DraggableFactory* Find(const QString& identifier) const { return piecesByIdentifier.value(identifier); }
+    /// Near the middle of what the player sees, and clear of the other pieces.
+    QPointF FirstPlace(const DraggableFactory& newcomer) const;
+    int NextOrder() { return ++lastOrder; }
+
+    DraggableBoard* Camera() const;
+    FlyingIconPool* Flights() const;
+
+private:
+    GameViewContext& view;
+    QHash<QString, DraggableFactory*> piecesByIdentifier;
+    int lastOrder = 0;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,65 @@
+#include "screens/workshop/board/BoardGrid.h"
+
+#include "engine/Numbers.h"
+#include "model/factory/FactorySaveData.h"
+#include "screens/workshop/board/camera/BoardCamera.h"
+
+#include <QLineF>
+
+#include <algorithm>
+
+namespace wrenfall::BoardGrid {
+namespace {
+
+// New units stand in staggered rows, so that few supply lines run through a third unit.
+constexpr QSizeF SPACING{160, 100};
+constexpr int FARTHEST_STEP = 10;
+constexpr double CLEARANCE = 35;
+/// Makes a row fill up before the next one is begun.
+constexpr double ROW_WEIGHT = 2;
+constexpr double OUT_OF_VIEW_COST = 10'000;
+
+QRectF Inset(const QRectF& area, double margin) { return area.adjusted(margin, margin, -margin, -margin); }
+
+} // namespace
+
+QPointF Snap(QPointF point)
+{
+    return QPointF(RoundHalfEven(point.x() / GRID_SIZE), RoundHalfEven(point.y() / GRID_SIZE)) * GRID_SIZE;
+}
+
+QPointF Clamp(QPointF point, double diameter)
+{
+    const QRectF room = Inset(BoardCamera::BOARD, diameter / 2);
+    return {std::clamp(point.x(), room.left(), room.right()), std::clamp(point.y(), room.top(), room.bottom())};
+}
+
+bool IsPlaced(QPointF position) { return position.x() != NEVER_MOVED_POS && position.y() != NEVER_MOVED_POS; }
+
+QPointF FirstPlace(const QRectF& view, double diameter, std::span<const QPointF> taken)
+{
+    const QPointF wanted = Snap(view.center() + QPointF(0, view.height() / 4));
+    const QRectF inView = Inset(view, diameter / 2);
+    const auto isClear = [&](QPointF place) {
+        return std::ranges::none_of(
+            taken, [&](QPointF other) { return QLineF(place, other).length() < diameter + CLEARANCE; });
+    };
+
+    QPointF best = wanted;
+    double lowestCost = std::numeric_limits<double>::infinity();
+    for (int row = -FARTHEST_STEP; row <= FARTHEST_STEP; ++row) {
+        for (int column = FARTHEST_STEP; column >= -FARTHEST_STEP; --column) {
+            const QPointF offset((column + row % 2 / 2.0) * SPACING.width(), row * SPACING.height());
+            const QPointF place = wanted + offset;
+            const double cost = inView.contains(place) ? std::hypot(offset.x(), offset.y() * ROW_WEIGHT)
+                                                       : std::hypot(offset.x(), offset.y()) + OUT_OF_VIEW_COST;
+            if (cost < lowestCost && Clamp(place, diameter) == place && isClear(place)) {
+                lowestCost = cost;
+                best = place;
+            }
+        }
+    }
+    return Clamp(best, diameter);
+}
+
+} // namespace wrenfall::BoardGrid

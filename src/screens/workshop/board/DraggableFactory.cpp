@@ -1,0 +1,70 @@
+#include "screens/workshop/board/DraggableFactory.h"
+
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/board/BoardContext.h"
+#include "screens/workshop/board/BoardGrid.h"
+#include "screens/workshop/board/BoardUnitBaseContext.h"
+#include "screens/workshop/board/lines/ProductionUnitPath.h"
+
+namespace wrenfall {
+
+DraggableFactory::DraggableFactory(BoardUnitBaseContext& unit, BoardContext& board) : Unit(unit), board(board)
+{
+    Path.Emplace(*this, board);
+}
+
+void DraggableFactory::Update()
+{
+    const bool isVisible = Unit.IsOrBecomesVisible();
+    if (isVisible == IsOnBoard && contextVersion == Unit.Version)
+        return;
+    if (isVisible && !IsOnBoard)
+        Order = board.NextOrder();
+    SetUp();
+    IsOnBoard = isVisible;
+}
+
+void DraggableFactory::SetUp()
+{
+    contextVersion = Unit.Version;
+    const bool isVisible = Unit.IsOrBecomesVisible();
+    if (BoardGrid::IsPlaced(Unit.Position))
+        Place = BoardGrid::Clamp(Unit.Position, Unit.Diameter);
+    else if (isVisible)
+        Place = board.FirstPlace(*this);
+    if (isVisible)
+        Unit.OnPositionChanged(Place);
+}
+
+void DraggableFactory::Cull(const QRectF& view) { IsInView = IsOnBoard && (IsDragged || view.contains(Place)); }
+
+void DraggableFactory::OnPress(QPointF pointer)
+{
+    Order = board.NextOrder();
+    grip = Place.value() - pointer;
+}
+
+void DraggableFactory::OnDrag(QPointF pointer)
+{
+    IsDragged = true;
+    Place = pointer + grip;
+    Unit.GameView.Deselect();
+    if (const QPointF landing = LandingPoint(); landing != Unit.Position.value())
+        Unit.OnPositionChanged(landing);
+}
+
+void DraggableFactory::OnEndDrag()
+{
+    if (!IsDragged)
+        return;
+    Place = LandingPoint();
+    IsDragged = false;
+}
+
+QPointF DraggableFactory::LandingPoint() const { return BoardGrid::Clamp(BoardGrid::Snap(Place), Unit.Diameter); }
+
+IWaitForView* DraggableFactory::ViewModel() const { return &Unit; }
+
+} // namespace wrenfall
+
+#include "moc_DraggableFactory.cpp"

@@ -1,0 +1,128 @@
+#include "screens/workshop/board/camera/DraggableBoard.h"
+
+#include "engine/Engine.h"
+#include "model/GameTypes.h"
+#include "model/records/Options.h"
+#include "screens/workshop/board/selection/PanelPlacement.h"
+#include "shell/Ingame.h"
+#include "ui/canvas/DpCanvasScaler.h"
+
+#include <QQuickItem>
+
+namespace wrenfall {
+namespace {
+
+constexpr float GLIDE_SECONDS = 0.3f;
+
+Options* PlayerOptions() { return Ingame::Instance ? Ingame::Instance->Options.get() : nullptr; }
+
+BoardCamera StartCamera(QSizeF viewport) { return {viewport, DpCanvasScaler::CurrentScaleFactor}; }
+
+} // namespace
+
+DraggableBoard::DraggableBoard()
+    : camera(StartCamera(QSizeF(Engine::Instance->Display.Size) / DpCanvasScaler::CurrentScaleFactor)),
+      coveredWidth(PanelPlacement::SIDE_PANEL_WIDTH)
+{
+}
+
+QRectF DraggableBoard::FreeArea() const { return QRectF({}, camera.Viewport()).adjusted(coveredWidth, 0, 0, 0); }
+
+QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
+{
+    if (!screen)
+        return camera.Position();
+    const QPointF point = item.mapToItem(screen, item.boundingRect().center());
+    return camera.ToBoard(QPointF(point.x(), screen->height() - point.y()));
+}
+
+void DraggableBoard::ShowWorkshop(const QString& gameType)
+{
+    glide.Kill();
+    currentGameType = gameType;
+    RestoreView();
+}
+
+void DraggableBoard::RestoreView()
+{
+    if (const Options* options = PlayerOptions())
+        camera.Restore(currentGameType == CORE_GAME ? options->WorkshopViewPos() : options->EventViewPos());
+    Publish();
+}
+
+void DraggableBoard::SetScreen(const QQuickItem& item, double covered)
+{
+    screen = &item;
+    coveredWidth = covered;
+    if (!std::exchange(isMeasured, true)) {
+        camera = StartCamera(item.size());
+        camera.Reframe(item.size(), DpCanvasScaler::currentSliderValue);
+        RestoreView();
+    } else if (item.size() != camera.Viewport()) {
+        Reframe(item.size());
+    }
+    ClampAfterScale();
+}
+
+void DraggableBoard::ClampAfterScale()
+{
+    if (std::exchange(DpCanvasScaler::scaleChanged, false))
+        Reframe(camera.Viewport());
+}
+
+void DraggableBoard::Reframe(QSizeF viewport)
+{
+    camera.Reframe(viewport, DpCanvasScaler::currentSliderValue);
+    Publish();
+}
+
+void DraggableBoard::OnTouches(std::span<const QPointF> touches)
+{
+    touches = touches.first(std::min<std::size_t>(touches.size(), 2));
+    // A finger that comes or goes starts a new gesture.
+    if (!touches.empty() && touches.size() == oldTouches.size()) {
+        glide.Kill();
+        if (touches.size() == 1)
+            camera.Pan(oldTouches[0], touches[0]);
+        else
+            camera.Pinch({oldTouches[0], oldTouches[1]}, {touches[0], touches[1]});
+        Publish();
+    }
+    oldTouches.assign(touches.begin(), touches.end());
+}
+
+void DraggableBoard::OnZoom(double step, QPointF pointer)
+{
+    glide.Kill();
+    camera.ZoomStep(step, pointer);
+    Publish();
+}
+
+void DraggableBoard::GlideTo(QPointF position)
+{
+    const auto move = [this, start = camera.Position(), position](double progress) {
+        camera.MoveTo(start + (position - start) * progress);
+        Publish();
+    };
+    glide.Kill();
+    if (position != camera.Position())
+        glide.Append({GLIDE_SECONDS, Ease::InOutQuad, [move] { return move; }});
+}
+
+void DraggableBoard::Publish()
+{
+    CurrentPosition = camera.Position();
+    CurrentZoom = camera.Zoom();
+
+    Options* options = PlayerOptions();
+    if (!options || !isMeasured || currentGameType.isNull())
+        return;
+    if (currentGameType == CORE_GAME)
+        options->SetWorkshopViewPos(camera.ToText());
+    else
+        options->SetEventViewPos(camera.ToText());
+}
+
+} // namespace wrenfall
+
+#include "moc_DraggableBoard.cpp"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/binding/Context.h"
+#include "engine/time/Sequence.h"
+#include "screens/workshop/board/camera/BoardCamera.h"
+
+#include <span>
+
+class QQuickItem;
+
+namespace wrenfall {
+
+/// The camera over the board of whichever workshop is shown. It follows the player's gestures, and keeps each
+/// workshop's view in the options. Screen points are the camera's.
+class DraggableBoard : public wrenfall::Context, public Singleton<DraggableBoard> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QRectF Extent MEMBER extent CONSTANT)
+    BOUND(QPointF, CurrentPosition)
+    /// Board units per layout unit.
+    BOUND(double, CurrentZoom, 1)
+
+public:
+    /// The zoom of one press of a plus or minus key, and of one notch of the wheel.
+    static constexpr double KEY_STEP = 0.5;
+    static constexpr double WHEEL_NOTCH = 0.1;
+
+    DraggableBoard();
+
+    const BoardCamera& Camera() const { return camera; }
+    /// The part of the view that the side panel leaves free.
+    QRectF FreeArea() const;
+    /// The board point under the middle of an item, which may lie anywhere in the window.
+    QPointF BoardPointOf(const QQuickItem& item) const;
+
+    /// Takes up that workshop's saved view; without one, the view stays.
+    void ShowWorkshop(const QString& gameType);
+    /// The layout reports where it shows the board, every frame. `covered` is the width of the side panel.
+    void SetScreen(const QQuickItem& item, double covered);
+
+    /// The fingers that are down now. Only the first two count.
+    void OnTouches(std::span<const QPointF> touches);
+    void OnZoom(double step, QPointF pointer);
+    /// Eases there, unless the player takes over.
+    void GlideTo(QPointF position);
+    /// Applies the bounds again when the player has changed the scale of the screens.
+    void ClampAfterScale();
+
+private:
+    void RestoreView();
+    void Reframe(QSizeF viewport);
+    void Publish();
+
+    QRectF extent = BoardCamera::BOARD;
+    BoardCamera camera;
+    QPointer<const QQuickItem> screen;
+    /// Until a layout has reported, the viewport is a guess, and the view is not saved.
+    bool isMeasured = false;
+    double coveredWidth;
+    QString currentGameType;
+    std::vector<QPointF> oldTouches;
+    Sequence glide;
+};
+
+} // namespace wrenfall

@@ -1,0 +1,42 @@
+#include "screens/workshop/board/lines/ProductionUnitPath.h"
+
+#include "model/factory/FactoryModel.h"
+#include "screens/workshop/board/BoardContext.h"
+#include "screens/workshop/board/BoardUnitBaseContext.h"
+#include "screens/workshop/board/DraggableFactory.h"
+#include "screens/workshop/board/lines/SupplyLine.h"
+
+namespace wrenfall {
+
+void ProductionUnitPath::Update(const QRectF& view)
+{
+    if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version)
+        SetUp();
+    else if (receiver.Unit.ColorDirty())
+        SetColors();
+    for (SupplyLine* line : Lines)
+        line->Cull(view);
+}
+
+void ProductionUnitPath::SetUp()
+{
+    contextVersion = receiver.Unit.Version;
+    Lines.Clear();
+    for (int slot = 0; const FactoryModel* factory : receiver.Unit.Suppliers()) {
+        if (const DraggableFactory* supplier = factory ? board.Find(factory->TransportIdentifier()) : nullptr)
+            Lines.Emplace(slot, *supplier, receiver);
+        ++slot;
+    }
+    SetColors();
+}
+
+void ProductionUnitPath::SetColors()
+{
+    for (SupplyLine* line : Lines)
+        line->Color = receiver.Unit.LineColor(line->Slot);
+    receiver.Unit.SetColorDirty(false);
+}
+
+} // namespace wrenfall
+
+#include "moc_ProductionUnitPath.cpp"

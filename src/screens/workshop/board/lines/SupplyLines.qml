@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wrenfall
+
+// The lines into one unit: a pale road, with the state of the supply down its middle.
+Item {
+    id: root
+
+    required property DraggableFactory context
+
+    ArrayRepeater {
+        model: root.context.Path.Lines
+
+        Item {
+            id: line
+
+            required property SupplyLine context
+
+            x: context.Start.x
+            y: -context.Start.y
+            rotation: -context.Angle
+            visible: context.IsShown
+
+            Rectangle {
+                y: -height / 2
+                width: line.context.Length
+                height: 7
+                color: Theme.paper
+                opacity: line.context.Color.a
+                antialiasing: true
+            }
+
+            Rectangle {
+                y: -height / 2
+                width: line.context.Length
+                height: 3.5
+                color: line.context.Color
+                antialiasing: true
+            }
+        }
+    }
+}

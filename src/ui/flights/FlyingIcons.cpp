@@ -1,0 +1,126 @@
+#include "ui/flights/FlyingIcons.h"
+
+#include "engine/Numbers.h"
+#include "ui/assets/AssetBundleLoader.h"
+#include "ui/pictures/RasterCache.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <map>
+
+namespace wrenfall {
+namespace {
+
+/// One faded image for each icon, and the textures that they share.
+class IconNodes : public QSGNode {
+public:
+    explicit IconNodes(QQuickWindow& window) : window(window) {}
+
+    QSGTexture* TextureOf(const QImage& image)
+    {
+        auto& texture = textures[image.cacheKey()];
+        if (!texture)
+            texture.reset(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        return texture.get();
+    }
+
+    std::size_t TextureCount() const { return textures.size(); }
+
+    void Show(std::size_t index, const QImage& image, const QRectF& place, qreal opacity)
+    {
+        if (index == faders.size())
+            AddNode(image);
+        auto& picture = static_cast<QSGImageNode&>(*faders[index]->firstChild());
+        if (QSGTexture* texture = TextureOf(image); texture != picture.texture())
+            picture.setTexture(texture);
+        picture.setSourceRect(image.rect());
+        picture.setRect(place);
+        faders[index]->setOpacity(opacity);
+    }
+
+    void HideFrom(std::size_t index)
+    {
+        for (; index < faders.size(); ++index)
+            faders[index]->setOpacity(0);
+    }
+
+private:
+    void AddNode(const QImage& image)
+    {
+        QSGImageNode* picture = window.createImageNode();
+        picture->setTexture(TextureOf(image));
+        faders.push_back(new QSGOpacityNode);
+        faders.back()->appendChildNode(picture);
+        appendChildNode(faders.back());
+    }
+
+    QQuickWindow& window;
+    std::vector<QSGOpacityNode*> faders;
+    std::map<qint64, std::unique_ptr<QSGTexture>> textures;
+};
+
+} // namespace
+
+FlyingIcons::FlyingIcons(QQuickItem* parent) : PixelItem(parent)
+{
+    setFlag(ItemHasContents);
+    for (const auto changed : {&PixelItem::pixelScaleChanged, &PixelItem::alignmentChanged})
+        connect(this, changed, this, &QQuickItem::update);
+    connect(this, &PixelItem::pixelScaleChanged, this, [this] { images.clear(); });
+}
+
+void FlyingIcons::Update(float elapsed)
+{
+    PixelItem::Update(elapsed);
+    const bool wasEmpty = shown.empty();
+    shown.clear();
+    if (!pool || !isVisible())
+        return;
+
+    for (const FlyingIcon* icon : pool->Instances) {
+        if (!Draws(*icon))
+            continue;
+        const QImage& image = ImageOf(icon->Sprite, iconSize * icon->Scale);
+        QRectF place({}, QSizeF(image.size()) / PixelScale());
+        place.moveCenter({icon->Position.value().x(), -icon->Position.value().y()});
+        if (!image.isNull())
+            shown.push_back({image, place, icon->Opacity});
+    }
+    if (!wasEmpty || !shown.empty())
+        update();
+}
+
+bool FlyingIcons::Draws(const FlyingIcon& icon) const
+{
+    const QString& sprite = icon.Sprite;
+    return icon.IsFlying && sprite.startsWith(only) && (except.isEmpty() || !sprite.startsWith(except));
+}
+
+const QImage& FlyingIcons::ImageOf(const QString& sprite, qreal side)
+{
+    QImage& image = images[sprite];
+    if (const int pixels = RoundToInt(side * PixelScale()); image.width() != pixels) {
+        const QUrl drawing = AssetBundleLoader::FindSprite(sprite);
+        image = RasterCache::Get(drawing.path(), {pixels, pixels}, [&](QPainter& painter) {
+            RasterCache::DrawSprite(painter, drawing, QRectF(0, 0, pixels, pixels));
+        });
+    }
+    return image;
+}
+
+QSGNode* FlyingIcons::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
+{
+    std::unique_ptr<IconNodes> nodes(static_cast<IconNodes*>(previous));
+    // More textures than images: some are of an earlier zoom.
+    if (!nodes || std::cmp_greater(nodes->TextureCount(), images.size()))
+        nodes = std::make_unique<IconNodes>(*window());
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        nodes->Show(index, shown[index].Image, shown[index].Place, shown[index].Opacity);
+    nodes->HideFrom(shown.size());
+    return nodes.release();
+}
+
+} // namespace wrenfall
+
+#include "moc_FlyingIcons.cpp"

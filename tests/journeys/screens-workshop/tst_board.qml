@@ -1,0 +1,102 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "Board"
+
+    readonly property var earlyWorkshop: ({ Wood: 48, Club: 25, Arrows: 12, Bow: 6, Rawhide: 30, Leather: 9, Boots: 3 })
+
+    function view() { return ingame.GameViewContext }
+
+    function verifyAt(target, expected, what) {
+        const actual = pointOf(target)
+        verify(Math.hypot(actual.x - expected.x, actual.y - expected.y) < 2, what + ": " + actual + ", not " + expected)
+    }
+
+    function area(path) {
+        const item = control(path)
+        return item.mapToItem(driver, 0, 0, item.width, item.height)
+    }
+
+    function overlap(a, b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom }
+
+    function test_gestures_keep_the_point_under_the_pointer_and_the_view_is_kept() {
+        playAs({ Level: 3, Factories: { Wood: 5 } })
+        const wood = pointOf("board/Wood")
+        const size = area("board/Wood").width
+
+        drag(Qt.point(wood.x + 150, wood.y + 200), 60, 90)
+        const panned = Qt.point(wood.x + 60, wood.y + 90)
+        verifyAt("board/Wood", panned, "panned")
+
+        wheel(panned, -2)
+        verifyAt("board/Wood", panned, "after the wheel")
+        fuzzyCompare(area("board/Wood").width, size / 1.15, 0.5)
+
+        mouseMove(driver, panned.x, panned.y)
+        keyClick(Qt.Key_Minus)
+        frames(1)
+        verifyAt("board/Wood", panned, "after the key")
+        fuzzyCompare(area("board/Wood").width, size / 1.15 / 1.375, 0.5)
+
+        pinch(panned, 200, 300)
+        verifyAt("board/Wood", panned, "pinched")
+        fuzzyCompare(area("board/Wood").width, size / 1.15 / 1.375 * 1.5, 0.5)
+
+        drag("board/Wood", -130, 70)
+        verify(!view().SelectedFactoryContext, "a drag is no tap")
+        const dropped = pointOf("board/Wood")
+        verify(Math.hypot(dropped.x - panned.x + 130, dropped.y - panned.y - 70) < 25)
+        compare(control("board/Wood").unit.Position.x % 20, 0)
+
+        restart()
+        passUntilRunning()
+        verifyAt("board/Wood", dropped, "after a restart")
+    }
+
+    function test_a_selected_unit_stays_in_sight() {
+        playAs({ Level: 3, Factories: earlyWorkshop, Money: 5e4 })
+        pass(5)
+        picture("board-early")
+
+        for (const size of [Qt.size(1280, 720), Qt.size(800, 480)]) {
+            driver.resizeWindow(size.width, size.height)
+            for (const product in earlyWorkshop) {
+                control("board").board.Pieces.ContextAt(Object.keys(earlyWorkshop).indexOf(product)).Unit.OnSelect()
+                pass(0.6, 0.05)
+                const unit = area("board/" + product)
+                const board = area("board")
+                verify(!overlap(unit, area("board/selection")), product + " is under its panel")
+                verify(unit.left >= control("board").coveredWidth && unit.top >= board.top && unit.bottom <= board.bottom)
+            }
+        }
+
+        back()
+        tap("board/Boots")
+        verify(shows("board/Boots/selectionRing"))
+        picture("board-selected")
+        tap(Qt.point(1270, area("board").top + 5))
+        verify(!view().SelectedFactoryContext)
+    }
+
+    function test_an_expedition_tells_what_it_needs() {
+        playAs({ Level: 7, Factories: earlyWorkshop })
+        pass(25, 0.5)
+        const expedition = view().ExpeditionContexts.ContextAt(0)
+        expedition.OnSelect()
+        pass(0.6, 0.05)
+        picture("expedition")
+
+        tap("expeditionPanel/pause")
+        verify(expedition.ProductionDisabled)
+        verify(shows("board/Expedition0/paused"))
+        picture("expedition-paused")
+
+        tap("expeditionPanel/close")
+        const point = pointOf("board/Expedition0")
+        mouseMove(driver, point.x, point.y)
+        control("neededProducts")
+        if (driver.wantsPictures())
+            driver.savePicture("expedition-tooltip-1280")
+    }
+}
