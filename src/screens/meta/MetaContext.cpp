@@ -1,52 +1,144 @@
 #include "screens/meta/MetaContext.h"
 
 #include "config/Constants.h"
+#include "hub/KynManager.h"
+#include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "meta/MetaManager.h"
+#include "model/GameModel.h"
+#include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
-#include "ui/assets/DrelAssetBundlesLoader.h"
+#include "screens/meta/PrivacyStatement.h"
+#include "screens/shop/SpendConfirmationContext.h"
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/PopupContext.h"
+#include "shell/Ingame.h"
+#include "shop/PremiumManager.h"
 
-#include <QVersionNumber>
+#include <cmath>
 
 namespace wrenfall {
+namespace {
 
-void MetaContext::Update(float) { KynAvailable = !UnbiasedTime::Instance->Failed(); }
+/// Nothing up to 100, and 50 for every tenfold from there.
+double DynastyScoreOf(double amount) { return std::floor(std::log10(std::max(amount, 100.0) / 100) * 50); }
 
-bool MetaContext::HandleBackButton()
+void SetOutOfSyncCallback(const std::function<void(bool)>& callback)
 {
-    if (!TransactionPopup)
-        return false;
-    OnCloseFail();
-    return true;
+    if (MetaManager::Instance)
+        MetaManager::Instance->SetOnOutOfSyncCallback(callback);
+    if (PremiumManager::Instance)
+        PremiumManager::Instance->SetOnOutOfSyncCallback(callback);
 }
 
-void MetaContext::ShowTransactionMessage(const QString& messagePhrase, const QString& formatParam, bool openStore,
-                                         bool showFreeVideo)
+} // namespace
+
+MetaContext::MetaContext()
 {
-    TransactionInProgress = false;
-    openStoreOnClose = openStore;
-    TransactionPopup = true;
-    TransactionPopupFreeVideo = showFreeVideo;
-    TransactionMessage = formatParam.isNull() ? Phrase(messagePhrase) : Phrase(messagePhrase, formatParam);
+    Version = Constants::Instance->GetString(Constants::Type::Version);
+    PrivacyText = BuildPrivacyString();
+    BuildScreens();
+
+    KynManager& hub = *KynManager::Instance;
+    subscriptions.push_back(hub.OnKynUserAvailable.Subscribe([this](const auto& user) { OnKynUserAvailable(user); }));
+    SetOutOfSyncCallback([this](bool trackException) { OutOfSyncCallback(trackException); });
+    UpdateTooManyBlueprints();
+    SetActivePremiumTab(u"DailyDeal"_s);
 }
 
-void MetaContext::OnCloseFail()
+MetaContext::~MetaContext() { SetOutOfSyncCallback({}); }
+
+void MetaContext::BuildScreens()
 {
-    if (MetaManager::Instance->BlockCalls())
+    // The gem shop comes first: most of the others sell through it.
+    SpendConfirmationContext.Emplace();
+}
+
+void MetaContext::Update(float elapsed)
+{
+    UpdateOnEveryTab(elapsed);
+    if (Ingame::Instance->IsInMetaTab())
+        UpdateOnMetaTabs(elapsed);
+}
+
+void MetaContext::UpdateOnEveryTab(float elapsed)
+{
+    SpendConfirmationContext->Update(elapsed);
+    KynAvailable = !UnbiasedTime::Instance->Failed();
+}
+
+void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
+{
+    FollowMetaData();
+    FollowInventory();
+    UpdateScores();
+}
+
+void MetaContext::FollowMetaData()
+{
+    const MetaManager& meta = *MetaManager::Instance;
+    const bool hasChanged = std::exchange(metaVersion, meta.MetaVersion) != meta.MetaVersion;
+    if (hasChanged) {
+        premiumVersion = PremiumManager::InventoryVersion;
+        AlltimeLore = static_cast<double>(meta.GetAlltimeLore());
+        NeededLoreForNextHigherConversion = static_cast<double>(meta.GetNeededLoreForNextHigherConversion());
+        LoreScore = DynastyScoreOf(AlltimeLore);
+        UpdateLoreConversion();
+        UpdateTooManyBlueprints();
+    }
+    AvailableLore = static_cast<double>(meta.GetCurrentLore());
+}
+
+void MetaContext::FollowInventory()
+{
+    if (std::exchange(premiumVersion, PremiumManager::InventoryVersion) == PremiumManager::InventoryVersion)
         return;
-    TransactionPopup = false;
-    TransactionMessage = QString();
-    TransactionPopupFreeVideo = false;
+    UpdateLoreConversion();
+    UpdateTooManyBlueprints();
 }
 
-bool MetaContext::NeedsUpdateForEvent(bool showError, bool ignoreAssets)
+void MetaContext::UpdateScores()
 {
-    const bool isTooOld = QVersionNumber::fromString(Constants::Instance->GetFullVersion())
-        < QVersionNumber::fromString(MetaManager::Instance->GetEventVersion());
-    const bool lacksAssets = !ignoreAssets && !DrelAssetBundlesLoader::LoadEventFactories();
-    if (isTooOld || (lacksAssets && showError))
-        ShowTransactionMessage(u"ClientUpdateRequired"_s, {}, true);
-    return isTooOld || lacksAssets;
+    static const QString TOTAL = ScoreToTag(ScoreType::TotalBlueprintScore);
+    const double setScore = Ingame::Instance->CoreModel->Score.GetSetScore(TOTAL);
+    if (std::exchange(totalBlueprintSetScore, setScore) != setScore)
+        BlueprintScore = DynastyScoreOf(setScore);
+    DynastyScore = LoreScore + BlueprintScore + AchievementScore;
+}
+
+void MetaContext::UpdateLoreConversion()
+{
+    const MetaManager& meta = *MetaManager::Instance;
+    const int bonus = meta.GetBonusLore();
+    const QString suffix = bonus > 0 ? Format(u" <color=green>(+{0})</color>", bonus) : QString();
+    CurrentPointsToLoreConversion = ToText(meta.GetPointsToLore()) + suffix;
+    NewPointsToLoreConversion = ToText(meta.GetPotentialPointsToLore()) + suffix;
+    PointsToLoreTooltip = Phrase(u"LoreConversionTooltipFormat"_s, meta.GetPointsToLore(),
+                                 LocaHelper::AsExponentialString(AlltimeLore, {.Digits = 3, .Round = false}),
+                                 meta.GetPotentialPointsToLore(),
+                                 LocaHelper::AsExponentialString(NeededLoreForNextHigherConversion, {.Digits = 3}),
+                                 PremiumManager::BonusPointsToLore(), bonus);
+}
+
+void MetaContext::UpdateTooManyBlueprints()
+{
+    const int upgrades = std::max(PremiumManager::GetBonusLevel(BlueprintRules::CAPACITY_UPGRADE), 0);
+    const int bonusCap = PremiumManager::BonusBlueprintCap();
+    const PremiumInventory* inventory = PremiumManager::Inventory();
+    BlueprintCount = MetaManager::Instance->GetBlueprintsCount();
+    MaxBlueprints = inventory ? BlueprintRules::MaxBlueprints(*inventory) : BlueprintRules::BASE_CAPACITY;
+    TooManyBlueprints = BlueprintCount >= MaxBlueprints;
+    BlueprintCapTooltip = Phrase(u"BlueprintCapTooltipFormat"_s, MaxBlueprints.value(), bonusCap, upgrades);
+}
+
+void MetaContext::RecreateAfterLanguageChange() { PrivacyText = BuildPrivacyString(); }
+
+void MetaContext::SetBlueprintEditMode(bool on) { BlueprintEditMode = on; }
+
+void MetaContext::OnOpenAchievements()
+{
+    if (const GameViewContext* core = Ingame::Instance->CoreGameViewContext)
+        core->PopupContext->OnOpenAchievements();
 }
 
 } // namespace wrenfall

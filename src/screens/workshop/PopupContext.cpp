@@ -1,19 +1,101 @@
 #include "screens/workshop/PopupContext.h"
 
+#include "config/Constants.h"
+#include "meta/MetaManager.h"
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/workshop/GameViewContext.h"
+#include "shell/Ingame.h"
 
 namespace wrenfall {
+namespace {
+
+constexpr float AUTO_LEVEL_UP_DELAY = 5;
+/// Whoever has raised the lore rate knows where the level-up button is.
+constexpr int BEGINNERS_POINTS_TO_LORE = 10;
+
+} // namespace
+
+PopupContext::PopupContext(GameModel& model, GameViewContext& view)
+    : model(model), view(view), worldmapEnabled(Constants::Instance->GetRemoteBool(u"Worldmap"_s, false, false))
+{
+}
+
+void PopupContext::Update(float elapsed)
+{
+    timeSinceStartOrReset += elapsed;
+
+    if (model.LastOfflineData && !ShowOfflineSummary && IsPlayed()) {
+        Worldmap = false;
+        OpenOfflineSummary();
+    }
+    if (IsLevelUpDue()) {
+        autoLevelUpShown = true;
+        if (!MoveAlongPopup)
+            OnLevelup(true);
+    }
+    // An event's held reward also blocks the board again in every frame.
+    if (IsRewardHeld() && (!MoveAlongPopup || !model.IsCore()))
+        MoveAlongPopup = true;
+
+    // The offline data stays, so the summary comes back with the board.
+    if (ShowOfflineSummary && Ingame::Instance->IsInMetaTab())
+        ShowOfflineSummary = false;
+}
+
+/// The board is on screen, and not that of an event that has ended.
+bool PopupContext::IsPlayed() const
+{
+    if (Ingame::Instance->IsInMetaTab())
+        return false;
+    const auto event = MetaManager::Instance->GetActiveEvent();
+    return model.IsCore() || (event && event->TimeToEnd > 0);
+}
+
+bool PopupContext::IsLevelUpDue() const
+{
+    if (autoLevelUpShown || BlockGameInput || timeSinceStartOrReset <= AUTO_LEVEL_UP_DELAY || !IsPlayed())
+        return false;
+    const bool resetsEnabled = model.IsCore() || MetaManager::Instance->GetActiveEvent()->Rules().ResetsEnabled;
+    return resetsEnabled && model.FTUEManager.FTUECompleted()
+        && MetaManager::Instance->GetPointsToLore() <= BEGINNERS_POINTS_TO_LORE
+        && model.Score.Points + model.Score.PointsOnReset() >= model.Score.RequiredExperience();
+}
+
+bool PopupContext::IsRewardHeld() const
+{
+    const MetaManager& meta = *MetaManager::Instance;
+    return (model.IsCore() ? meta.GetCoreRewardIndex() : meta.GetEventRewardIndex()) >= 0;
+}
+
+void PopupContext::OnLevelup(bool)
+{
+    if (worldmapEnabled && model.IsCore())
+        Worldmap = true;
+    MoveAlongPopup = true;
+}
+
+void PopupContext::OnOpenAchievements() { AchievementsPopup = true; }
+
+void PopupContext::OnOpenBonusSelection() { Ingame::Instance->MetaContext->OnItemShopClicked(); }
 
 void PopupContext::OnCloseAllPopups()
 {
     if (ShowOfflineSummary)
         model.ClearOfflineData();
-    ShowOfflineSummary = false;
+    if (Worldmap && MoveAlongPopup) {
+        MoveAlongPopup = false;
+        return;
+    }
+    for (BlockingFlag* popup :
+         {&ShowOfflineSummary, &SpeedBoostPopup, &GoalsPopup, &TrophiesPopup, &AchievementsPopup, &MoveAlongPopup})
+        *popup = false;
+    Worldmap = false;
 }
 
 bool PopupContext::HandleBackButton()
 {
-    if (!ShowOfflineSummary)
+    if (!BlockGameInput && !Worldmap)
         return false;
     OnCloseAllPopups();
     return true;

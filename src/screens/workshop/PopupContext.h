@@ -1,27 +1,60 @@
 #pragma once
 
-#include "engine/binding/Context.h"
+#include "ui/popups/BlockingFlag.h"
 
 namespace wrenfall {
 
 class GameModel;
+class GameViewContext;
 
-/// Which popups of one workshop are open.
+/// Which popups of one workshop are open. The offline summary and the level-up screen also open by themselves.
 class PopupContext : public wrenfall::Context {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    BOUND(bool, ShowOfflineSummary, false)
+    BOUND(bool, BlockGameInput, false)
+    BOUND(bool, Worldmap, false)
+    /// The level-up screen.
+    BOUND_BLOCKING(MoveAlongPopup)
+    BOUND_BLOCKING(AchievementsPopup)
+    BOUND_BLOCKING(TrophiesPopup)
+    BOUND_BLOCKING(GoalsPopup)
+    BOUND_BLOCKING(SpeedBoostPopup)
+    BOUND_BLOCKING(ShowOfflineSummary)
 
 public:
-    explicit PopupContext(GameModel& model) : model(model) {}
+    PopupContext(GameModel& model, GameViewContext& view);
 
+    void Update(float elapsed);
+
+    Q_INVOKABLE void OpenOfflineSummary() { ShowOfflineSummary = true; }
+    Q_INVOKABLE void OnLevelup(bool wasAutoOpen = false);
+    Q_INVOKABLE void OnCloseNextLevelReachedPopup() { MoveAlongPopup = false; }
+    Q_INVOKABLE void OnVideoIconClicked() { SpeedBoostPopup = true; }
+    Q_INVOKABLE void OnOpenAchievements();
+    Q_INVOKABLE void OnCloseAchievements() { AchievementsPopup = false; }
+    Q_INVOKABLE void OnOpenTrophies() { TrophiesPopup = true; }
+    Q_INVOKABLE void OnCloseTrophies() { TrophiesPopup = false; }
+    Q_INVOKABLE void OnOpenGoalDetails() { GoalsPopup = true; }
+    Q_INVOKABLE void OnOpenBonusSelection();
+    Q_INVOKABLE void OnPremiumClicked() { OnOpenBonusSelection(); }
+
+    /// A level-up screen over the world map closes alone.
     Q_INVOKABLE void OnCloseAllPopups();
     /// True when the key closed something.
     bool HandleBackButton();
 
 private:
+    bool IsPlayed() const;
+    bool IsLevelUpDue() const;
+    bool IsRewardHeld() const;
+
     GameModel& model;
+    GameViewContext& view;
+    const bool worldmapEnabled;
+    bool autoLevelUpShown = false;
+    /// Seconds for which this board has been shown.
+    float timeSinceStartOrReset = 0;
 };
 
 } // namespace wrenfall

@@ -1,0 +1,99 @@
+// MetaContext's popups: what opens them, and in which order they close.
+
+#include "meta/MetaManager.h"
+#include "screens/meta/MetaContext.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+namespace {
+
+/// False when it was not open.
+bool Close(auto& popup)
+{
+    if (!popup)
+        return false;
+    popup = false;
+    return true;
+}
+
+} // namespace
+
+void MetaContext::OnOptionsClosed()
+{
+    OptionsPopup = false;
+    MetaManager::Instance->SaveOptions();
+}
+
+void MetaContext::ShowLayoutConfirmation(bool show) { LayoutConfirmationPopup = show; }
+
+void MetaContext::OnHardResetClicked()
+{
+    Close(OptionsPopup);
+    HardResetPopup = true;
+}
+
+void MetaContext::OnSaveClicked()
+{
+    SavePopup = true;
+    Ingame::Instance->Running = false;
+}
+
+void MetaContext::OnSaveClosed()
+{
+    SavePopup = false;
+    Ingame::Instance->Running = true;
+}
+
+void MetaContext::OnMetaResetClicked()
+{
+    if (!HasNoInternetConnection(true))
+        MetaResetPopup = true;
+}
+
+void MetaContext::OnMergeBlueprintClicked()
+{
+    if (!HasNoInternetConnection(true))
+        SetMergeBlueprintPopup(true);
+}
+
+void MetaContext::SetMergeBlueprintPopup(bool open)
+{
+    BlockGameInput = open;
+    MergeBlueprintPopup = open;
+}
+
+void MetaContext::OnCloseAllPopups()
+{
+    if (MetaManager::TransactionInProgress() || CloseTopmostPopup())
+        return;
+
+    Ingame::Instance->Running = true;
+    if (Close(PromotionPopup)) {
+        BlockGameInput = ItemShopPopup;
+        return;
+    }
+    if (OptionsPopup)
+        MetaManager::Instance->SaveOptions();
+    for (BlockingFlag* popup : {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup,
+                                &RatingPopup, &MetaResetPopup, &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
+        *popup = false;
+    SetMergeBlueprintPopup(false);
+}
+
+/// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.
+bool MetaContext::CloseTopmostPopup()
+{
+    return Close(TransactionPopup) || Close(ConversionPromoPopup) || Close(PrivacyPopup) || LayoutConfirmationPopup
+        || Close(PollfishPopup);
+}
+
+bool MetaContext::HandleBackButton()
+{
+    if (BlockGameInput || TransactionPopup) {
+        OnCloseAllPopups();
+        return true;
+    }
+    return false;
+}
+
+} // namespace wrenfall
