@@ -54,6 +54,8 @@ struct Settings {
     /// The store entries to which an invite sends a friend who lacks the game.
     QString AndroidPackageName = u"example.wrenfall"_s;
     QString IosBundleId = u"example.wrenfall"_s;
+    /// The store's details page, which takes the package name as its query's "id".
+    QString StorePage = u"https://store.wrenfall.example/details"_s;
     /// Where letters to the support go when the build constants name no address.
     QString SupportAddress = u"support@wrenfall.example"_s;
 
@@ -70,8 +72,8 @@ struct Settings {
                 FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
                 FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
-                FIELD(SupportAddress), FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos),
-                FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
+                FIELD(SupportAddress), FIELD(StorePage), FIELD(AttributionKey), FIELD(ConversionKey),
+                FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
                 FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
 };
 

@@ -77,6 +77,8 @@ public:
 
     void SetActiveGameTab(const QString& tab);
     bool IsInEventTab() const { return ActiveGameTab.value() == EVENT_TAB; }
+    /// The dynasty or the blueprints are shown, and no board.
+    bool IsInMetaTab() const { return ActiveGameTab.value() == META_TAB || ActiveGameTab.value() == DYNASTY_TAB; }
     wrenfall::GameViewContext& ActiveView() const { return *GameViewContext.value(); }
 
 private:

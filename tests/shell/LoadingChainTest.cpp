@@ -98,7 +98,7 @@ TEST_F(LoadingChain, AGuestsLevelUpBuildsTheRootAnewAroundTheSameWorkshop)
         Core().DoLocalReset(false);
         Root().OnRestart(true);
 
-        Frame();
+        Pass(1); // a save that is under way ends first
         PassUntilRunning();
         EXPECT_TRUE(oldRoot.isNull());
         EXPECT_EQ(Root().CoreModel, workshop);
@@ -123,6 +123,9 @@ TEST_F(LoadingChain, AnEventLinkOpensItsTabOnlyAfterTheTutorial)
 TEST_F(LoadingChain, TheBackKeyClosesWhatIsOpenThenWarnsThenQuits)
 {
     Play();
+    Core().FTUEManager.CurrentStep = FTUEManager::Step::Completed;
+    Frame();
+    Root().ActiveView().Deselect();
     Root().SetActiveGameTab(Ingame::META_TAB);
     Root().MetaContext->ShowTransactionMessage(u"SavegameRestored"_s);
 
@@ -137,9 +140,10 @@ TEST_F(LoadingChain, TheBackKeyClosesWhatIsOpenThenWarnsThenQuits)
     PressBack();
     EXPECT_TRUE(Root().MetaContext->ShowQuitWithBack);
     EXPECT_FALSE(Engine::Instance->QuitRequested);
+    const int savesBefore = Main().Saves.NumSaves();
     PressBack();
     EXPECT_TRUE(Engine::Instance->QuitRequested);
-    EXPECT_EQ(Main().Saves.NumSaves(), 1);
+    EXPECT_EQ(Main().Saves.NumSaves(), savesBefore + 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 namespace wrenfall {
 
-void ClipboardShareSheet::Share(const Content& content) { QGuiApplication::clipboard()->setText(content.Text); }
+void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void ClipboardShareSheet::Share(const Content& content) { CopyToClipboard(content.Text); }
 
 } // namespace wrenfall

@@ -17,6 +17,8 @@ public:
     virtual void Share(const Content& content) = 0;
 };
 
+void CopyToClipboard(const QString& text);
+
 /// Stands in for the share sheet: the text goes to the clipboard.
 class ClipboardShareSheet final : public ShareSheet {
 public:

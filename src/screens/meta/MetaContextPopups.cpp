@@ -74,8 +74,9 @@ void MetaContext::OnCloseAllPopups()
     }
     if (OptionsPopup)
         MetaManager::Instance->SaveOptions();
-    for (BlockingFlag* popup : {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup,
-                                &RatingPopup, &MetaResetPopup, &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
+    for (BlockingFlag* popup :
+         {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup, &RatingPopup, &MetaResetPopup,
+          &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
         *popup = false;
     SetMergeBlueprintPopup(false);
 }

@@ -136,7 +136,8 @@ bool MetaContext::NeedsUpdateForEvent(bool showError, bool ignoreAssets)
 
 bool MetaContext::IsOlderThan(const QString& minVersion, bool showError)
 {
-    const bool isOlder = !minVersion.isEmpty() && CompareVersions(minVersion, Constants::Instance->GetFullVersion()) < 0;
+    const bool isOlder =
+        !minVersion.isEmpty() && CompareVersions(minVersion, Constants::Instance->GetFullVersion()) < 0;
     if (isOlder && showError)
         ShowTransactionMessage(UPDATE_REQUIRED, {}, true);
     return isOlder;

@@ -1,24 +1,94 @@
 #include "screens/workshop/GameViewContext.h"
 
+#include "config/Constants.h"
 #include "model/GameModel.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "shell/Ingame.h"
+
+#include <cmath>
 
 namespace wrenfall {
+namespace {
+
+constexpr QColor CORE_PRIMARY_COLOR(141, 75, 78);
+constexpr QColor EVENT_PRIMARY_COLOR(62, 39, 35);
+constexpr QColor CORE_SECONDARY_COLOR(141, 75, 78, 227);
+constexpr QColor EVENT_SECONDARY_COLOR(62, 39, 35, 227);
+constexpr QColor CORE_BOARD_COLOR(129, 212, 250);
+constexpr QColor EVENT_BOARD_COLOR(204, 255, 144);
+constexpr QColor UKRAINE_BOARD_COLOR1(0, 87, 183);
+constexpr QColor UKRAINE_BOARD_COLOR2(255, 215, 0);
+
+/// Each of the two colours has the board for this long, and fades into the other at the end.
+constexpr float COLOR_SECONDS = 30;
+constexpr float FADE_SECONDS = 0.3f;
+
+QColor Blend(const QColor& from, const QColor& to, float weight)
+{
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), weight), std::lerp(from.greenF(), to.greenF(), weight),
+                            std::lerp(from.blueF(), to.blueF(), weight));
+}
+
+} // namespace
 
 GameViewContext::GameViewContext(std::shared_ptr<GameModel> model) : Model(std::move(model))
 {
+    Version = Constants::Instance->GetString(Constants::Type::Version);
+    ChooseLook();
     BuildBoard();
-    PopupContext.Emplace(*Model);
+    BuildPanels();
+}
+
+void GameViewContext::ChooseLook()
+{
+    const bool isCore = Model->IsCore();
+    HudPrimaryColor = isCore ? CORE_PRIMARY_COLOR : EVENT_PRIMARY_COLOR;
+    HudSecondaryColor = isCore ? CORE_SECONDARY_COLOR : EVENT_SECONDARY_COLOR;
+    BoardColor = isCore ? CORE_BOARD_COLOR : IsUkraineMode() ? UKRAINE_BOARD_COLOR1 : EVENT_BOARD_COLOR;
+    BundleName = isCore ? u"BaseProducts"_s : u"EventProducts"_s;
+}
+
+void GameViewContext::BuildPanels()
+{
+    PopupContext.Emplace(*Model, *this);
     FTUEContext.Emplace(Model->FTUEManager);
 }
 
 void GameViewContext::Update(float elapsed)
 {
+    if (Ingame::Instance->ActiveGameTab.value() == Ingame::META_TAB)
+        return;
     UpdateUnits(elapsed);
-    FTUEContext->Update();
+    UpdatePanels(elapsed);
     UpdateMoney(elapsed);
+    if (!HasSelection() && FTUEContext->HideEverythingButFactorySelection)
+        Select(0);
+    if (IsUkraineMode())
+        CycleBoardColor(elapsed);
+}
+
+void GameViewContext::UpdatePanels(float elapsed)
+{
+    PopupContext->Update(elapsed);
+    FTUEContext->Update(elapsed);
+}
+
+void GameViewContext::SetSidePanelTab(const QString& tab) { SidePanelTab = tab; }
+
+bool GameViewContext::IsUkraineMode() const
+{
+    return Model->GameType == EVENT_GAME && Model->EventName.contains(u"Freedom")
+        && Constants::Instance->GetRemoteBool(u"UkraineFreedom"_s, true, false);
+}
+
+void GameViewContext::CycleBoardColor(float elapsed)
+{
+    boardColorTimer = std::fmod(boardColorTimer + elapsed, 2 * COLOR_SECONDS);
+    const float secondsLeft = COLOR_SECONDS - std::fmod(boardColorTimer, COLOR_SECONDS);
+    const float faded = std::max(1 - secondsLeft / FADE_SECONDS, 0.0f);
+    BoardColor = Blend(UKRAINE_BOARD_COLOR1, UKRAINE_BOARD_COLOR2, boardColorTimer < COLOR_SECONDS ? faded : 1 - faded);
 }
 
 void GameViewContext::OnModelReplaced()

@@ -3,6 +3,8 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <QColor>
+
 Q_MOC_INCLUDE("screens/workshop/board/BoardContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/ResourceTransporterContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
@@ -31,6 +33,17 @@ class GameViewContext : public wrenfall::Context {
 public:
     const std::shared_ptr<GameModel> Model;
 
+    BOUND(QString, Version)
+    BOUND(QColor, HudPrimaryColor)
+    BOUND(QColor, HudSecondaryColor)
+    BOUND(QColor, BoardColor)
+    /// Where the drawings of this workshop's products lie.
+    BOUND(QString, BundleName)
+    /// Only layouts read and write it.
+    BOUND(int, BuildMode, -1)
+    /// The open tab of the side panel, or none.
+    BOUND_WITH_SETTER(QString, SidePanelTab)
+
     /// Both in the model's order.
     BOUND_LIST(FactoryBaseContext, FactoryContexts)
     BOUND_LIST(ExpeditionUnitContext, ExpeditionContexts)
@@ -46,7 +59,11 @@ public:
 public:
     explicit GameViewContext(std::shared_ptr<GameModel> model);
 
+    /// Does nothing while the blueprints are shown.
     void Update(float elapsed);
+    void SetSidePanelTab(const QString& tab);
+    /// An event for freedom flies its colours on the board.
+    bool IsUkraineMode() const;
 
     /// None deselects. A unit that is hidden, and not a factory that is ready to be built, is refused.
     void Select(BoardUnitBaseContext* unit);
@@ -63,10 +80,16 @@ public:
     void OnModelReplaced();
 
 private:
+    void ChooseLook();
     void BuildBoard();
+    void BuildPanels();
     void UpdateUnits(float elapsed);
+    void UpdatePanels(float elapsed);
     void UpdateMoney(float elapsed);
+    void CycleBoardColor(float elapsed);
 
+    /// Seconds into the cycle of the two colours.
+    float boardColorTimer = 0;
     double timeWarpRevenuePerMinute = 0;
 };
 
