@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Wrenfall
 
@@ -12,9 +14,65 @@ Rectangle {
 
     ContextHolder {
         anchors.fill: parent
+        anchors.topMargin: topBar.height
+        anchors.bottomMargin: bottomBar.height
         context: root.context.GameViewContext
 
-        Board {}
+        WorkshopPage { ingame: root.context }
+    }
+
+    TabPages {
+        anchors.fill: parent
+        anchors.topMargin: topBar.height
+        anchors.bottomMargin: bottomBar.height
+        context: root.context
+    }
+
+    ContextHolder {
+        id: topBar
+
+        width: root.width
+        context: root.context.GameViewContext
+
+        TopBar {
+            ingame: root.context
+            onMenuRequested: menu.open = true
+        }
+    }
+
+    ContextHolder {
+        id: bottomBar
+
+        anchors.bottom: parent.bottom
+        width: root.width
+        context: root.context.GameViewContext
+
+        BottomBar { ingame: root.context }
+    }
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.GameViewContext
+
+        WorkshopPopups { ingame: root.context }
+    }
+
+    PopupHolder {
+        id: menu
+
+        context: root.context.GameViewContext
+
+        MainMenu {
+            ingame: root.context
+            onCloseRequested: menu.open = false
+        }
+    }
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.MetaContext
+
+        MetaPopups { ingame: root.context }
     }
 
     ContextHolder {

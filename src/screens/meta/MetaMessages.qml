@@ -3,25 +3,49 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// What the game has to tell the player, over every screen.
+// What the game has to ask or tell the player, over every screen.
 Item {
     id: root
 
     required property MetaContext context
 
     PopupHolder {
+        open: root.context.SpendConfirmationContext.Enabled
+        context: root.context.SpendConfirmationContext
+
+        SpendConfirmationDialog {}
+    }
+
+    PopupHolder {
+        open: root.context.GenericConfirmationPopup
+        context: root.context
+
+        ConfirmPopup {
+            required property MetaContext context
+
+            objectName: "genericConfirmation"
+            title: Loca.phrase("ConfirmationTitle")
+            icon: "Sprites/Questionmark"
+            text: context.GenericConfirmationMessage
+            confirmText: context.GenericConfirmationButton
+            closesOnBack: true
+            onConfirmed: context.OnConfirmGenericConfirmation()
+            onCloseRequested: context.OnDismissGenericConfirmation()
+        }
+    }
+
+    LazyItem {
+        anchors.fill: parent
+        active: root.context.TransactionInProgress
+
+        WaitIndicator {}
+    }
+
+    PopupHolder {
         open: root.context.TransactionPopup
         context: root.context
 
-        MessagePopup {
-            required property MetaContext context
-
-            objectName: "transactionMessage"
-            title: Loca.phrase("LoadingTitle")
-            icon: "Sprites/Logo"
-            text: context.TransactionMessage
-            onCloseRequested: context.OnCloseFail()
-        }
+        TransactionMessageDialog {}
     }
 
     Toast {

@@ -1,0 +1,25 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// The popups that belong to no workshop, back to front.
+Item {
+    id: root
+
+    required property MetaContext context
+    required property Ingame ingame
+
+    // The dynasty's and the blueprints'
+
+    // The shops
+
+    // The options, and what they lead to
+
+    PopupHolder {
+        open: root.context.PrivacyPopup
+        context: root.context
+
+        PrivacyDialog {}
+    }
+}

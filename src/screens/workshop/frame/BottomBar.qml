@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// The four tabs. While the wren guides a new player, it speaks from their place.
+Rectangle {
+    id: root
+
+    required property GameViewContext context
+    required property Ingame ingame
+
+    readonly property FTUEContext tutorial: context.FTUEContext
+
+    implicitHeight: guide.speaking ? 60 : 48
+    color: context.HudPrimaryColor
+
+    ImageRaycastTargetSetter { anchors.fill: parent }
+
+    Tabs {
+        objectName: "tabs"
+        anchors.centerIn: parent
+        visible: !guide.speaking
+        onHud: true
+        activeTab: root.ingame.ActiveGameTab
+        onSelected: name => root.ingame.ActiveGameTab = name
+
+        Tab {
+            name: "CoreGame"
+            phrase: "FrameWorkshop"
+            icon: "Sprites/Workshop"
+        }
+
+        Tab {
+            name: "MetaGame"
+            phrase: "FrameBlueprints"
+            icon: "Sprites/Blueprint"
+            reason: root.tutorial.BlueprintsBlocked ? Loca.phrase("FrameBlueprintsLocked") : ""
+        }
+
+        Tab {
+            name: "Dynasty"
+            phrase: "FrameDynasty"
+            icon: "Sprites/Friend"
+            visible: root.ingame.MetaContext.EnableFriends
+
+            RewardDestination {
+                anchors.fill: parent
+                place: RewardDestination.DynastyPos
+            }
+        }
+
+        Tab {
+            name: "EventGame"
+            phrase: "FrameEvent"
+            icon: "Sprites/Event"
+        }
+    }
+
+    TutorialGuide {
+        id: guide
+
+        anchors.fill: parent
+        context: root.tutorial
+        view: root.context
+        available: root.ingame.ActiveGameTab === "CoreGame"
+    }
+}

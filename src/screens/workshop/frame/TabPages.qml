@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// What the tabs show over the workshop.
+Item {
+    id: root
+
+    required property Ingame context
+
+    RegisterWindowTarget {
+        anchors.fill: parent
+        targetId: "Main"
+        windowId: root.context.ActiveGameTab === "Dynasty" || root.context.ActiveGameTab === "MetaGame"
+                  ? root.context.ActiveGameTab : ""
+
+        WindowScene {
+            windowId: "MetaGame"
+
+            WindowTransitionHandler {
+                objectName: "blueprintsTab"
+            }
+        }
+
+        WindowScene {
+            windowId: "Dynasty"
+
+            WindowTransitionHandler {
+                objectName: "dynastyTab"
+            }
+        }
+    }
+
+    LazyItem {
+        anchors.fill: parent
+        active: root.context.ActiveGameTab === "EventGame"
+
+        Item {
+            objectName: "eventTab"
+        }
+    }
+}

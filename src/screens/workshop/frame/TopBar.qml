@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The level at the left, the money in the middle, and lore, gems and the menu at the right.
+Rectangle {
+    id: root
+
+    required property GameViewContext context
+    required property Ingame ingame
+
+    readonly property MetaContext meta: ingame.MetaContext
+    readonly property bool isBare: context.FTUEContext.HideEverythingButFactorySelection
+
+    signal menuRequested
+
+    objectName: "hud"
+    implicitHeight: 52
+    color: context.HudPrimaryColor
+
+    ImageRaycastTargetSetter { anchors.fill: parent }
+
+    Rectangle {
+        anchors.top: parent.bottom
+        width: parent.width
+        height: Theme.lip
+        color: Theme.shade
+    }
+
+    // The money
+    Item {
+        anchors.centerIn: parent
+        width: 216
+        height: Theme.touch
+    }
+
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapSmall
+        height: parent.height
+        spacing: Theme.gap
+
+        HudPill {
+            objectName: "lore"
+            Layout.preferredWidth: 100
+            visible: !root.context.FTUEContext.ResearchBlocked
+            icon: "Lore"
+            text: Loca.grouped(root.meta.AvailableLore)
+        }
+
+        IconButton {
+            objectName: "openMenu"
+            glyph: "Menu"
+            iconSize: 24
+            color: Theme.card
+            accessibleName: Loca.phrase("FrameMenu")
+            onClicked: root.menuRequested()
+        }
+    }
+}

@@ -1,0 +1,14 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// What one workshop shows over the bars, back to front.
+Item {
+    id: root
+
+    required property GameViewContext context
+    required property Ingame ingame
+
+    readonly property PopupContext popups: context.PopupContext
+}
