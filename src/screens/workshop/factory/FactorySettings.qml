@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The back of the factory panel: the vendors that it starts with, and tearing levels down.
+RowLayout {
+    id: root
+
+    required property FactoryBaseContext factory
+    required property FTUEContext tutorial
+
+    readonly property FactoryConstructionContext construction: factory.ConstructionContext
+
+    spacing: Theme.padding
+
+    component Setting: ColumnLayout {
+        property alias title: heading.phrase
+        property alias text: explanation.text
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 100
+        spacing: Theme.gapSmall
+
+        SectionLabel {
+            id: heading
+            Layout.fillWidth: true
+        }
+
+        Paragraph {
+            id: explanation
+            objectName: "text"
+            Layout.fillHeight: true
+            size: Theme.bodySize - 1
+            color: Theme.inkSoft
+        }
+    }
+
+    Setting {
+        title: "FactoryStartVendors"
+        text: Loca.phrase(root.tutorial.VendorsBlocked ? "VendorsLocked" : "FactoryStartVendorsText")
+
+        BuyModeCounter {
+            objectName: "startVendors"
+            visible: !root.tutorial.VendorsBlocked
+            decrease: root.construction.DecVendorsContext
+            increase: root.construction.IncVendorsContext
+            count: root.construction.StartVendors
+            icon: "Sprites/Vendor"
+            caption: Loca.phrase("FactoryStartVendors")
+        }
+    }
+
+    Divider { vertical: true }
+
+    Setting {
+        objectName: "downgrade"
+        title: "FactoryDowngrade"
+        text: root.construction.ShowDowngradeConfirm
+              ? Loca.format("FactoryDowngradeQuestion", root.construction.ConfirmedDowngradeAmount)
+              : Loca.phrase("FactoryDowngradeText")
+
+        MultiBuyButton {
+            objectName: "sell"
+            Layout.fillWidth: true
+            visible: !root.construction.ShowDowngradeConfirm
+            context: root.construction.SellContext
+            kind: GameButton.Quiet
+            glyph: "Trash"
+            text: Loca.format(root.construction.NumLevelDowns === 1 ? "FactoryRemoveLevel" : "FactoryRemoveLevels",
+                              root.construction.NumLevelDowns)
+            reason: !root.tutorial.BuyUnlocked ? Loca.phrase("FactoryBuyLocked")
+                  : root.factory.Level > 0 ? "" : Loca.phrase("FactoryNotBuilt")
+        }
+
+        RowLayout {
+            Layout.fillHeight: false
+            visible: root.construction.ShowDowngradeConfirm
+            spacing: Theme.gap
+
+            GameButton {
+                objectName: "cancel"
+                Layout.fillWidth: true
+                kind: GameButton.Quiet
+                phrase: "KitCancel"
+                onClicked: root.construction.OnCancelDowngrade()
+            }
+
+            GameButton {
+                objectName: "confirm"
+                Layout.fillWidth: true
+                kind: GameButton.Danger
+                phrase: "KitConfirm"
+                onClicked: root.construction.OnDowngrade()
+            }
+        }
+    }
+}

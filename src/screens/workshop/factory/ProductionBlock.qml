@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// What one cycle takes and makes, how far it has got, and the button that hurries it.
+ColumnLayout {
+    id: root
+
+    required property FactoryBaseContext factory
+
+    readonly property FactoryProductionContext production: factory.ProductionContext
+    readonly property bool isWaiting: production.LeftResourceMissing || production.RightResourceMissing
+
+    spacing: 0
+
+    RowLayout {
+        SectionLabel {
+            Layout.fillWidth: true
+            phrase: "FactoryProduction"
+        }
+
+        Caption {
+            objectName: "state"
+            Layout.maximumWidth: root.width / 2
+            visible: root.factory.Level > 0
+            phrase: root.production.ProductionDisabled ? "FactoryPaused" : root.isWaiting ? "FactoryWaiting" : ""
+            color: Theme.loss
+        }
+    }
+
+    Spacer {}
+
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: root.factory.HideStatsOrStorage ? 0 : 6
+
+        FactoryInput {
+            objectName: "leftInput"
+            visible: root.factory.LeftResource !== ""
+            name: root.factory.LeftName
+            icon: root.factory.LeftIcon
+            background: root.factory.LeftBackground
+            amount: root.production.LeftAmount
+            progress: root.production.LeftProgress
+            missing: root.production.LeftResourceMissing
+            flash: root.production.FlashLeftResource
+            showsFinger: root.production.ShowLeftSpeedupFinger
+            effect: root.production.LeftSpeedupEffect
+            onClicked: root.production.OnSpeedupLeft()
+            onHoveredChanged: hovered ? root.production.OnEnterLeftForSpeedUp() : root.production.OnLeaveLeftForSpeedUp()
+        }
+
+        FactoryInput {
+            objectName: "rightInput"
+            visible: root.factory.RightResource !== ""
+            name: root.factory.RightName
+            icon: root.factory.RightIcon
+            background: root.factory.RightBackground
+            amount: root.production.RightAmount
+            progress: root.production.RightProgress
+            missing: root.production.RightResourceMissing
+            flash: root.production.FlashRightResource
+            showsFinger: root.production.ShowRightSpeedupFinger
+            effect: root.production.RightSpeedupEffect
+            onClicked: root.production.OnSpeedupRight()
+            onHoveredChanged: hovered ? root.production.OnEnterRightForSpeedUp() : root.production.OnLeaveRightForSpeedUp()
+        }
+
+        Picture {
+            y: 12
+            visible: root.factory.LeftResource !== "" || root.factory.RightResource !== ""
+            sprite: "Glyphs/ArrowRight"
+            color: Theme.inkSoft
+            size: 16
+        }
+
+        Column {
+            width: 40
+
+            Picture {
+                sprite: root.factory.ProductIcon
+                size: 40
+            }
+
+            Figure {
+                objectName: "output"
+                x: -Theme.gapSmall
+                width: parent.width - 2 * x
+                text: Loca.grouped(root.production.ProductAmount)
+                size: Theme.bodySize - 1
+                centered: true
+            }
+        }
+    }
+
+    Spacer {}
+
+    ProgressBar {
+        Layout.fillWidth: true
+        value: root.factory.Level > 0 ? root.production.Progress : 0
+        fillColor: root.production.ProductionDisabled || root.isWaiting ? Theme.mutedLip : Theme.green
+    }
+
+    GameButton {
+        objectName: "speedUp"
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gap
+        Layout.preferredHeight: 44
+        kind: GameButton.Free
+        phrase: root.production.ProductionDisabled ? "FactoryResume" : "FactorySpeedUp"
+        price: root.production.AdditionalAmountOnSpeedup > 0 && !root.production.ProductionDisabled
+               ? "+" + Loca.grouped(root.production.AdditionalAmountOnSpeedup) : ""
+        priceIcon: root.factory.ProductIcon
+        tooltip: root.production.SpeedupEffect
+        reason: root.factory.Level > 0 ? "" : root.production.SpeedupEffect
+        onClicked: root.production.OnSpeedup()
+        onHoveredChanged: hovered ? root.production.OnEnterForSpeedUp() : root.production.OnLeaveForSpeedUp()
+
+        TapHint {
+            x: parent.width - 28
+            y: 16
+            visible: root.production.ShowSpeedupFinger
+        }
+    }
+}

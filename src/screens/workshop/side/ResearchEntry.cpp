@@ -1,0 +1,156 @@
+#include "screens/workshop/side/ResearchEntry.h"
+
+#include "engine/Numbers.h"
+#include "loca/LocaHelper.h"
+#include "loca/Localization.h"
+#include "model/GameModel.h"
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/side/AutoBuildContext.h"
+#include "screens/workshop/side/FactorText.h"
+#include "screens/workshop/side/ResearchContext.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+namespace {
+
+/// Below this many seconds an estimate is too unsteady to show.
+constexpr double SHORTEST_ESTIMATE = 10;
+
+void FillInput(const FactoryModel* supplier, QProperty<QString>& icon, QProperty<QString>& background)
+{
+    icon = supplier ? supplier->Template.Icon : QString();
+    background = supplier ? supplier->Template.Background() : QString();
+}
+
+} // namespace
+
+ResearchEntry::ResearchEntry(ResearchContext& owner, GameModel& workshop, FactoryModel& factory)
+    : Factory(factory), owner(owner), workshop(workshop)
+{
+    Fill(false);
+}
+
+void ResearchEntry::Fill(bool isAutoBuildTarget)
+{
+    FillRecipe();
+    DeployPrice = Factory.GetConstructionCosts(1);
+    ResearchNeeded = LocaHelper::AsExponentialString(Factory.Template.DiscoveryPrice);
+    RefreshResearchProgress();
+    HasBlueprint = Factory.HasBlueprint() || !workshop.IsCore();
+    Minimized = Factory.Minimized();
+    IsAutoBuild = isAutoBuildTarget;
+    IsNotFirstProduct = &Factory != &workshop.Factories.front();
+}
+
+void ResearchEntry::FillRecipe()
+{
+    const FactoryTemplate& recipe = Factory.Template;
+    const double oreBonus = Factory.IsOre() ? workshop.BonusManager.GetMultiplier(BonusEffects::OreOutput) : 1;
+    Name = recipe.Name;
+    ProductIcon = recipe.Icon;
+    ProductBackground = recipe.Background();
+    ProductAmount = AsFactorText(recipe.ProductAmount * oreBonus);
+    FillInput(Factory.LeftResource, LeftIcon, LeftBackground);
+    LeftAmount = AsFactorText(recipe.LeftResourceAmount);
+    FillInput(Factory.RightResource, RightIcon, RightBackground);
+    RightAmount = AsFactorText(recipe.RightResourceAmount);
+}
+
+// The frame
+
+void ResearchEntry::Refresh(const GameViewContext& view, bool isAutoBuildTarget)
+{
+    RefreshState();
+
+    const AutoBuildManager& builder = workshop.AutoBuildManager;
+    ShowSlider = IsActiveResearch || (builder.Enabled() && builder.NextBuild == &Factory);
+    DeployPrice = Factory.GetConstructionCosts(1);
+    HasEnoughMoney = workshop.HasEnoughMoney(DeployPrice);
+    IsAutoBuild = !IsActiveResearch && isAutoBuildTarget && (!HasEnoughMoney || Factory.IsBuilt());
+
+    SliderValue = IsActiveResearch ? ResearchPercent.value() : view.AutoBuildContext->PurchaseProgress.value();
+    SliderColor = IsActiveResearch ? ACTIVE_COLOR : view.AutoBuildContext->FactoryTextColor.value();
+    if (IsAutoBuild)
+        RefreshAutoBuildEstimate(view.VendorRevenuePerMinute);
+}
+
+void ResearchEntry::RefreshState()
+{
+    const bool hasScientists = workshop.ResearchManager.ResearchPoints > 0;
+    const bool isActive = hasScientists && workshop.ResearchManager.CurrentResearch() == &Factory;
+    const bool isResearched = Factory.IsResearched();
+    const bool isOffered = hasScientists && !isActive && !isResearched;
+
+    const bool hasStopped = (IsActiveResearch || IsDeployable) && !isActive && !isResearched;
+    if (isActive || hasStopped)
+        RefreshResearchProgress();
+
+    if (isActive && !IsActiveResearch)
+        ShowState(u"Active"_s, {});
+    if (isResearched && !IsDeployable)
+        ShowState(u"Ready"_s, u"DynamicUI/Plus"_s);
+    if (isOffered && !IsVisible)
+        ShowState(u"Inactive"_s, u"DynamicUI/Unlock"_s);
+
+    IsActiveResearch = isActive;
+    IsDeployable = isResearched;
+    IsVisible = isOffered;
+}
+
+void ResearchEntry::ShowState(const QString& state, const QString& buttonImage)
+{
+    CurrentStateText = state;
+    ButtonImage = buttonImage;
+}
+
+void ResearchEntry::RefreshResearchProgress()
+{
+    const double needed = Factory.Template.DiscoveryPrice;
+    const double remaining = needed - Factory.ResearchPointsInvested();
+    ResearchRemaining = LocaHelper::AsExponentialString(std::max(remaining, 1.0), {.MaxParts = 4});
+    ResearchTimeRemaining = LocaHelper::AsTimeString(remaining / workshop.ResearchManager.ResearchPointFactor());
+    ResearchPercent = needed > 0 ? static_cast<float>(Factory.ResearchPointsInvested() / needed) : 1;
+}
+
+void ResearchEntry::RefreshAutoBuildEstimate(double revenuePerMinute)
+{
+    if (revenuePerMinute <= 0) {
+        AutoBuildTimeRemaining = Phrase(u"Infinite"_s);
+        return;
+    }
+    const double seconds = (DeployPrice - workshop.Money) / revenuePerMinute * 60;
+    AutoBuildTimeRemaining = seconds < SHORTEST_ESTIMATE ? u"< 10s"_s : LocaHelper::AsTimeString(seconds);
+}
+
+// Commands
+
+void ResearchEntry::OnButtonClicked()
+{
+    if (IsDeployable)
+        Deploy();
+    else if (!IsActiveResearch)
+        owner.DoResearch(Name);
+}
+
+void ResearchEntry::Deploy()
+{
+    if (!workshop.HasEnoughMoney(DeployPrice))
+        return Pulse(FlashNotEnoughMoney);
+    owner.DoDeploy(Name, DeployPrice, 1);
+    OnSelect();
+}
+
+void ResearchEntry::OnSelect() { owner.OnSelect(Name); }
+
+void ResearchEntry::OnEnabledChanged()
+{
+    Minimized = !Minimized;
+    Factory.Minimize(Minimized);
+    owner.OnFactoryMinimized(Minimized ? Name.value() : QString());
+}
+
+void ResearchEntry::OnShowBlueprint() { Ingame::Instance->SetActiveGameTab(Ingame::META_TAB); }
+
+} // namespace wrenfall
+
+#include "moc_ResearchEntry.cpp"
