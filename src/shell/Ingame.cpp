@@ -17,6 +17,7 @@
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/money/AnimatedTransportItemsSetter.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "screens/workshop/side/MultiplierContext.h"
 #include "shell/DrelMain.h"
 #include "shell/WorkshopStep.h"
 #include "shell/hosts/WorkshopHost.h"
@@ -140,6 +141,8 @@ void Ingame::LoadWorkshop(std::shared_ptr<wrenfall::GameModel> model, bool reset
 {
     AnimatedTransportItemsSetter::Instance->ResetInstances();
     model->SetSurroundings(WorkshopHost::Instance->Surroundings());
+    // The previous view lives to the end of the frame, but its research list must not look at the factories again.
+    (void)model->ResearchManager.SetOnResearchDoneCallback(nullptr);
     model->LoadFactories(reset, gameType, ParseFactoryTemplates(factories));
     view.Emplace(model);
     model->Update(0);
@@ -156,6 +159,8 @@ void Ingame::OnRestart(bool forceRestart)
 
 void Ingame::SetActiveGameTab(const QString& tab)
 {
+    if (GameViewContext.value())
+        ActiveView().MultiplierContext->DeselectMultiplier();
     if (tabSwitchInProgress)
         return;
     if (tab != META_TAB)

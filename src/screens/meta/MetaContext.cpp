@@ -12,6 +12,7 @@
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
+#include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
 
@@ -51,6 +52,7 @@ MetaContext::~MetaContext() { SetOutOfSyncCallback({}); }
 void MetaContext::BuildScreens()
 {
     // The gem shop comes first: most of the others sell through it.
+    FactoryPresetContext.Emplace();
     SpendConfirmationContext.Emplace();
 }
 
@@ -63,6 +65,7 @@ void MetaContext::Update(float elapsed)
 
 void MetaContext::UpdateOnEveryTab(float elapsed)
 {
+    FactoryPresetContext->Update();
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
 }

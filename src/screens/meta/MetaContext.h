@@ -7,9 +7,11 @@
 #include <functional>
 
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
+Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 
 namespace wrenfall {
 
+class FactoryPresetContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -21,6 +23,7 @@ class MetaContext : public wrenfall::Context {
     QML_UNCREATABLE("")
 
     // The screens, in the order in which they are built.
+    BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
 
     // Lore, blueprints and scores. They follow the game only while a meta tab is shown.

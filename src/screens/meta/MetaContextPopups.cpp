@@ -2,6 +2,7 @@
 
 #include "meta/MetaManager.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -24,7 +25,11 @@ void MetaContext::OnOptionsClosed()
     MetaManager::Instance->SaveOptions();
 }
 
-void MetaContext::ShowLayoutConfirmation(bool show) { LayoutConfirmationPopup = show; }
+void MetaContext::ShowLayoutConfirmation(bool show)
+{
+    LayoutConfirmationPopup = show;
+    FactoryPresetContext->PopupActive = show;
+}
 
 void MetaContext::OnHardResetClicked()
 {

@@ -6,6 +6,7 @@
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/expeditions/ExpeditionUnitContext.h"
 #include "screens/workshop/money/AnimatedTransportItemsSetter.h"
+#include "screens/workshop/factory/FactoryStorageContext.h"
 #include "screens/workshop/money/MoneyContext.h"
 #include "screens/workshop/money/ResourceTransporterContext.h"
 #include "shell/Ingame.h"
@@ -29,6 +30,13 @@ void GameViewContext::UpdateUnits(float elapsed)
     timeWarpRevenuePerMinute = 0;
     for (FactoryBaseContext* factory : FactoryContexts) {
         factory->Update(elapsed, factory == SelectedFactoryContext.value());
+        const FactoryStorageContext& storage = *factory->StorageContext;
+        const FactoryModel& model = factory->Model;
+        if (storage.VendorRevenuePerCycle == 0)
+            continue;
+        vendorRevenue += storage.VendorRevenuePerCycle * 60 / model.Duration();
+        timeWarpRevenuePerMinute +=
+            storage.TimeWarpRevenuePerCycle * 60 / std::min(model.Duration(), model.OfflineDuration());
     }
     VendorRevenuePerMinute = vendorRevenue;
 

@@ -5,6 +5,10 @@
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "screens/workshop/side/AutoBuildContext.h"
+#include "screens/workshop/side/MultiplierContext.h"
+#include "screens/workshop/side/ResearchContext.h"
+#include "screens/workshop/side/VendorContext.h"
 #include "shell/Ingame.h"
 
 #include <cmath>
@@ -52,6 +56,10 @@ void GameViewContext::ChooseLook()
 
 void GameViewContext::BuildPanels()
 {
+    AutoBuildContext.Emplace(*Model, *this);
+    VendorContext.Emplace(*Model);
+    ResearchContext.Emplace(*Model, *this);
+    MultiplierContext.Emplace(Model->BonusManager, *this);
     PopupContext.Emplace(*Model, *this);
     FTUEContext.Emplace(Model->FTUEManager);
 }
@@ -71,11 +79,19 @@ void GameViewContext::Update(float elapsed)
 
 void GameViewContext::UpdatePanels(float elapsed)
 {
+    AutoBuildContext->Update(elapsed);
+    VendorContext->Update(elapsed);
+    ResearchContext->Update(elapsed);
+    MultiplierContext->Update(elapsed);
     PopupContext->Update(elapsed);
     FTUEContext->Update(elapsed);
 }
 
-void GameViewContext::SetSidePanelTab(const QString& tab) { SidePanelTab = tab; }
+void GameViewContext::SetSidePanelTab(const QString& tab)
+{
+    SidePanelTab = tab;
+    MultiplierContext->DeselectMultiplier();
+}
 
 bool GameViewContext::IsUkraineMode() const
 {

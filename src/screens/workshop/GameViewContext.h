@@ -11,18 +11,26 @@ Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
 Q_MOC_INCLUDE("screens/workshop/FTUEContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/MoneyContext.h")
 Q_MOC_INCLUDE("screens/workshop/PopupContext.h")
+Q_MOC_INCLUDE("screens/workshop/side/AutoBuildContext.h")
+Q_MOC_INCLUDE("screens/workshop/side/MultiplierContext.h")
+Q_MOC_INCLUDE("screens/workshop/side/ResearchContext.h")
+Q_MOC_INCLUDE("screens/workshop/side/VendorContext.h")
 
 namespace wrenfall {
 
 class BoardContext;
+class AutoBuildContext;
 class BoardUnitBaseContext;
 class ExpeditionUnitContext;
 class FactoryBaseContext;
 class FTUEContext;
 class GameModel;
 class MoneyContext;
+class MultiplierContext;
 class PopupContext;
 class ResourceTransporterContext;
+class ResearchContext;
+class VendorContext;
 
 /// One workshop's screen: its board and everything around it.
 class GameViewContext : public wrenfall::Context {
@@ -53,6 +61,10 @@ public:
     BOUND_CHILD(ResourceTransporterContext, TransporterContext)
     BOUND(double, VendorRevenuePerMinute, 0)
     BOUND_CHILD(MoneyContext, VisibleMoney)
+    BOUND_CHILD(AutoBuildContext, AutoBuildContext)
+    BOUND_CHILD(VendorContext, VendorContext)
+    BOUND_CHILD(ResearchContext, ResearchContext)
+    BOUND_CHILD(MultiplierContext, MultiplierContext)
     BOUND_CHILD(PopupContext, PopupContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
 

@@ -3,6 +3,7 @@
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "screens/workshop/side/ResearchContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -11,6 +12,8 @@ namespace {
 GameViewContext* CoreView() { return Ingame::Instance ? Ingame::Instance->CoreGameViewContext.Get() : nullptr; }
 
 GameViewContext* EventView() { return Ingame::Instance ? Ingame::Instance->EventGameViewContext.Get() : nullptr; }
+
+GameViewContext* ActiveView() { return Ingame::Instance ? Ingame::Instance->GameViewContext.value() : nullptr; }
 
 } // namespace
 
@@ -29,6 +32,27 @@ void WorkshopScreenAdapter::OnMoneyArrived(const GameModel& model, double amount
         if (view && view->Model.get() == &model)
             view->VisibleMoney->ViewArrived(GameModel::MONEY, amount, true);
     }
+}
+
+void WorkshopScreenAdapter::OnPresetLoaded()
+{
+    if (GameViewContext* view = ActiveView()) {
+        view->ReloadPositions();
+        view->ResearchContext->RecreateResearchs();
+        view->ResearchContext->ReinitAllProducts();
+    }
+}
+
+void WorkshopScreenAdapter::CheckForNewResearchs()
+{
+    if (GameViewContext* view = ActiveView())
+        view->ResearchContext->CheckForNewResearchs();
+}
+
+void WorkshopScreenAdapter::OnTutorialStarted()
+{
+    if (GameViewContext* view = CoreView())
+        view->SetSidePanelTab(u"Products"_s);
 }
 
 void WorkshopScreenAdapter::DisableCoreView()

@@ -13,6 +13,9 @@ public:
     GameModel* EventModel() override;
 
     void OnMoneyArrived(const GameModel& model, double amount) override;
+    void OnPresetLoaded() override;
+    void CheckForNewResearchs() override;
+    void OnTutorialStarted() override;
     void DisableCoreView() override;
 };
 

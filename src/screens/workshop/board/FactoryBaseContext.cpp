@@ -5,6 +5,9 @@
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/ProductEntry.h"
 #include "screens/workshop/board/selection/PanelPlacement.h"
+#include "screens/workshop/factory/FactoryConstructionContext.h"
+#include "screens/workshop/factory/FactoryProductionContext.h"
+#include "screens/workshop/factory/FactoryStorageContext.h"
 #include "ui/canvas/DpCanvasScaler.h"
 
 namespace wrenfall {
@@ -26,10 +29,13 @@ void DescribeSupplier(const FactoryModel* supplier, QProperty<QString>& name, QP
 
 } // namespace
 
-FactoryBaseContext::FactoryBaseContext(GameModel&, FactoryModel& model, GameViewContext& parentView)
+FactoryBaseContext::FactoryBaseContext(GameModel& gameModel, FactoryModel& model, GameViewContext& parentView)
     : BoardUnitBaseContext(parentView), Model(model)
 {
     FactoryContext = this;
+    ConstructionContext.Emplace(gameModel, model);
+    ProductionContext.Emplace(gameModel, model, parentView);
+    StorageContext.Emplace(gameModel, model);
     DescribeProduct();
     for (const FactoryModel* consumer : Model.Consumers)
         Products.Emplace(*consumer, *this);
@@ -50,22 +56,25 @@ void FactoryBaseContext::DescribeProduct()
         Diameter = LARGE_DIAMETER;
 }
 
-void FactoryBaseContext::Update(float, bool completeUpdate)
+void FactoryBaseContext::Update(float elapsed, bool completeUpdate)
 {
     IsVisible = Model.IsBuilt();
     if (completeUpdate || Level != Model.Level())
-        RefreshAll();
+        RefreshAll(elapsed);
     else if (!Model.IsBuilt())
         return;
     InfoAvailable = Model.ProductionDisabled();
+    StorageContext->Update(elapsed);
+    ProductionContext->Update(elapsed);
 }
 
-void FactoryBaseContext::RefreshAll()
+void FactoryBaseContext::RefreshAll(float elapsed)
 {
     FitToDisplay();
     IsResearched = Model.IsResearched();
     Level = Model.Level();
     ShowVendor = true;
+    ConstructionContext->Update(elapsed);
     for (ProductEntry* product : Products)
         product->Update();
     HasConsumers = Products.Find([](const ProductEntry& product) { return product.IsVisible.value(); }) != nullptr;
@@ -104,7 +113,14 @@ std::vector<const FactoryModel*> FactoryBaseContext::Suppliers() const
     return {Model.LeftResource, Model.RightResource};
 }
 
-QColor FactoryBaseContext::LineColor(int) const { return Qt::white; }
+QColor FactoryBaseContext::LineColor(int line) const
+{
+    return line == 0 ? ProductionContext->LeftLineColor.value() : ProductionContext->RightLineColor.value();
+}
+
+bool FactoryBaseContext::ColorDirty() const { return ProductionContext->ColorDirty; }
+
+void FactoryBaseContext::SetColorDirty(bool dirty) { ProductionContext->ColorDirty = dirty; }
 
 void FactoryBaseContext::OnToggleStatsStorage()
 {

@@ -3,8 +3,15 @@
 #include "engine/binding/Collection.h"
 #include "screens/workshop/board/BoardUnitBaseContext.h"
 
+Q_MOC_INCLUDE("screens/workshop/factory/FactoryConstructionContext.h")
+Q_MOC_INCLUDE("screens/workshop/factory/FactoryProductionContext.h")
+Q_MOC_INCLUDE("screens/workshop/factory/FactoryStorageContext.h")
+
 namespace wrenfall {
 
+class FactoryConstructionContext;
+class FactoryProductionContext;
+class FactoryStorageContext;
 class GameModel;
 class ProductEntry;
 
@@ -13,6 +20,9 @@ class FactoryBaseContext : public wrenfall::BoardUnitBaseContext {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    BOUND_CHILD(FactoryConstructionContext, ConstructionContext)
+    BOUND_CHILD(FactoryProductionContext, ProductionContext)
+    BOUND_CHILD(FactoryStorageContext, StorageContext)
     /// Its consumers.
     BOUND_LIST(ProductEntry, Products)
     BOUND(QString, Name)
@@ -53,6 +63,8 @@ public:
 
     std::vector<const FactoryModel*> Suppliers() const override;
     QColor LineColor(int line) const override;
+    bool ColorDirty() const override;
+    void SetColorDirty(bool dirty) override;
 
     Q_INVOKABLE void OnToggleStatsStorage();
     Q_INVOKABLE void DeselectProductionUnit();
@@ -62,7 +74,7 @@ public:
 private:
     void StorePosition(QPoint position) override;
     void DescribeProduct();
-    void RefreshAll();
+    void RefreshAll(float elapsed);
     void FitToDisplay();
 };
 

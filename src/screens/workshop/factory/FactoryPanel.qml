@@ -10,7 +10,7 @@ Panel {
     enum Page { Work, Settings }
 
     required property FactoryBaseContext context
-    required property GameViewContext view
+    property GameViewContext view: context.GameView
 
     readonly property FTUEContext tutorial: view.FTUEContext
     readonly property bool small: context.HideStatsOrStorage

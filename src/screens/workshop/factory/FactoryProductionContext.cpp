@@ -48,11 +48,8 @@ void Mirror(FactoryProductionContext* supplier, float elapsed, QProperty<QString
 
 FactoryProductionContext::FactoryProductionContext(GameModel& gameModel, FactoryModel& model,
                                                    GameViewContext& parentView)
-    : Model(model)
-    , gameModel(gameModel)
-    , parentView(parentView)
-    , leftProduction(PanelOf(model.LeftResource))
-    , rightProduction(PanelOf(model.RightResource))
+    : Model(model), gameModel(gameModel), parentView(parentView), leftProduction(PanelOf(model.LeftResource)),
+      rightProduction(PanelOf(model.RightResource))
 {
     ProductionDisabled = model.ProductionDisabled();
     builder.reserve(100);
@@ -106,9 +103,9 @@ void FactoryProductionContext::RefreshLine(const FactoryModel* supplier, bool is
 {
     if (!supplier)
         return;
-    const QColor& wanted = isMissing                                     ? MISSING_RESOURCE_COLOR
-                           : !ProductionDisabled && RunsShort(*supplier) ? SOON_MISSING_RESOURCE_COLOR
-                                                                         : AVAILABLE_RESOURCE_COLOR;
+    const QColor& wanted = isMissing                  ? MISSING_RESOURCE_COLOR
+        : !ProductionDisabled && RunsShort(*supplier) ? SOON_MISSING_RESOURCE_COLOR
+                                                      : AVAILABLE_RESOURCE_COLOR;
     if (wanted == lineColor.value())
         return;
     lineColor = wanted;
@@ -126,11 +123,11 @@ void FactoryProductionContext::RefreshFingers()
 {
     ShowLeftSpeedupFinger = LeftResourceMissing && Model.LeftResource && Model.LeftResource->IsBuilt();
     ShowRightSpeedupFinger = RightResourceMissing && Model.RightResource && Model.RightResource->IsBuilt();
-    ShowSpeedupFinger = !IsInputMissing() &&
-                        selectedIdleTime > static_cast<float>(clicksThisSession) + FINGER_IDLE_SECONDS &&
-                        clicksThisSession < CLICKS_TO_HIDE_FINGER &&
-                        MetaManager::Instance->GetPointsToLore() <= FINGER_MAX_POINTS_TO_LORE &&
-                        !IsTutorialPointing(gameModel.FTUEManager);
+    ShowSpeedupFinger = !IsInputMissing()
+        && selectedIdleTime > static_cast<float>(clicksThisSession) + FINGER_IDLE_SECONDS
+        && clicksThisSession < CLICKS_TO_HIDE_FINGER
+        && MetaManager::Instance->GetPointsToLore() <= FINGER_MAX_POINTS_TO_LORE
+        && !IsTutorialPointing(gameModel.FTUEManager);
 }
 
 void FactoryProductionContext::RefreshSpeedupEffect()

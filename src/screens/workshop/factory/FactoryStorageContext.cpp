@@ -24,8 +24,9 @@ QString FlowText(double ownAmount, double fromStorage)
 bool PositiveResourceProduction(const FactoryModel& factory)
 {
     const auto keepsUp = [](const FactoryModel* supplier) {
-        return !supplier || (supplier->IsBuilt() && !supplier->ProductionDisabled() &&
-                             supplier->ProductsAddedToStorage >= 0 && PositiveResourceProduction(*supplier));
+        return !supplier
+            || (supplier->IsBuilt() && !supplier->ProductionDisabled() && supplier->ProductsAddedToStorage >= 0
+                && PositiveResourceProduction(*supplier));
     };
     return keepsUp(factory.LeftResource) && keepsUp(factory.RightResource);
 }
@@ -91,7 +92,8 @@ void FactoryStorageContext::RefreshVendors()
     PlacedVendors = Model.PlacedVendors();
     TooManyVendors = sold <= Model.VendorCapacity() * (Model.PlacedVendors() - 1.0);
     VendorRevenuePerCycle = RoundHalfEven(price * sold);
-    TimeWarpRevenuePerCycle = byVendors != 0 && PositiveResourceProduction(Model) ? RoundHalfEven(price * byVendors) : 0;
+    TimeWarpRevenuePerCycle =
+        byVendors != 0 && PositiveResourceProduction(Model) ? RoundHalfEven(price * byVendors) : 0;
 }
 
 void FactoryStorageContext::Sell()

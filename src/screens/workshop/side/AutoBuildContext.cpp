@@ -51,7 +51,8 @@ void AutoBuildContext::AnnounceBuilds()
 
         const auto isBuilder = [&name](const FactoryBaseContext& unit) { return unit.TransportIdentifier() == name; };
         if (FactoryBaseContext* unit = parentContext.FactoryContexts.Find(isBuilder))
-            unit->ConstructionContext->SetAutoBuiltText(Phrase(u"AutoBuildFormat"_s, build.Levels, PhraseOr(name, name)));
+            unit->ConstructionContext->SetAutoBuiltText(
+                Phrase(u"AutoBuildFormat"_s, build.Levels, PhraseOr(name, name)));
     }
     Model.LastExecutedBuilds.clear();
 }

@@ -2,8 +2,8 @@
 
 #include "loca/LocaHelper.h"
 #include "model/bonus/BonusManager.h"
-#include "screens/workshop/side/MultiplierContext.h"
 #include "screens/workshop/side/FactorText.h"
+#include "screens/workshop/side/MultiplierContext.h"
 
 namespace wrenfall {
 namespace {
@@ -21,11 +21,8 @@ QString Highlighted(double factor) { return Format(u"<color=green><size=+8>{0}</
 } // namespace
 
 MultiplierEntry::MultiplierEntry(MultiplierContext& owner, BonusEffects effect, const QColor& background)
-    : MultiplierName(ToText(effect))
-    , MultiplierDescription(ToText(effect) + u"Description"_s)
-    , BackgroundColor(background)
-    , Effect(effect)
-    , owner(owner)
+    : MultiplierName(ToText(effect)), MultiplierDescription(ToText(effect) + u"Description"_s),
+      BackgroundColor(background), Effect(effect), owner(owner)
 {
 }
 

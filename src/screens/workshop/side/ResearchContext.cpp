@@ -28,12 +28,12 @@ void ResearchContext::Update(float)
     RefreshScientists();
     if (model.IsCore())
         RefreshBlueprintLinks();
-    if (model.ResearchManager.CurrentResearch() != currentResearch ||
-        model.AutoBuildManager.NextBuild != currentAutoBuild)
+    if (model.ResearchManager.CurrentResearch() != currentResearch
+        || model.AutoBuildManager.NextBuild != currentAutoBuild)
         CheckForNewResearchs();
     RefreshEntries();
-    ShowBadge = model.FTUEManager.CurrentStep >= FTUEManager::Step::ResearchUnlocked && ResearchPointCount <= 1 &&
-                HasEnoughMoney;
+    ShowBadge = model.FTUEManager.CurrentStep >= FTUEManager::Step::ResearchUnlocked && ResearchPointCount <= 1
+        && HasEnoughMoney;
 }
 
 void ResearchContext::RefreshScientists()
@@ -52,10 +52,10 @@ void ResearchContext::DoUpdatePriceAndAmounts(BuyMode mode)
 {
     // The first scientist has a price of his own, and comes alone.
     const int owned = model.ResearchManager.ResearchPoints;
-    const auto purchase =
-        owned <= 0 ? MultiBuyHelper::Purchase{1, ResearchManager::GetResearchPointPrice(owned)}
-                   : MultiBuyHelper::AmountAndPriceForBuyMode(mode, ResearchManager::ConstructionPrice,
-                                                              ResearchManager::CostIncreaseFactor, owned - 1, model.Money);
+    const auto purchase = owned <= 0
+        ? MultiBuyHelper::Purchase{1, ResearchManager::GetResearchPointPrice(owned)}
+        : MultiBuyHelper::AmountAndPriceForBuyMode(mode, ResearchManager::ConstructionPrice,
+                                                   ResearchManager::CostIncreaseFactor, owned - 1, model.Money);
     NumUpgrades = purchase.Amount;
     ResearchPointPrice = purchase.Price;
     HasEnoughMoney = model.HasEnoughMoney(purchase.Price);

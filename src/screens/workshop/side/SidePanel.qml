@@ -8,6 +8,7 @@ Panel {
     id: root
 
     required property GameViewContext view
+    required property FactoryPresetContext presets
 
     readonly property FTUEContext tutorial: view.FTUEContext
     readonly property string tab: view.SidePanelTab !== "" ? view.SidePanelTab : "Products"
@@ -93,7 +94,7 @@ Panel {
         Page {
             name: "AutoBuild"
 
-            AutoBuildPage { view: root.view }
+            AutoBuildPage { view: root.view; presets: root.presets }
         }
     }
 }

@@ -29,8 +29,8 @@ void VendorContext::Update(float)
         money = model.Money;
         UpdatePriceForBuyMode(BuyContext->CurrentBuyMode);
     }
-    ShowBadge = model.FTUEManager.CurrentStep >= FTUEManager::Step::VendorsUnlocked && hired <= BADGE_MAX_VENDORS &&
-                HasEnoughMoney;
+    ShowBadge = model.FTUEManager.CurrentStep >= FTUEManager::Step::VendorsUnlocked && hired <= BADGE_MAX_VENDORS
+        && HasEnoughMoney;
 }
 
 void VendorContext::UpdatePriceForBuyMode(BuyMode mode)
