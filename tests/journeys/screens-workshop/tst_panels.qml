@@ -1,0 +1,155 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "Panels"
+
+    // Selects a factory as a tap on its unit does, wherever that stands.
+    function open(product) {
+        const units = ingame.GameViewContext.FactoryContexts
+        for (let i = 0; i < units.Count; ++i) {
+            if (units.ContextAt(i).Name === product) {
+                units.ContextAt(i).OnSelect()
+                pass(1)
+                return units.ContextAt(i)
+            }
+        }
+        fail("No factory makes " + product)
+    }
+
+    function hold(button) {
+        press(button)
+        pass(0.4, 0.05)
+    }
+
+    function releaseOn(target) {
+        release(moveTo(target))
+        settle()
+    }
+
+    function test_holdingBuyOffersMoreLevels() {
+        playAs({ Level: 2, Money: 9000, Factories: { Wood: 1 } })
+        const wood = open("Wood")
+        tap("factoryPanel/buy")
+        compare(wood.Level, 2)
+
+        hold("factoryPanel/buy")
+        moveTo("amounts/Ten")
+        compare(wood.ConstructionContext.NumLevelUps, 10)
+        if (driver.wantsPictures())
+            driver.savePicture("factory-holding-1280")
+        releaseOn("amounts/Ten")
+        compare(wood.Level, 12)
+
+        hold("factoryPanel/buy")
+        releaseOn("factoryPanel/title")
+        compare(wood.Level, 12, "released outside")
+
+        hold("factoryPanel/buy")
+        releaseOn("factoryPanel/buy")
+        compare(wood.Level, 13, "released on the button itself")
+
+        hold("factoryPanel/buy")
+        goAway(0)
+        verify(!shows("amounts"))
+        releaseOn("factoryPanel/buy")
+        compare(wood.Level, 13, "the focus was lost meanwhile")
+
+        hold("factoryPanel/buy")
+        releaseOn("amounts/Max")
+        verify(wood.Level > 13)
+        takeSounds()
+        tap("factoryPanel/buy")
+        compare(takeSounds(), ["Fail"])
+    }
+
+    function test_aFactoryIsRunFromItsPanel() {
+        playAs({ Level: 5, Vendors: 1, Factories: { Wood: 24, Club: 4, Arrows: 6, Bow: 12 } })
+        const arrows = open("Arrows")
+        tap("factoryPanel/vendors/increase")
+        compare(arrows.StorageContext.PlacedVendors, 1)
+        tap("factoryPanel/autoBuild/increase")
+        compare(arrows.ConstructionContext.AutoBuild, 1)
+        tap("factoryPanel/vendors/increase")
+        verify(shows("sidePanel/vendors/hire"), "without a free vendor, the way to hire one opens")
+        picture("factory-vendors")
+
+        tap("factoryPanel/consumers/Bow")
+        pass(1)
+        compare(control("factoryPanel/title").text, "Bow")
+        tap("sidePanel/tabs/Products")
+        picture("factory-two-inputs")
+
+        driver.resizeWindow(800, 480)
+        pass(1)
+        tap("factoryPanel/toggleStats")
+        verify(shows("factoryPanel/stored") && !shows("factoryPanel/sellAll"))
+        picture("factory-stats")
+        verify(shows("factoryPanel/stored") && shows("factoryPanel/sellAll"), "a wide panel has both")
+
+        const bow = open("Bow")
+        tap("factoryPanel/pause")
+        verify(bow.ProductionContext.ProductionDisabled)
+        tap("factoryPanel/settings")
+        tap("factoryPanel/startVendors/increase")
+        compare(bow.ConstructionContext.StartVendors, 1)
+        tap("factoryPanel/downgrade/sell")
+        picture("factory-settings")
+        tap("factoryPanel/downgrade/confirm")
+        compare(bow.Level, 11)
+    }
+
+    function test_aProductIsResearchedAndBuilt() {
+        playAs({ Level: 3, Money: 9000, Scientists: 1, Factories: { Wood: 5, Club: 1 } })
+        const research = ingame.GameViewContext.ResearchContext
+        tap("sidePanel/scientists/hire")
+        compare(research.ResearchPointCount, 2)
+        picture("side-products")
+
+        passUntil(() => research.Researchs.ContextAt(0).IsDeployable, "the research", 300)
+        const product = research.Researchs.ContextAt(0).Name
+        tap("sidePanel/researchs/" + product + "/action")
+        pass(1)
+        compare(control("factoryPanel/title").text, product)
+        verify(!shows("sidePanel/researchs/" + product))
+
+        tap("sidePanel/chooseProducts")
+        tap("sidePanel/allProducts/Bow/enabled")
+        picture("side-choose")
+        tap("sidePanel/chooseProducts")
+        verify(!shows("sidePanel/researchs/Bow"))
+
+        tap("sidePanel/tabs/AutoBuild")
+        verify(shows("sidePanel/scientists"), "auto-build is still locked")
+        tap("sidePanel/tabs/Vendors")
+        tap("sidePanel/vendors/hire")
+        compare(control("sidePanel/available/count").text, "1")
+    }
+
+    function test_multipliersAndLayouts() {
+        playAs({ Level: 5, Money: 0, Factories: { Wood: 1 } })
+        tap("sidePanel/tabs/Multipliers")
+        tap("multipliers/Income")
+        tap("multipliers/Click_Output")
+        verify(shows("Click_Output/details") && !shows("Income/details"))
+        picture("side-multipliers")
+
+        tap("sidePanel/tabs/AutoBuild")
+        compare(ingame.GameViewContext.MultiplierContext.CurrentDetails, null)
+        picture("side-build-empty")
+        open("Wood")
+        hold("factoryPanel/autoBuild/increase")
+        releaseOn("amounts/Ten")
+        tap("sidePanel/preset0/save")
+        picture("preset-confirmation")
+        tap("presetConfirmation/confirm")
+        verify(shows("sidePanel/preset0/load") && shows("sidePanel/preset1/vip"))
+        picture("side-build")
+
+        tap("sidePanel/preset0/clear")
+        tap("presetConfirmation/confirm")
+        verify(!shows("sidePanel/preset0/load"))
+        tap("sidePanel/autoBuild")
+        compare(ingame.GameViewContext.AutoBuildContext.NextBuild, "")
+    }
+}

@@ -1,0 +1,206 @@
+#include "PanelsFixture.h"
+#include "model/records/Options.h"
+#include "screens/workshop/factory/FactoryConstructionContext.h"
+#include "screens/workshop/factory/FactoryProductionContext.h"
+#include "screens/workshop/factory/FactoryStorageContext.h"
+#include "screens/workshop/side/VendorContext.h"
+#include "support/Tracked.h"
+
+namespace wrenfall {
+namespace {
+
+using FactoryPanelTest = PanelsFixture;
+using Production = FactoryProductionContext;
+
+/// Counts how often a flag is raised.
+struct Pulses {
+    explicit Pulses(QProperty<bool>& flag) : notifier(flag.addNotifier([this, &flag] { Count += flag.value(); })) {}
+
+    int Count = 0;
+    QPropertyNotifier notifier;
+};
+
+TEST_F(FactoryPanelTest, BuysWhatTheMoneyCoversAndNeverSpendsItTwice)
+{
+    FactoryModel& wood = Factory("Wood");
+    FactoryConstructionContext& panel = *Select("Wood").ConstructionContext;
+    const Pulses refusals(panel.FlashNotEnoughMoney);
+    SetMoney(MultiBuyHelper::CalcPrice(3, wood.Template.ConstructionPrice, wood.CostIncreaseFactor(), 7));
+
+    Click(panel.BuyContext, BuyMode::Ten);
+    EXPECT_EQ(wood.Level(), 7);
+    EXPECT_EQ(refusals.Count, 1);
+
+    panel.BuyContext->SetCurrentBuyMode(BuyMode::Max);
+    panel.OnBuy();
+    panel.OnBuy();
+    EXPECT_EQ(wood.Level(), 10);
+    EXPECT_EQ(Workshop().Money, 0);
+    EXPECT_EQ(refusals.Count, 2);
+}
+
+TEST_F(FactoryPanelTest, ASaleTakesTheConfirmedLevelsAtMostAndOffersTheFactoryAgain)
+{
+    FactoryModel& wood = Factory("Wood");
+    FactoryConstructionContext& panel = *Select("Wood").ConstructionContext;
+    wood.IncreaseVendors(2);
+
+    Click(panel.SellContext);
+    panel.SellContext->SetCurrentBuyMode(BuyMode::Max);
+    panel.OnDowngrade();
+    EXPECT_EQ(wood.Level(), 6);
+
+    Click(panel.SellContext, BuyMode::Max);
+    wood.SetLevel(2);
+    panel.OnDowngrade();
+    EXPECT_EQ(wood.Level(), 0);
+    EXPECT_EQ(Workshop().AvailableVendors, 4);
+    ASSERT_TRUE(Listed("Wood"));
+
+    SetMoney(wood.Template.ConstructionPrice);
+    Click(panel.BuyContext);
+    EXPECT_EQ(wood.Level(), 1);
+    EXPECT_FALSE(Listed("Wood"));
+}
+
+TEST_F(FactoryPanelTest, CountersHaveNoMaximumAndStopAtZero)
+{
+    FactoryConstructionContext& panel = *Select("Wood").ConstructionContext;
+    for (auto [more, fewer, count] : {std::tuple{&panel.IncAutoContext, &panel.DecAutoContext, &panel.AutoBuild},
+                                      {&panel.IncVendorsContext, &panel.DecVendorsContext, &panel.StartVendors}}) {
+        Click(*more, BuyMode::Ten);
+        Click(*more, BuyMode::Max);
+        Click(*fewer);
+        EXPECT_EQ(count->value(), 9);
+        Click(*fewer, BuyMode::Fifty);
+        EXPECT_EQ(count->value(), 0);
+    }
+}
+
+TEST_F(FactoryPanelTest, ATapHurriesTheCycleUnlessAnInputIsMissing)
+{
+    FactoryModel& club = Factory("Club");
+    Production& panel = *Select("Club").ProductionContext;
+    const Pulses flashes(panel.FlashLeftResource);
+    club.TimeInvested = 0;
+
+    club.Data.SetLeftResourceState(ResourceState::NotAvailable);
+    panel.OnSpeedup();
+    EXPECT_EQ(flashes.Count, 1);
+    EXPECT_EQ(club.TimeInvested, 0);
+
+    club.Data.SetLeftResourceState(ResourceState::Ready);
+    panel.OnSpeedup();
+    EXPECT_NEAR(club.TimeInvested, club.Duration() / 2, 0.001);
+
+    panel.OnSpeedupLeft();
+    panel.OnSpeedupRight();
+    panel.OnEnterRightForSpeedUp();
+    EXPECT_TRUE(Factory("Wood").Data.SpeedupUsed());
+    EXPECT_EQ(Ingame::Instance->Options->SpeedUps, 2);
+}
+
+TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShortfall)
+{
+    struct Case {
+        ResourceState Input;
+        bool IsPaused;
+        int Needed;
+        QColor Color;
+    };
+    FactoryModel& club = Factory("Club");
+    Production& panel = *Select("Club").ProductionContext;
+    const int output = Factory("Wood").FullProductionAmount();
+    for (const Case& given : {Case{ResourceState::NotAvailable, true, 0, Production::MISSING_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, true, output + 1, Production::AVAILABLE_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, false, output, Production::AVAILABLE_RESOURCE_COLOR}}) {
+        club.SetProductionDisabled(given.IsPaused);
+        club.Data.SetLeftResourceState(given.Input);
+        Factory("Wood").ProductsNeededForProduction = given.Needed;
+        Refresh();
+        Refresh();
+        EXPECT_EQ(panel.LeftLineColor.value(), given.Color);
+    }
+}
+
+TEST_F(FactoryPanelTest, PausingFreesTheVendorsAndIsTrackedOnce)
+{
+    Production& panel = *Select("Wood").ProductionContext;
+    Factory("Wood").IncreaseVendors(3);
+    panel.OnProductionDisabledToggled();
+    EXPECT_EQ(Workshop().AvailableVendors, 4);
+
+    panel.OnSpeedup();
+    EXPECT_FALSE(Factory("Wood").ProductionDisabled());
+    EXPECT_EQ(Tracked().filter("ProductionDisabled").size(), 1);
+}
+
+TEST_F(FactoryPanelTest, EachTapMakesTheFingerWaitLongerUntilItStaysAway)
+{
+    Production& panel = *Select("Wood").ProductionContext;
+    const auto showsAfter = [&](int taps, float seconds) {
+        for (int tap = 0; tap < taps; ++tap)
+            panel.OnSpeedup();
+        panel.Update(seconds);
+        return panel.ShowSpeedupFinger.value();
+    };
+    EXPECT_TRUE(showsAfter(0, 5.1f));
+    EXPECT_FALSE(showsAfter(10, 14.9f));
+    EXPECT_TRUE(showsAfter(0, 0.2f));
+    EXPECT_FALSE(showsAfter(10, 1000));
+}
+
+TEST_F(FactoryPanelTest, PlacesTheVendorsThatAreFree)
+{
+    FactoryStorageContext& panel = *Select("Wood").StorageContext;
+    const Pulses blinks(View().VendorContext->FlashNotEnoughVendors);
+    Click(panel.IncContext, BuyMode::Ten);
+    Click(panel.IncContext);
+    EXPECT_EQ(panel.PlacedVendors.value(), 4);
+    EXPECT_EQ(View().VendorContext->VendorsInUse.value(), 4);
+    EXPECT_EQ(blinks.Count, 1);
+
+    Click(panel.DecContext, BuyMode::Fifty);
+    EXPECT_EQ(View().VendorContext->VendorsAvailable.value(), 4);
+}
+
+TEST_F(FactoryPanelTest, TellsWhereTheOutputGoesAndCountsForATimeWarpOnlyWhatCanLast)
+{
+    FactoryModel& club = Factory("Club");
+    FactoryStorageContext& panel = *Select("Club").StorageContext;
+    club.ProductsSoldByVendors = 8;
+    club.ProductsSoldFromStorage = 4;
+    club.ProductsAddedToStorage = 10;
+    Factory("Wood").ProductsAddedToStorage = 0;
+    Refresh();
+    EXPECT_EQ(panel.SoldToMarket.value(), "12 (8) sold");
+    EXPECT_EQ(panel.AddedToStorage.value(), "6 (10) stored");
+    EXPECT_NEAR(panel.TimeWarpRevenuePerCycle, 8 * club.VendorProductPrice(), 0.5);
+
+    Factory("Wood").ProductsAddedToStorage = -1;
+    Refresh();
+    EXPECT_EQ(panel.TimeWarpRevenuePerCycle.value(), 0);
+    EXPECT_NEAR(panel.VendorRevenuePerCycle, 12 * club.VendorProductPrice(), 0.5);
+    EXPECT_DOUBLE_EQ(View().VendorRevenuePerMinute, panel.VendorRevenuePerCycle * 60 / club.Duration());
+}
+
+TEST_F(FactoryPanelTest, SellAllPaysWhatItsButtonSaysAlsoAfterThePriceHasRisen)
+{
+    FactoryStorageContext& panel = *Select("Club").StorageContext;
+    Factory("Club").SetAmountInStorage(30);
+    Refresh();
+    const double before = panel.SellAllPrice;
+    Workshop().BonusManager.OnAchievementUnlocked(ScoreType::Level, 30);
+    SetMoney(0);
+    const double promised = panel.SellAllPrice;
+    EXPECT_GT(promised, before);
+
+    panel.Sell();
+    panel.Sell();
+    EXPECT_EQ(Workshop().Money, promised);
+    EXPECT_EQ(Ingame::Instance->Options->Sells, 1);
+}
+
+} // namespace
+} // namespace wrenfall
