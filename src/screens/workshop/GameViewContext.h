@@ -18,8 +18,8 @@ Q_MOC_INCLUDE("screens/workshop/side/VendorContext.h")
 
 namespace wrenfall {
 
-class BoardContext;
 class AutoBuildContext;
+class BoardContext;
 class BoardUnitBaseContext;
 class ExpeditionUnitContext;
 class FactoryBaseContext;
@@ -28,8 +28,8 @@ class GameModel;
 class MoneyContext;
 class MultiplierContext;
 class PopupContext;
-class ResourceTransporterContext;
 class ResearchContext;
+class ResourceTransporterContext;
 class VendorContext;
 
 /// One workshop's screen: its board and everything around it.

@@ -102,11 +102,7 @@ Item {
             anchors.fill: parent
             context: root.selected ? root.selected.FactoryContext : null
 
-            Panel {
-                required property FactoryBaseContext context
-                implicitWidth: context.HideStatsOrStorage ? 465 : 592
-                implicitHeight: 220
-            }
+            FactoryPanel {}
         }
 
         ContextHolder {

@@ -98,7 +98,7 @@ Pressable {
         scale: swell + (root.piece.IsDragged ? 1.08 : root.down ? 0.95 : root.hovered ? 1.04 : 1)
         background: root.factory ? root.factory.ProductBackground : "Board/r_bg0"
         icon: root.factory ? root.factory.ProductIcon : "Expeditions/Ship"
-        progress: root.factory ? 0.4 : root.expedition.Progress
+        progress: root.factory ? root.factory.ProductionContext.Progress : root.expedition.Progress
         ringColor: root.factory ? Theme.green : Theme.blue
         level: root.level
         badgeColor: root.factory ? Theme.hud : Theme.blue
@@ -114,6 +114,12 @@ Pressable {
             duration: 2 * Theme.ease
             easing.type: Easing.OutBack
         }
+    }
+
+    OnChangeTextAnimation {
+        x: root.width / 2
+        value: root.factory ? root.factory.ConstructionContext.AutoBuiltText : ""
+        duration: 1.5
     }
 
     ContextHolder {

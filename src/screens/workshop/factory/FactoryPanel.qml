@@ -10,9 +10,8 @@ Panel {
     enum Page { Work, Settings }
 
     required property FactoryBaseContext context
-    property GameViewContext view: context.GameView
 
-    readonly property FTUEContext tutorial: view.FTUEContext
+    readonly property FTUEContext tutorial: context.GameView.FTUEContext
     readonly property bool small: context.HideStatsOrStorage
     readonly property bool showsSettings: context.ActiveSetIndex === FactoryPanel.Settings
     readonly property bool statsReplaceStorage: small && !context.ShowStorage

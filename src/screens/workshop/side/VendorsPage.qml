@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wrenfall
@@ -9,6 +10,7 @@ ColumnLayout {
     required property GameViewContext view
 
     readonly property VendorContext vendors: view.VendorContext
+    readonly property BoardUnitBaseContext selected: view.SelectedFactoryContext
 
     spacing: 6
 
@@ -87,14 +89,41 @@ ColumnLayout {
                 }
             }
 
+            ContextHolder {
+                Layout.fillWidth: true
+                context: root.selected && root.selected.Level > 0 ? root.selected.FactoryContext : null
+                visible: context !== null
+
+                ListRow {
+                    id: stall
+
+                    required property FactoryBaseContext context
+
+                    objectName: "stall"
+                    icon: context.ProductIcon
+                    title: Loca.phraseOrText(context.Name)
+                    caption: context.StorageContext.SoldToMarket
+
+                    Stepper {
+                        text: stall.context.StorageContext.PlacedVendors
+                        canDecrease: stall.context.StorageContext.PlacedVendors > 0
+                        repeats: false
+                        onDecreased: stall.context.StorageContext.QuicklyDecreaseVendors()
+                        onIncreased: stall.context.StorageContext.QuicklyIncreaseVendors()
+                    }
+                }
+            }
+
             MultiplierRow {
                 Layout.fillWidth: true
                 context: root.view.MultiplierContext.VendorMultiplier
             }
 
-            EmptyState {
-                Layout.margins: Theme.gap
-                sprite: "Sprites/Shop"
+            Paragraph {
+                Layout.margins: Theme.gapSmall
+                color: Theme.inkSoft
+                size: Theme.bodySize - 1
+                centered: true
                 text: Loca.phrase(root.vendors.VendorsAvailable > 0 ? "VendorsPlaceText" : "VendorsText")
             }
         }
