@@ -12,6 +12,13 @@ Item {
 
     // The dynasty's and the blueprints'
 
+    PopupHolder {
+        open: root.context.LayoutConfirmationPopup
+        context: root.context.FactoryPresetContext
+
+        PresetConfirmation {}
+    }
+
     // The shops
 
     // The options, and what they lead to

@@ -74,6 +74,8 @@ GameButton {
 
         MultiBuyPanel {
             button: root
+            position: root.position
+            offersMax: root.offersMax
             openness: gesture.Openness
             hovered: gesture.IsPressed ? gesture.Hovered : MultiBuyGesture.Outside
         }

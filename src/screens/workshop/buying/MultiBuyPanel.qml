@@ -6,7 +6,10 @@ import Wrenfall
 Card {
     id: root
 
-    required property MultiBuyButton button
+    required property Item button
+    // One of the button's `Positions`.
+    property int position: 0
+    property bool offersMax: true
     property real openness: 0
     property int hovered: MultiBuyGesture.Outside
 
@@ -14,13 +17,13 @@ Card {
     readonly property real reachX: (width + button.width + 5) / 2
     readonly property real reachY: (height + button.height + 5) / 2
     readonly property point offset: [Qt.point(0, -reachY), Qt.point(0, reachY),
-                                     Qt.point(-reachX, 0), Qt.point(reachX, 0)][button.position]
+                                     Qt.point(-reachX, 0), Qt.point(reachX, 0)][position]
 
     // The frame around an amount counts as that amount, so that no gap lets the choice flicker.
     function targetAt(point) {
         if (!contains(point))
             return MultiBuyGesture.Outside
-        const count = button.offersMax ? 3 : 2
+        const count = offersMax ? 3 : 2
         return MultiBuyGesture.Ten + Math.min(count - 1, Math.floor(point.x / width * count))
     }
 
@@ -56,7 +59,7 @@ Card {
 
         Amount {
             objectName: "Max"
-            visible: root.button.offersMax
+            visible: root.offersMax
             phrase: "BuyModeMax"
             chosen: root.hovered === MultiBuyGesture.Max
         }

@@ -51,7 +51,11 @@ Rectangle {
             height: root.height
             visible: !root.context.FTUEContext.HideResearch
 
-            // The side panel
+            SidePanel {
+                anchors.fill: parent
+                view: root.context
+                presets: root.ingame.MetaContext.FactoryPresetContext
+            }
         }
 
         ImageRaycastTargetSetter {

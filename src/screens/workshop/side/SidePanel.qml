@@ -17,7 +17,6 @@ Panel {
     objectName: "sidePanel"
     implicitWidth: 300
     implicitHeight: 360
-    visible: !tutorial.HideResearch
     padding: Theme.gap
     onLacksVendorsChanged: {
         if (lacksVendors)
