@@ -7,37 +7,45 @@
 #include <QProperty>
 #include <QtQml/qqmlregistration.h>
 
-/// A template, so that a pointer's class need be complete only in the generated code that calls it.
-#define BINDABLE_ACCESSOR(Type, Name, Property)                                                                        \
-    template <class BoundType = Type>                                                                                  \
-    QBindable<BoundType> Bindable##Name()                                                                              \
-    {                                                                                                                  \
-        return QBindable<BoundType>(&Property);                                                                        \
-    }
+/// Shows `Property`, a QProperty, to layouts as `Name`: its reader, and the signal that follows its changes.
+/// A signal and not BINDABLE, because Qt 6.4 remembers a bindable source by its bare address. A binding would then
+/// miss the changes of a new view model that happens to lie where an old one lay.
+#define SHOW_TO_LAYOUTS(Type, Name, Property)                                                                          \
+    Q_SIGNAL void Name##Notify();                                                                                      \
+    Type ReadBound##Name() const { return Property.valueBypassingBindings(); }                                         \
+    QPropertyNotifier notifier##Name = wrenfall::SignalChanges(                                                        \
+        Property, this, static_cast<void (QObject::*)()>(&std::remove_pointer_t<decltype(this)>::Name##Notify));
 
 /// A value that layouts bind to, with its initial value. In C++ it reads and assigns like a field.
 #define BOUND(Type, Name, ...)                                                                                         \
-    Q_PROPERTY(Type Name MEMBER Name BINDABLE Bindable##Name)                                                          \
+    Q_PROPERTY(Type Name READ ReadBound##Name WRITE WriteBound##Name NOTIFY Name##Notify)                              \
 public:                                                                                                                \
     QProperty<Type> Name{__VA_ARGS__};                                                                                 \
-    BINDABLE_ACCESSOR(Type, Name, Name)
+    void WriteBound##Name(Type written) { Name = std::move(written); }                                                 \
+    SHOW_TO_LAYOUTS(Type, Name, Name)
 
 /// A bound value whose writes go through the class's own `Set<Name>`, for a setter with side effects.
 #define BOUND_WITH_SETTER(Type, Name, ...)                                                                             \
-    Q_PROPERTY(Type Name MEMBER Name WRITE Set##Name BINDABLE Bindable##Name)                                          \
+    Q_PROPERTY(Type Name READ ReadBound##Name WRITE Set##Name NOTIFY Name##Notify)                                     \
 public:                                                                                                                \
     QProperty<Type> Name{__VA_ARGS__};                                                                                 \
-    BINDABLE_ACCESSOR(Type, Name, Name)
+    SHOW_TO_LAYOUTS(Type, Name, Name)
 
 /// A bound view model that this one owns; see `Child`. The header needs only a forward declaration of the type.
 #define BOUND_CHILD(Type, Name)                                                                                        \
-    Q_PROPERTY(wrenfall::Type* Name READ Get##Name BINDABLE Bindable##Name)                                            \
+    Q_PROPERTY(wrenfall::Type* Name READ ReadBound##Name NOTIFY Name##Notify)                                          \
 public:                                                                                                                \
     wrenfall::Child<wrenfall::Type> Name;                                                                              \
     wrenfall::Type* Get##Name() const { return Name; }                                                                 \
-    BINDABLE_ACCESSOR(wrenfall::Type*, Name, Name.Pointer())
+    SHOW_TO_LAYOUTS(wrenfall::Type*, Name, Name.Pointer())
 
 namespace wrenfall {
+
+template <class T>
+QPropertyNotifier SignalChanges(QProperty<T>& property, QObject* owner, void (QObject::*signal)())
+{
+    return property.addNotifier([owner, signal] { (owner->*signal)(); });
+}
 
 /// Base of every view model.
 class Context : public QObject {
@@ -81,6 +89,7 @@ public:
     T* operator->() const { return Get(); }
     operator T*() const { return Get(); }
     QProperty<T*>& Pointer() { return pointer; }
+    const QProperty<T*>& Pointer() const { return pointer; }
 
 private:
     Owned<QObject> owned;
