@@ -27,7 +27,7 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+# Not the JSON library: g++ would instantiate its parser anew in every file, which costs more than the file itself.
 set(WRENFALL_PRECOMPILED_HEADERS
     <algorithm> <coroutine> <functional> <list> <memory> <optional> <random> <ranges> <vector>
-    <QAbstractListModel> <QColor> <QDateTime> <QHash> <QObject> <QPointer> <QProperty> <QUrl>
-    <nlohmann/json.hpp>)
+    <QAbstractListModel> <QColor> <QDateTime> <QHash> <QObject> <QPointer> <QProperty> <QUrl>)

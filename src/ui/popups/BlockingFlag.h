@@ -4,12 +4,12 @@
 
 /// A bound flag that shows a popup. Its class declares `BlockGameInput` before it.
 #define BOUND_BLOCKING(Name)                                                                                           \
-    Q_PROPERTY(bool Name READ Get##Name WRITE Set##Name BINDABLE Bindable##Name)                                       \
+    Q_PROPERTY(bool Name READ Get##Name WRITE Set##Name NOTIFY Name##Notify)                                           \
 public:                                                                                                                \
     wrenfall::BlockingFlag Name{BlockGameInput};                                                                       \
     bool Get##Name() const { return Name; }                                                                            \
     void Set##Name(bool open) { Name = open; }                                                                         \
-    BINDABLE_ACCESSOR(bool, Name, Name.Property())
+    SHOW_TO_LAYOUTS(bool, Name, Name.Property())
 
 namespace wrenfall {
 
@@ -28,6 +28,7 @@ public:
 
     operator bool() const { return isOpen.value(); }
     QProperty<bool>& Property() { return isOpen; }
+    const QProperty<bool>& Property() const { return isOpen; }
 
 private:
     QProperty<bool>& blocksInput;
