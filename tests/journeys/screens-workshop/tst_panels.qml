@@ -27,6 +27,37 @@ Journey {
         settle()
     }
 
+    function test_theTutorialUnlocksOneButtonAfterAnother() {
+        play()
+        pass(6)
+        verify(!control("factoryPanel/sellAll").usable && !control("factoryPanel/buy").usable)
+        verify(!shows("sidePanel") && !shows("factoryPanel/close") && !shows("factoryPanel/vendors"))
+        picture("factory-tutorial")
+
+        tap("factoryPanel/speedUp")
+        verify(control("factoryPanel/sellAll").usable && !control("factoryPanel/buy").usable)
+        const wood = ingame.GameViewContext.SelectedFactoryContext
+        passUntil(() => wood.StorageContext.SellAllPrice >= wood.ConstructionContext.Price, "enough wood", 300)
+        tap("factoryPanel/sellAll")
+        tap("factoryPanel/buy")
+        verify(shows("sidePanel/researchs/Club/action") && !shows("sidePanel/scientists"))
+        picture("side-tutorial")
+    }
+
+    function test_aLateWorkshopFitsItsPanels() {
+        playAs({ Level: 40, Money: 4.8e25, Vendors: 30, Scientists: 250,
+                 Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300, Leather: 150, "Copper Ore": 260,
+                              "Copper Ingots": 125 } })
+        pass(5)
+        open("Wood")
+        hold("factoryPanel/vendors/increase")
+        releaseOn("amounts/Max")
+        compare(ingame.GameViewContext.VendorContext.VendorsAvailable, 0)
+        picture("factory-late-supplier")
+        open("Copper Ingots")
+        picture("factory-late")
+    }
+
     function test_holdingBuyOffersMoreLevels() {
         playAs({ Level: 2, Money: 9000, Factories: { Wood: 1 } })
         const wood = open("Wood")

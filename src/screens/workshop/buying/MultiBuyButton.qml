@@ -6,10 +6,11 @@ import Wrenfall
 GameButton {
     id: root
 
-    enum Positions { Top, Bottom, Left, Right }
+    // Where the amounts open. "Top" and its like would mean an item's transform origins.
+    enum Positions { Above, Below, ToLeft, ToRight }
 
     property alias context: gesture.context
-    property int position: MultiBuyButton.Top
+    property int position: MultiBuyButton.Above
     // Off where there is no "most".
     property bool offersMax: true
     // Floats up from the pointer whenever the button acts.

@@ -33,7 +33,7 @@ ColumnLayout {
                              : Loca.phrase("FactoryNotBuilt")
     }
 
-    Spacer {}
+    Spacer { vertical: true }
 
     Caption {
         Layout.fillWidth: true

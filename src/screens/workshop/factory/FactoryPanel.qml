@@ -79,7 +79,7 @@ Panel {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            implicitHeight: 142
+            implicitHeight: root.tutorial.VendorsBlocked ? 138 : 146
 
             RowLayout {
                 anchors.fill: parent

@@ -14,6 +14,8 @@ ColumnLayout {
     spacing: 0
 
     RowLayout {
+        Layout.fillHeight: false
+
         SectionLabel {
             Layout.fillWidth: true
             phrase: "FactoryProduction"
@@ -28,7 +30,7 @@ ColumnLayout {
         }
     }
 
-    Spacer {}
+    Spacer { vertical: true }
 
     Row {
         Layout.alignment: Qt.AlignHCenter
@@ -93,7 +95,7 @@ ColumnLayout {
         }
     }
 
-    Spacer {}
+    Spacer { vertical: true }
 
     ProgressBar {
         Layout.fillWidth: true

@@ -35,7 +35,7 @@ ColumnLayout {
         color: root.storage.TooManyVendors ? Theme.loss : Theme.inkSoft
     }
 
-    Spacer {}
+    Spacer { vertical: true }
 
     BuyModeCounter {
         objectName: "vendors"

@@ -46,7 +46,7 @@ RowLayout {
         id: button
         objectName: "hire"
         Layout.preferredWidth: 96
-        position: MultiBuyButton.Bottom
+        position: MultiBuyButton.Below
         text: Loca.format("HireAmount", root.amount)
         price: Loca.money(root.price)
         floatingText: "+" + root.amount

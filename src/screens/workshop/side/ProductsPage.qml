@@ -46,7 +46,10 @@ ColumnLayout {
         emptyTitle: Loca.phrase("ResearchEmptyTitle")
         emptyText: Loca.phrase(root.hasResearch ? "ResearchEmptyText" : "ResearchLocked")
 
-        ResearchRow { tutorial: root.view.FTUEContext }
+        ResearchRow {
+            tutorial: root.view.FTUEContext
+            linksBlueprint: !tutorial.BlueprintsBlocked && root.view.BundleName === "BaseProducts"
+        }
     }
 
     LazyItem {

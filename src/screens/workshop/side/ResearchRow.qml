@@ -8,6 +8,7 @@ PressableCard {
 
     required property ResearchEntry context
     required property FTUEContext tutorial
+    property bool linksBlueprint: false
 
     readonly property string stateText: {
         if (context.IsAutoBuild)
@@ -69,10 +70,10 @@ PressableCard {
                 y: parent.height - 20
                 implicitWidth: 28
                 implicitHeight: 28
-                visible: !root.context.HasBlueprint && !root.tutorial.BlueprintsBlocked
+                visible: root.context.HasBlueprint && root.linksBlueprint
                 icon: "Sprites/Blueprint"
-                iconSize: 20
-                accessibleName: Loca.phrase("ResearchNoBlueprint")
+                iconSize: 18
+                accessibleName: Loca.phrase("ResearchShowBlueprint")
                 tooltip: accessibleName
                 onClicked: root.context.OnShowBlueprint()
             }
@@ -123,11 +124,17 @@ PressableCard {
                     text: root.context.RightAmount
                 }
 
-                Ingredient {
+                Picture {
+                    y: 3
+                    visible: root.context.LeftIcon !== "" || root.context.RightIcon !== ""
                     sprite: "Glyphs/ArrowRight"
-                    iconSize: 12
-                    iconColor: Theme.inkSoft
-                    height: 16
+                    color: Theme.inkSoft
+                    size: 10
+                }
+
+                Ingredient {
+                    sprite: root.context.ProductIcon
+                    background: root.context.ProductBackground
                     text: root.context.ProductAmount
                 }
             }
