@@ -13,6 +13,7 @@
 #include "platform/tracking/TrackingStandIns.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
+#include "screens/shop/video/RewardedVideos.h"
 #include "screens/workshop/board/camera/DraggableBoard.h"
 #include "screens/workshop/money/AnimatedTransportItemsSetter.h"
 #include "shell/DrelMain.h"
@@ -59,6 +60,7 @@ struct GameRooms {
     AnimatedTransportItemsSetter TransportItems;
 
     WorkshopHost Workshops;
+    RewardedVideos Videos;
     MarlMain Library{*PlatformManager::Instance, *KynManager::Instance, Popups};
     DrelMain Main{{Storage, *PlatformManager::Instance, Popups, Shop}};
 };

@@ -22,8 +22,6 @@ constexpr double CALL_WAIT_TIME = 0.1;
 /// Long enough for quick taps to merge into one request.
 constexpr double NONBLOCKING_CALL_WAIT_TIME = 1;
 constexpr double TIMEOUT_SECONDS = 20;
-constexpr int VIDEO_UNCONFIRMED = 1;
-constexpr int VIDEO_OWED = 2;
 
 struct Failure {
     QString Reason;

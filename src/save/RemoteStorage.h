@@ -17,8 +17,10 @@ struct ServerOperation;
 /// The calls themselves are listed in server/ServerOperations.h.
 class RemoteStorage {
 public:
-    /// The preference that follows a rewarded video: 1 while its reward is unconfirmed, 2 when a free one is owed.
+    /// The preference that follows a rewarded video: its reward is unconfirmed, or a free one is owed.
     static inline const QString VIDEO_CREDIT = u"VideoCredit"_s;
+    static constexpr int VIDEO_UNCONFIRMED = 1;
+    static constexpr int VIDEO_OWED = 2;
     static inline const QString INVALID_USER = u"invalid user"_s;
 
     explicit RemoteStorage(const StorageHost& host);

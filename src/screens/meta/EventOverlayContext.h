@@ -11,6 +11,7 @@ class EventOverlayContext : public wrenfall::Context {
     QML_UNCREATABLE("")
     /// An event runs, and the player has not joined it.
     BOUND(bool, ShowReady, false)
+    BOUND(bool, UseAltVersion, false)
 
 public:
     void Update(float elapsed);

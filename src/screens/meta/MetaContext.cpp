@@ -10,6 +10,8 @@
 #include "save/UnbiasedTime.h"
 #include "screens/meta/PrivacyStatement.h"
 #include "screens/shop/SpendConfirmationContext.h"
+#include "screens/shop/gems/ConversionPromoContext.h"
+#include "screens/shop/gems/IAPPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
@@ -52,6 +54,8 @@ MetaContext::~MetaContext() { SetOutOfSyncCallback({}); }
 void MetaContext::BuildScreens()
 {
     // The gem shop comes first: most of the others sell through it.
+    IAPPopupContext.Emplace();
+    ConversionPromoContext.Emplace(*IAPPopupContext);
     FactoryPresetContext.Emplace();
     SpendConfirmationContext.Emplace();
 }
@@ -65,9 +69,11 @@ void MetaContext::Update(float elapsed)
 
 void MetaContext::UpdateOnEveryTab(float elapsed)
 {
-    FactoryPresetContext->Update();
+    IAPPopupContext->Update(elapsed);
+    ConversionPromoContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
+    FactoryPresetContext->Update();
 }
 
 void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
@@ -134,7 +140,11 @@ void MetaContext::UpdateTooManyBlueprints()
     BlueprintCapTooltip = Phrase(u"BlueprintCapTooltipFormat"_s, MaxBlueprints.value(), bonusCap, upgrades);
 }
 
-void MetaContext::RecreateAfterLanguageChange() { PrivacyText = BuildPrivacyString(); }
+void MetaContext::RecreateAfterLanguageChange()
+{
+    IAPPopupContext->ClearDeals();
+    PrivacyText = BuildPrivacyString();
+}
 
 void MetaContext::SetBlueprintEditMode(bool on) { BlueprintEditMode = on; }
 

@@ -7,11 +7,15 @@
 #include <functional>
 
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
+Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
+Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 
 namespace wrenfall {
 
+class ConversionPromoContext;
 class FactoryPresetContext;
+class IAPPopupContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -23,6 +27,8 @@ class MetaContext : public wrenfall::Context {
     QML_UNCREATABLE("")
 
     // The screens, in the order in which they are built.
+    BOUND_CHILD(IAPPopupContext, IAPPopupContext)
+    BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
 

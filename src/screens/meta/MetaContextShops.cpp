@@ -5,8 +5,11 @@
 #include "hub/KynManager.h"
 #include "model/records/TransactionDefinition.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/shop/deals/SpecialDeal.h"
+#include "screens/shop/gems/IAPPopupContext.h"
 #include "shell/MarlMain.h"
 #include "shop/PremiumManager.h"
+#include "shop/PromotionManager.h"
 #include "ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -50,7 +53,12 @@ QString FirstTabOf(const QString& group)
 
 // The item shop
 
-void MetaContext::SetActivePremiumTab(const QString& tab) { ActivePremiumTab = tab; }
+void MetaContext::SetActivePremiumTab(const QString& tab)
+{
+    ActivePremiumTab = tab;
+    if (const SpecialDeal* deal = IAPPopupContext->CurrentSpecialDeal; deal && tab == u"DailyDeal")
+        PromotionManager::Instance->TrackPromoOpenedEvent(deal->ProductName);
+}
 
 void MetaContext::OnItemShopClicked(const QString& tabName, const QString& placementName)
 {
@@ -78,9 +86,14 @@ void MetaContext::OnPromotionClicked(bool force)
         return;
     shouldShowPromotion = false;
     PromotionPopup = true;
+    IAPPopupContext->OnOpen();
 }
 
-void MetaContext::OnPromotionClosed() { OnCloseAllPopups(); }
+void MetaContext::OnPromotionClosed()
+{
+    OnCloseAllPopups();
+    IAPPopupContext->OnClose();
+}
 
 // The hub
 
@@ -93,6 +106,7 @@ bool MetaContext::Buy(const QString& transactionId)
     const TransactionDefinition definition = data.GetTransactionDefinition(transactionId);
     const TransactionCost cost = definition.Cost.value_or(TransactionCost());
     if (cost.Type == u"Premium" && PremiumManager::CurrentPremiumCurrency() < cost.Amount) {
+        IAPPopupContext->NotEnoughPremium(transactionId, cost.Amount, true);
         return false;
     }
     if (cost.Type == u"Premium" || cost.Type == u"Free" || cost.Type == u"Video")

@@ -2,8 +2,7 @@
 
 #include "engine/Text.h"
 #include "engine/io/Http.h"
-
-#include <QUrl>
+#include "engine/io/WebAddress.h"
 
 namespace wrenfall {
 
@@ -14,7 +13,7 @@ void WebSpriteLoader::SetUrl(const QString& url)
     routines.StopAll();
     spriteName = url;
     sprite = {};
-    if (const QString scheme = QUrl(url).scheme(); scheme == "http"_L1 || scheme == "https"_L1)
+    if (IsWebAddress(url))
         routines.Start(Download());
     onChanged();
 }

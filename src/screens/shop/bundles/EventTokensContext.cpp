@@ -1,0 +1,19 @@
+#include "screens/shop/bundles/EventTokensContext.h"
+
+#include "model/records/BoosterPackTemplate.h"
+#include "screens/meta/MetaContext.h"
+#include "shell/Ingame.h"
+
+namespace wrenfall {
+
+EventTokensContext::EventTokensContext(BundleContext& bundle, std::shared_ptr<const BoosterPackTemplate> pack,
+                                       const QString& icon, int amount)
+    : ItemEntryContext(bundle, pack ? pack->TokenIcon : QString(), icon, amount), boosterTemplate(std::move(pack))
+{
+}
+
+void EventTokensContext::OnOpenBoosterPack() { OnTooltip(); }
+
+} // namespace wrenfall
+
+#include "moc_EventTokensContext.cpp"
