@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 
 #include "hub/PlatformManager.h"
+#include "screens/workshop/GameViewContext.h"
 #include "shop/ads/PersonalizedAdsConsent.h"
 
 namespace wrenfall {

@@ -21,7 +21,7 @@ Rectangle {
         objectName: "tabs"
         anchors.centerIn: parent
         visible: !guide.speaking
-        onHud: true
+        hudStyle: true
         activeTab: root.ingame.ActiveGameTab
         onSelected: name => root.ingame.ActiveGameTab = name
 

@@ -15,12 +15,12 @@ Pressable {
     property int count: 0
 
     readonly property Tabs tabs: parent as Tabs
-    readonly property bool onHud: tabs ? tabs.onHud : false
+    readonly property bool hudStyle: tabs ? tabs.hudStyle : false
     property bool current: tabs ? tabs.current === name : false
 
     objectName: name
-    implicitWidth: Math.max(label.implicitWidth + 2 * Theme.gap, onHud ? 144 : 64)
-    implicitHeight: onHud ? Theme.touch : 34
+    implicitWidth: Math.max(label.implicitWidth + 2 * Theme.gap, hudStyle ? 144 : 64)
+    implicitHeight: hudStyle ? Theme.touch : 34
     Layout.fillWidth: true
     accessibleName: text
     Accessible.role: Accessible.PageTab
@@ -29,25 +29,25 @@ Pressable {
 
     Box {
         anchors.fill: parent
-        radius: root.onHud ? Theme.radius : 6
-        color: root.current ? (root.onHud ? Theme.card : Theme.hud)
-             : root.usable && root.hovered ? (root.onHud ? Theme.hudWell : Theme.hairline)
-             : root.onHud ? Theme.shade : Theme.inset
+        radius: root.hudStyle ? Theme.radius : 6
+        color: root.current ? (root.hudStyle ? Theme.card : Theme.hud)
+             : root.usable && root.hovered ? (root.hudStyle ? Theme.hudWell : Theme.hairline)
+             : root.hudStyle ? Theme.shade : Theme.inset
     }
 
     IconLabel {
         id: label
         anchors.fill: parent
         anchors.margins: 3
-        anchors.topMargin: (root.onHud ? 6 : 4) + (root.down ? 2 : 0)
+        anchors.topMargin: (root.hudStyle ? 6 : 4) + (root.down ? 2 : 0)
         centered: true
         opacity: root.usable || root.current ? 1 : 0.5
         greyed: !root.usable && !root.current
-        color: root.current === root.onHud ? Theme.ink : Theme.card
-        size: root.onHud ? Theme.subHeadingSize : Theme.bodySize - 1
-        iconSize: root.onHud ? 26 : 20
-        spacing: root.onHud ? Theme.gap : Theme.gapSmall
-        font.family: root.onHud ? Theme.headingFont : Theme.textFont
+        color: root.current === root.hudStyle ? Theme.ink : Theme.card
+        size: root.hudStyle ? Theme.subHeadingSize : Theme.bodySize - 1
+        iconSize: root.hudStyle ? 26 : 20
+        spacing: root.hudStyle ? Theme.gap : Theme.gapSmall
+        font.family: root.hudStyle ? Theme.headingFont : Theme.textFont
     }
 
     NotificationDot {

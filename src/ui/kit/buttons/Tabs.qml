@@ -11,7 +11,7 @@ RowLayout {
     // Shows only the first so many tabs; negative shows all.
     property int tabCount: -1
     // The large tabs along the window's edge, on the workshop's colour.
-    property bool onHud: false
+    property bool hudStyle: false
     property string selectedTab
     readonly property string current: getter.value
 
@@ -24,7 +24,7 @@ RowLayout {
     }
 
     Layout.fillHeight: false
-    spacing: onHud ? 6 : 3
+    spacing: hudStyle ? 6 : 3
     Accessible.role: Accessible.PageTabList
 
     TabsActiveTabSetter {

@@ -41,7 +41,7 @@ Item {
 
         Tabs {
             anchors.centerIn: parent
-            onHud: true
+            hudStyle: true
             defaultTab: "workshop"
 
             Tab { name: "workshop"; text: "Workshop"; icon: "Sprites/Workshop" }
