@@ -87,6 +87,8 @@ TEST_F(LongPlay, AnotherDeviceOfTheAccountCarriesOnWithTheWorkshopAndTheOptions)
     const QString player = PlayAs({.Level = 3});
     Core().ReplaceMoney(98765);
     Ingame::Instance->Options->SetPortrait(12);
+    // The first save of a new session may still be on its way; the player's own waits for it.
+    ASSERT_TRUE(PassUntil([] { return !DrelMain::Instance->HasPendingWork(); }));
     ASSERT_TRUE(Call([](auto done) { DrelMain::Instance->Save(true, done); }));
     const auto account = KynManager::Instance->KynUser;
 

@@ -10,6 +10,7 @@
 #include "model/GameModel.h"
 #include "save/BaseStorage.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/board/BoardContext.h"
@@ -97,7 +98,8 @@ bool RunningState::CloseSomething(Ingame& ingame)
         return true;
 
     const bool showsBoard = ingame.ActiveGameTab.value() == Ingame::CORE_TAB || ingame.IsInEventTab();
-    if (!showsBoard || !view.HasSelection())
+    // While the tutorial holds its factory selected, letting go of it would close nothing.
+    if (!showsBoard || !view.HasSelection() || view.FTUEContext->HideEverythingButFactorySelection)
         return false;
     view.Deselect();
     return true;
