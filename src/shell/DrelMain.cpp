@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "meta/MetaManager.h"
+#include "platform/accounts/SignInPrompt.h"
 #include "model/GameModel.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
@@ -323,6 +324,8 @@ void DrelMain::AbandonPendingWork()
     BaseStorage.AbandonPendingCalls();
     Saves.Abandon();
 }
+
+SignInPrompt* DrelMain::GetSignInPrompt() { return SignInPrompt::Instance; }
 
 } // namespace wrenfall
 
