@@ -32,10 +32,7 @@ std::vector<PopupDefinition> OverlayPopups()
             {.Name = KynContext::VIP_INSTRUCTIONS_POPUP}};
 }
 
-bool FacebookIsDisabled()
-{
-    return Constants::Instance->GetRemoteBool(u"DisableFacebookAuthAndroid"_s, true, false);
-}
+bool FacebookIsDisabled() { return Constants::Instance->GetRemoteBool(u"DisableFacebookAuthAndroid"_s, true, false); }
 
 } // namespace
 
@@ -46,7 +43,8 @@ KynContext::KynContext(std::shared_ptr<const KynUser> firstUser) : popups(Overla
     OpenAuth();
 
     KynManager& hub = *KynManager::Instance;
-    subscriptions.push_back(hub.OnKynUserChanged.Subscribe([this](const auto& next, const auto&) { SetKynUser(next); }));
+    subscriptions.push_back(
+        hub.OnKynUserChanged.Subscribe([this](const auto& next, const auto&) { SetKynUser(next); }));
     BuildNewsWhenListed();
     subscriptions.push_back(PlatformManager::Instance->OnNewerSaveGamesAvailable.Subscribe([this] {
         OpenKyn();

@@ -94,8 +94,7 @@ bool RunningState::CloseSomething(Ingame& ingame)
 {
     GameViewContext& view = ingame.ActiveView();
     if (CloseTopPopup(ingame.MetaContext->kynContext->Popups()) || CloseTopPopup(parent.PopupManager)
-        || ingame.MetaContext->HandleBackButton()
-        || view.PopupContext->HandleBackButton())
+        || ingame.MetaContext->HandleBackButton() || view.PopupContext->HandleBackButton())
         return true;
 
     const bool showsBoard = ingame.ActiveGameTab.value() == Ingame::CORE_TAB || ingame.IsInEventTab();

@@ -12,7 +12,7 @@ namespace wrenfall {
 namespace {
 
 constexpr std::array<QStringView, 4> ICONS{u"VIP/VIP_Icon_Rank_1_Bronze_512", u"VIP/VIP_Icon_Rank_2_Silver_512",
-                           u"VIP/VIP_Icon_Rank_3_Gold_512", u"VIP/VIP_Icon_Rank_4_Platinum_512"};
+                                           u"VIP/VIP_Icon_Rank_3_Gold_512", u"VIP/VIP_Icon_Rank_4_Platinum_512"};
 
 QStringList BenefitsOf(int rank)
 {
@@ -57,8 +57,8 @@ void KynVIPContext::SetKynUser(const KynUser& user)
     Rewards.Clear();
     ShowFirstIcon = true;
     for (int k = 1; k <= MAX_RANK; ++k) {
-        Rewards.Emplace(k <= rank, VipRanks::POINTS.at(static_cast<std::size_t>(k - 1)), k,
-                        u"KynRank"_s + ToText(k), IconOf(k), BenefitsOf(k), parent);
+        Rewards.Emplace(k <= rank, VipRanks::POINTS.at(static_cast<std::size_t>(k - 1)), k, u"KynRank"_s + ToText(k),
+                        IconOf(k), BenefitsOf(k), parent);
     }
 
     if (rank == 0) {
