@@ -23,6 +23,7 @@ Card {
 
             Picture {
                 objectName: "image"
+                anchors.fill: parent
                 url: root.context.ImageUrl
                 crops: true
             }

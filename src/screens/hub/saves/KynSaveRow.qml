@@ -15,11 +15,10 @@ ListRow {
     objectName: "save" + index
     icon: "Sprites/Cloud"
     selected: context.IsCurrentSavegame
-    title: context.SaveTime
+    title: context.IsCurrentSavegame ? Loca.format("KynCurrentSaveTime", context.SaveTime) : context.SaveTime
 
-    details: Flow {
+    details: Column {
         Layout.fillWidth: true
-        spacing: Theme.gap
 
         PooledRepeater {
             model: root.context.Meta
@@ -27,16 +26,10 @@ ListRow {
             Caption {
                 required property KynSaveMetaContext context
 
+                width: parent?.width ?? 0
                 text: context.Key + ": " + context.Value
             }
         }
-    }
-
-    Chip {
-        visible: root.context.IsCurrentSavegame
-        icon: "Sprites/Check"
-        text: Loca.phrase("KynCurrentSave")
-        color: Theme.paleGreen
     }
 
     GameButton {
@@ -62,7 +55,7 @@ ListRow {
     IconButton {
         objectName: "delete"
         glyph: "Trash"
-        color: Theme.card
+        color: Theme.loss
         accessibleName: Loca.phrase("KynDelete")
         tooltip: Loca.phrase("KynDelete")
         onClicked: root.context.OnDelete()

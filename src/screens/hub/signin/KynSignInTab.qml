@@ -16,7 +16,7 @@ RowLayout {
     ColumnLayout {
         Layout.preferredWidth: 300
         Layout.maximumWidth: 300
-        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignTop
         spacing: Theme.gap
 
         SectionLabel { phrase: "KynSignInHeader" }
@@ -44,9 +44,10 @@ RowLayout {
             wraps: true
         }
 
-        Spacer {}
-
-        SectionLabel { phrase: "KynAccountHeader" }
+        SectionLabel {
+            Layout.topMargin: Theme.gap
+            phrase: "KynAccountHeader"
+        }
 
         Flow {
             Layout.fillWidth: true

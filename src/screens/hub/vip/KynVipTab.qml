@@ -67,7 +67,7 @@ ColumnLayout {
 
             Medallion {
                 objectName: "next"
-                visible: root.context.NextDisplayed
+                visible: root.context.NextDisplayed && root.context.ShowFirstIcon
                 size: 64
                 sprite: root.context.NextImage
                 greyed: true
