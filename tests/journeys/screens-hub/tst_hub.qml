@@ -27,6 +27,16 @@ Journey {
         passUntil(() => overlay().AuthOverview.AuthProviders.ContextAt(0).SignedIn, "signed in", 10)
         picture("hub-signed-in")
 
+        tap("signIn/Facebook/toggle")
+        passUntil(() => !overlay().AuthOverview.AuthProviders.ContextAt(0).SignedIn, "signed out", 10)
+        tap("signIn/Facebook/toggle")
+        control("signInPrompt/decline")
+        back()
+        frames(2)
+        verify(!shows("signInPrompt"), "the back key says no")
+        pass(1)
+        verify(!overlay().AuthOverview.AuthProviders.ContextAt(0).SignedIn)
+
         tap("saves/save0/save")
         control("generic/ok")
         compare(overlay().SaveInProgress, false)
@@ -49,7 +59,12 @@ Journey {
         frames(2)
         verify(!control("accountDeletion/confirm").usable, "the word in another case")
         picture("hub-account-deletion")
-        tap("accountDeletion/cancel")
+        back()
+        frames(2)
+        verify(!shows("accountDeletion") && shows("kyn/tabs"), "the back key closes the overlay's own popup first")
+        back()
+        frames(2)
+        verify(!shows("kyn"))
     }
 
     function test_theOtherTabsShowTheAccount() {

@@ -9,7 +9,7 @@ PopupFrame {
 
     objectName: "signInPrompt"
     title: Loca.phrase("StandInTitle")
-    icon: "Social/games_controller"
+    icon: "Sprites/Lock"
     preferredWidth: 380
     closesOnBack: true
     onCloseRequested: context.Decline()
