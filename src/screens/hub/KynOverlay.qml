@@ -105,6 +105,14 @@ Item {
 
             EmptyState {
                 anchors.centerIn: parent
+                visible: root.tab === "Vip" && root.context.VipOverview === null
+                sprite: "VIP/VIP_Icon_Rank_1_Bronze_512"
+                title: Loca.phrase("KynVipNoRank")
+                text: Loca.phrase("KynNotAvailableText")
+            }
+
+            EmptyState {
+                anchors.centerIn: parent
                 visible: root.tab === "News" && root.context.News === null
                 sprite: "Sprites/News"
                 title: Loca.phrase("KynNoNews")
