@@ -25,6 +25,20 @@ Item {
 
     PopupLayer {
         manager: root.context.PopupManager
+
+        ManagedPopup {
+            manager: root.context.PopupManager
+            name: "Kyn"
+
+            KynOverlay {}
+        }
+    }
+
+    PopupHolder {
+        open: root.context.SignInPrompt?.IsPending ?? false
+        context: root.context.SignInPrompt
+
+        SignInPromptDialog {}
     }
 
     AdLayer {

@@ -43,7 +43,12 @@ public:
     {
     }
     virtual void UpdateGame(const QString& /*gameUserId*/, const SaveSummary& /*meta*/) {}
-    virtual void DeleteGame(const QString& /*gameUserId*/) {}
+    /// The callback, if any, gets none when nothing was deleted.
+    virtual void DeleteGame(const QString& /*gameUserId*/, UserCallback callback = {})
+    {
+        if (callback)
+            callback(nullptr);
+    }
 
     /// Fetches the campaigns.
     virtual void GetNews() {}

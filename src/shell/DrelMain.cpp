@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
+#include "platform/accounts/SignInPrompt.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/MetaContext.h"
@@ -323,6 +324,8 @@ void DrelMain::AbandonPendingWork()
     BaseStorage.AbandonPendingCalls();
     Saves.Abandon();
 }
+
+SignInPrompt* DrelMain::GetSignInPrompt() { return SignInPrompt::Instance; }
 
 } // namespace wrenfall
 

@@ -11,6 +11,7 @@
 
 Q_MOC_INCLUDE("shell/Ingame.h")
 Q_MOC_INCLUDE("shell/loading/LoadingContext.h")
+Q_MOC_INCLUDE("platform/accounts/SignInPrompt.h")
 Q_MOC_INCLUDE("shop/ShopServices.h")
 Q_MOC_INCLUDE("ui/popups/PopupManager.h")
 
@@ -23,6 +24,7 @@ class LoadingState;
 class PlatformManager;
 class PopupManager;
 class ShopServices;
+class SignInPrompt;
 
 /// The main object. It walks the loading chain, feeds the current state the time of the network clock, and owns the
 /// in-game root. For layouts it is the view model from which all others are reached.
@@ -33,6 +35,8 @@ class DrelMain : public wrenfall::Context, public Singleton<DrelMain> {
     Q_PROPERTY(bool IsGameRunning READ IsGameRunning)
     Q_PROPERTY(wrenfall::PopupManager* PopupManager READ GetPopupManager CONSTANT)
     Q_PROPERTY(wrenfall::ShopServices* Shop READ GetShop CONSTANT)
+    /// What the sign-in stand-ins ask the player.
+    Q_PROPERTY(wrenfall::SignInPrompt* SignInPrompt READ GetSignInPrompt CONSTANT)
     BOUND_CHILD(LoadingContext, LoadingContext)
     BOUND_CHILD(Ingame, Ingame)
 
@@ -135,6 +139,7 @@ public:
     static bool EventSaveFitsActiveEvent(const GameModel* save);
 
     wrenfall::PopupManager* GetPopupManager() const { return &PopupManager; }
+    static wrenfall::SignInPrompt* GetSignInPrompt();
     ShopServices* GetShop() const { return &shop; }
 
 private:

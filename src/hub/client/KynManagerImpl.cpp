@@ -141,11 +141,13 @@ void KynManagerImpl::UpdateGame(const QString& gameUserId, const SaveSummary& me
     }
 }
 
-void KynManagerImpl::DeleteGame(const QString& gameUserId)
+void KynManagerImpl::DeleteGame(const QString& gameUserId, UserCallback callback)
 {
     if (KynIsReady && KynUser) {
         routines.Start(ChangeSaves(kynDataProvider.DeleteGame(*KynUser, gameUserId),
-                                   u"KynManager::DeleteGame Received Kyn User: {0}"_s));
+                                   u"KynManager::DeleteGame Received Kyn User: {0}"_s, std::move(callback)));
+    } else if (callback) {
+        callback(nullptr);
     }
 }
 

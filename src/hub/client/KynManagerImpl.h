@@ -16,7 +16,7 @@ public:
     void AddGame(const QString& gameUserId, const QString& authToken, const std::optional<SaveSummary>& meta,
                  UserCallback callback) override;
     void UpdateGame(const QString& gameUserId, const SaveSummary& meta) override;
-    void DeleteGame(const QString& gameUserId) override;
+    void DeleteGame(const QString& gameUserId, UserCallback callback = {}) override;
     void GetNews() override;
     void DeleteKynAccount(std::function<void(bool)> callback) override;
     void RequestConversionValue(float adRevenue, const QString& iapCurrency, float iapRevenue,

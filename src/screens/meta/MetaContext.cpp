@@ -8,6 +8,7 @@
 #include "model/GameModel.h"
 #include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
+#include "screens/hub/KynContext.h"
 #include "screens/meta/PrivacyStatement.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
@@ -58,6 +59,7 @@ void MetaContext::BuildScreens()
     ConversionPromoContext.Emplace(*IAPPopupContext);
     FactoryPresetContext.Emplace();
     SpendConfirmationContext.Emplace();
+    kynContext.Emplace(KynManager::Instance->KynUser);
 }
 
 void MetaContext::Update(float elapsed)
@@ -72,6 +74,7 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     IAPPopupContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
+    kynContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();
 }

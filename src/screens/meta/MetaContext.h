@@ -6,6 +6,7 @@
 
 #include <functional>
 
+Q_MOC_INCLUDE("screens/hub/KynContext.h")
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
@@ -16,6 +17,7 @@ namespace wrenfall {
 class ConversionPromoContext;
 class FactoryPresetContext;
 class IAPPopupContext;
+class KynContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -31,6 +33,8 @@ class MetaContext : public wrenfall::Context {
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
+    /// The hub overlay.
+    BOUND_CHILD(KynContext, kynContext)
 
     // Lore, blueprints and scores. They follow the game only while a meta tab is shown.
     BOUND(double, AlltimeLore, 0)

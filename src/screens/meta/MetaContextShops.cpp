@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "hub/KynManager.h"
 #include "model/records/TransactionDefinition.h"
+#include "screens/hub/KynContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/shop/deals/SpecialDeal.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -116,6 +117,7 @@ bool MetaContext::Buy(const QString& transactionId)
 
 void MetaContext::OnKynUserAvailable(const KynUserPtr& user)
 {
+    kynContext->SetKynUser(user);
     if (user)
         Tracking::Manager().TrackAttributionEvent(u"vip_rank"_s, ToText(user->vip ? user->vip->rank : 0));
 }
@@ -125,7 +127,7 @@ void MetaContext::OnVessaHubClicked()
     Log::Info(u"MetaContext::OnVessaHubClicked"_s);
     const KynManager& hub = *KynManager::Instance;
     if (hub.KynIsReady && hub.KynUser)
-        MarlMain::Instance->PopupManager.OpenPopup(u"Kyn"_s);
+        MarlMain::Instance->PopupManager.OpenPopup(KynContext::POPUP, kynContext.Get());
     else
         ShowTransactionMessage(u"KynNotAvailableText"_s);
 }

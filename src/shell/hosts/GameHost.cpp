@@ -5,6 +5,7 @@
 #include "model/GameModel.h"
 #include "model/records/Options.h"
 #include "save/UnbiasedTime.h"
+#include "screens/hub/KynContext.h"
 #include "screens/meta/MetaContext.h"
 #include "shell/DrelMain.h"
 #include "shell/Ingame.h"
@@ -81,7 +82,14 @@ void GameHost::ShowTransactionMessage(const QString& key, const QString& paramet
         Ingame::Instance->MetaContext->ShowTransactionMessage(key, parameter);
 }
 
-void GameHost::OpenVIPOverlay() { DrelMain::Instance->PopupManager.OpenPopup(u"Kyn"_s); }
+void GameHost::OpenVIPOverlay()
+{
+    if (!Ingame::Instance)
+        return;
+    KynContext& overlay = *Ingame::Instance->MetaContext->kynContext;
+    overlay.OpenKyn();
+    overlay.OpenVip();
+}
 
 // The player's identity
 

@@ -9,6 +9,7 @@
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "save/BaseStorage.h"
+#include "screens/hub/KynContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
@@ -93,8 +94,8 @@ void RunningState::HandleBackButton(Ingame& ingame)
 bool RunningState::CloseSomething(Ingame& ingame)
 {
     GameViewContext& view = ingame.ActiveView();
-    if (CloseTopPopup(parent.PopupManager) || ingame.MetaContext->HandleBackButton()
-        || view.PopupContext->HandleBackButton())
+    if (CloseTopPopup(ingame.MetaContext->kynContext->Popups()) || CloseTopPopup(parent.PopupManager)
+        || ingame.MetaContext->HandleBackButton() || view.PopupContext->HandleBackButton())
         return true;
 
     const bool showsBoard = ingame.ActiveGameTab.value() == Ingame::CORE_TAB || ingame.IsInEventTab();

@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The account tab: the ways of signing in and what to do with the account at the left, its saves at the right.
+RowLayout {
+    id: root
+
+    required property KynContext context
+
+    objectName: "signIn"
+    spacing: Theme.gapLarge
+
+    ColumnLayout {
+        Layout.preferredWidth: 300
+        Layout.maximumWidth: 300
+        Layout.alignment: Qt.AlignTop
+        spacing: Theme.gap
+
+        SectionLabel { phrase: "KynSignInHeader" }
+
+        Paragraph { phrase: "KynSignInText" }
+
+        ColumnLayout {
+            objectName: "rows"
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            PooledRepeater {
+                model: root.context.AuthOverview.AuthProviders
+
+                KynAuthRow {
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        Caption {
+            Layout.fillWidth: true
+            visible: root.context.AuthOverview.AuthProviders.Count === 0
+            phrase: "KynNoSignIn"
+            wraps: true
+        }
+
+        SectionLabel {
+            Layout.topMargin: Theme.gap
+            phrase: "KynAccountHeader"
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            GameButton {
+                objectName: "newSave"
+                kind: GameButton.Quiet
+                compact: true
+                phrase: "KynNewSave"
+                busy: root.context.IsLoading
+                onClicked: root.context.OnNewSavegame()
+            }
+
+            GameButton {
+                objectName: "support"
+                kind: GameButton.Quiet
+                compact: true
+                glyph: "Mail"
+                phrase: "KynSupport"
+                onClicked: root.context.SendEmailToSupport(Loca.phrase("KynSupportSubject"), Loca.phrase("KynSupportBody"), "")
+            }
+
+            GameButton {
+                objectName: "deleteAccount"
+                kind: GameButton.Danger
+                compact: true
+                phrase: "KynDeleteAccount"
+                onClicked: root.context.OnOpenDeleteKynUser()
+            }
+        }
+    }
+
+    Divider {
+        vertical: true
+        Layout.fillHeight: true
+    }
+
+    ContextHolder {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        context: root.context.SaveGames
+
+        KynSavesList {
+            overlay: root.context
+        }
+    }
+}

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The account's VIP rank: its points on the way to the next rank, and the four ranks below.
+ColumnLayout {
+    id: root
+
+    required property KynVIPContext context
+
+    objectName: "vip"
+    spacing: Theme.padding
+
+    Card {
+        Layout.fillWidth: true
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Theme.padding
+
+            Medallion {
+                objectName: "reached"
+                size: 64
+                outlined: true
+                sprite: root.context.ShowFirstIcon ? root.context.LastImage : root.context.NextImage
+                greyed: !root.context.ShowFirstIcon
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Heading {
+                        objectName: "rank"
+                        text: root.context.Rank > 0 ? Loca.phrase("KynRank" + root.context.Rank) : Loca.phrase("KynVipNoRank")
+                    }
+
+                    IconLabel {
+                        objectName: "points"
+                        Layout.fillWidth: true
+                        sprite: "Sprites/VipPoints"
+                        text: Loca.format("KynVipPoints", Loca.grouped(root.context.CurrentPoints))
+                    }
+
+                    LinkButton {
+                        objectName: "instructions"
+                        phrase: "KynVipHow"
+                        onClicked: root.context.OpenVipInstructions()
+                    }
+                }
+
+                ProgressBar {
+                    objectName: "progress"
+                    Layout.fillWidth: true
+                    fillColor: Theme.purple
+                    value: root.context.LevelProgress
+                    text: root.context.NextDisplayed
+                          ? Loca.format("KynVipToNext", Loca.grouped(root.context.CurrentPoints), Loca.grouped(root.context.NextLevelPoints))
+                          : Loca.phrase("KynVipTopRank")
+                }
+            }
+
+            Medallion {
+                objectName: "next"
+                visible: root.context.NextDisplayed && root.context.ShowFirstIcon
+                size: 64
+                sprite: root.context.NextImage
+                greyed: true
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "ranks"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.gap
+
+        PooledRepeater {
+            model: root.context.Rewards
+
+            PressableCard {
+                id: rank
+
+                required property KynRewardContext context
+
+                objectName: "rank" + context.Rank
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                accessibleName: Loca.phrase(context.RankName)
+                onClicked: context.OnOpenReward()
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: Theme.gapSmall
+
+                    KynDependencyImageSetter {
+                        Layout.alignment: Qt.AlignHCenter
+                        size: 56
+                        value: rank.context.Unlocked
+                        trueImage: rank.context.Image
+                        falseImage: rank.context.Image
+                        greyed: !rank.context.Unlocked
+                    }
+
+                    SubHeading {
+                        Layout.fillWidth: true
+                        centered: true
+                        phrase: rank.context.RankName
+                    }
+
+                    Caption {
+                        Layout.fillWidth: true
+                        centered: true
+                        text: Loca.format("KynVipFrom", Loca.grouped(rank.context.RankPoints))
+                    }
+
+                    Spacer {}
+
+                    Chip {
+                        Layout.alignment: Qt.AlignHCenter
+                        icon: rank.context.Unlocked ? "Sprites/Check" : "Sprites/Lock"
+                        text: Loca.phrase(rank.context.Unlocked ? "KynVipUnlocked" : "KynVipLocked")
+                        color: rank.context.Unlocked ? Theme.paleGreen : Theme.inset
+                    }
+                }
+            }
+        }
+    }
+}
