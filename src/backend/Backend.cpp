@@ -3,21 +3,37 @@
 #include "backend/ServiceRoutes.h"
 #include "backend/game/GameRoutes.h"
 #include "backend/hub/HubRoutes.h"
+#include "backend/pool/UserPoolRoutes.h"
 #include "backend/storage/Schema.h"
 #include "engine/Log.h"
 #include "engine/data/Json.h"
 #include "engine/time/Clock.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace wrenfall::backend {
+namespace {
+
+/// The user pool's letters lie beside the database, where a player can read them.
+BackendSettings WithOutbox(BackendSettings settings, const QString& databasePath)
+{
+    if (settings.OutboxPath.isEmpty() && !databasePath.startsWith(u':'))
+        settings.OutboxPath = QFileInfo(databasePath).dir().filePath(Backend::OUTBOX_FILE);
+    return settings;
+}
+
+} // namespace
 
 Backend::Backend(const QString& databasePath, BackendSettings settings, const Clock& clock, Random random,
                  const ListenAddress& address)
-    : settings(std::move(settings)), clock(clock), random(random), database(databasePath)
+    : settings(WithOutbox(std::move(settings), databasePath)), clock(clock), random(random), database(databasePath)
 {
     CreateTables(database);
     AddServiceRoutes(router);
     AddGameRoutes(router);
     AddHubRoutes(router, StandInSignIns());
+    AddUserPoolRoutes(router);
     server.emplace(address, std::bind_front(&Backend::Answer, this));
 }
 

@@ -20,6 +20,8 @@ class Backend {
 public:
     /// In the data folder, for the backend that the game starts itself.
     static inline const QString DATABASE_FILE = u"backend.sqlite"_s;
+    /// Beside the database: the letters that the user pool would have mailed.
+    static inline const QString OUTBOX_FILE = u"mail-outbox.txt"_s;
 
     /// Throws `Error` when the database or the address cannot be used.
     Backend(const QString& databasePath, BackendSettings settings, const Clock& clock, Random random = Random(),

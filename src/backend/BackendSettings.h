@@ -17,6 +17,10 @@ struct BackendSettings {
     QString HashSeed;
     int NewAccountVipPoints = 0;
     Dictionary<QString> RemoteConstants;
+    QString UserPoolClientId;
+    QString UserPoolName;
+    /// Where the user pool leaves the letters that it would mail; none for a pool that cannot mail.
+    QString OutboxPath;
 
     /// When the hub's first event was announced and its first deal began, in Unix seconds: a Monday.
     qint64 CalendarStart = 1'704'067'200;

@@ -62,6 +62,14 @@ struct Settings {
     QString CrossPromoLink = u"https://example.org/tidewright"_s;
     QString DiscordInviteLink = u"https://example.org/wrenfall/discord"_s;
 
+    /// The user pool that keeps the accounts of e-mail and password: its host, its region, the game's client id there
+    /// (26 lower-case letters and digits) and the pool's name (the 9-character end of its id), which every password
+    /// proof includes. The local backend keeps a pool of the same name.
+    QString UserPoolHost;
+    QString UserPoolRegion = u"wren-1"_s;
+    QString UserPoolClientId = u"4k7q2m9x1w8v3z6b5n0r2t7y4c"_s;
+    QString UserPoolName = u"Wr3nF4llP"_s;
+
     /// For the local backend. Nothing in the game earns VIP points, so a hub account has those that it starts with.
     int NewAccountVipPoints = 0;
     /// For the local backend: the remote constants that differ from the game's own defaults.
@@ -77,7 +85,8 @@ struct Settings {
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
                 FIELD(SupportAddress), FIELD(CrossPromoLink), FIELD(DiscordInviteLink), FIELD(StorePage),
                 FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid),
-                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey), FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
+                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey), FIELD(UserPoolHost), FIELD(UserPoolRegion),
+                FIELD(UserPoolClientId), FIELD(UserPoolName), FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

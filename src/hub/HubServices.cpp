@@ -5,6 +5,7 @@
 #include "hub/PlatformManager.h"
 #include "hub/client/KynManagerImpl.h"
 #include "hub/invites/FirebaseManager.h"
+#include "hub/signin/EmailAuthProvider.h"
 #include "hub/signin/FacebookAuthProvider.h"
 #include "hub/signin/KynAuthProvider.h"
 #include "hub/signin/LegacyPlayGamesAuthProvider.h"
@@ -12,6 +13,7 @@
 #include "platform/accounts/FacebookStandIn.h"
 #include "platform/accounts/PlayGamesStandIn.h"
 #include "platform/accounts/SignInPrompt.h"
+#include "platform/accounts/UserPool.h"
 #include "platform/links/LinkStandIn.h"
 #include "platform/links/PushStandIn.h"
 #include "platform/links/ShareSheet.h"
@@ -37,11 +39,17 @@ struct HubServices::Members {
         auto& playGames = registry.Add<PlayGamesJoogleAuthProvider>(AuthProviderKey::PLAY_GAMES, PlayGames);
         registry.Add<LegacyPlayGamesAuthProvider>(AuthProviderKey::LEGACY_PLAY_GAMES, PlayGames, playGames);
         registry.Add<FacebookAuthProvider>(AuthProviderKey::FACEBOOK, Facebook);
+        const Settings& settings = *GameSettings::Instance;
+        registry.Add<EmailAuthProvider>(
+            AuthProviderKey::EMAIL, Pool,
+            EmailAuthProvider::Configuration{settings.UserPoolClientId, settings.UserPoolName});
     }
 
     SignInPrompt Prompt;
     PlayGamesStandIn PlayGames{Prompt};
     FacebookStandIn Facebook{Prompt};
+    HttpUserPool Pool{[] { return GameSettings::Instance->Address(GameSettings::Instance->UserPoolHost); },
+                      GameSettings::Instance->UserPoolRegion};
     LinkStandIn Links{*Engine::Instance, GameSettings::Instance->LinkDomain};
     PushStandIn Push{*Engine::Instance};
     ClipboardShareSheet Sharing;

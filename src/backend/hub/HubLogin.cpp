@@ -2,6 +2,7 @@
 
 #include "backend/Content.h"
 #include "backend/hub/HubAccounts.h"
+#include "backend/pool/UserPoolRoutes.h"
 #include "engine/data/Json.h"
 #include "model/hub/KynErrorResponse.h"
 #include "model/hub/KynLoginRequest.h"
@@ -65,7 +66,12 @@ SignInChecks StandInSignIns()
     const SignInCheck byProfileId = [](const Call&, const AuthenticationLoginMethod& method) {
         return method.authToken.isEmpty() ? QString() : method.authPlayerId;
     };
-    return {{LoginMethod::PLAY_GAMES, byProfileId},
+    // The user pool is ours, so its tokens are checked: they lead to the pool's user, whichever device holds them.
+    const SignInCheck byPoolTokens = [](const Call& call, const AuthenticationLoginMethod& method) {
+        return PoolUserOfTokens(call, method.authPlayerId, method.authToken);
+    };
+    return {{LoginMethod::EMAIL, byPoolTokens},
+            {LoginMethod::PLAY_GAMES, byProfileId},
             {LoginMethod::LEGACY_PLAY_GAMES, byProfileId},
             {LoginMethod::FACEBOOK, byProfileId},
             {LoginMethod::GAME_CENTER, byProfileId}};

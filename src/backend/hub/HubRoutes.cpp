@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace wrenfall::backend {
@@ -82,6 +83,18 @@ WebAnswer Image(const Call& call)
     return {.ContentType = "image/png", .Body = png.data()};
 }
 
+/// The few web pages that the game shows in its web view: "faq", "privacy", "promotion" and their style sheet.
+WebAnswer Page(const Call& call)
+{
+    const QString name = call.Request.Path.section(u'/', -1);
+    const bool isStyle = name.endsWith(u".css");
+    static const QRegularExpression plainName(u"^[a-z]+(\\.css)?$"_s);
+    Require(plainName.match(name).hasMatch(), "There is no such page", Status::NotFound);
+    const std::optional<QByteArray> page = Assets::Read(Format(u"hub/pages/{0}", isStyle ? name : name + u".html"_s));
+    Require(page.has_value(), "There is no such page", Status::NotFound);
+    return {.ContentType = isStyle ? "text/css" : "text/html; charset=utf-8", .Body = *page};
+}
+
 } // namespace
 
 void AddHubRoutes(Router& router, SignInChecks signIns)
@@ -93,6 +106,7 @@ void AddHubRoutes(Router& router, SignInChecks signIns)
     router.Add("POST", u"/live/campaigns"_s, ForAccount(ListCampaigns));
     router.Add("POST", u"/live/delete"_s, ForAccount(Delete));
     router.Add("GET", u"/images/*"_s, Image);
+    router.Add("GET", u"/pages/*"_s, Page);
 
     // Nobody here studies players or pays for installs.
     router.Add("POST", u"/live/trackevent"_s, [](const Call&) { return WebAnswer::Acknowledged(); });

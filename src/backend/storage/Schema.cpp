@@ -33,6 +33,29 @@ constexpr const char* TABLES[] = {
         player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
         record TEXT NOT NULL,
         PRIMARY KEY (account, player)))",
+    // The user pool's accounts. A password is kept only as its verifier.
+    R"(CREATE TABLE IF NOT EXISTS pool_users (
+        pool_user TEXT PRIMARY KEY,
+        username TEXT UNIQUE NOT NULL,
+        salt TEXT NOT NULL,
+        verifier TEXT NOT NULL,
+        language TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS pool_tokens (
+        token_hash TEXT PRIMARY KEY,
+        pool_user TEXT NOT NULL REFERENCES pool_users ON DELETE CASCADE,
+        kind TEXT NOT NULL,
+        expires INTEGER NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS pool_challenges (
+        secret_block TEXT PRIMARY KEY,
+        pool_user TEXT NOT NULL REFERENCES pool_users ON DELETE CASCADE,
+        server_secret TEXT NOT NULL,
+        client_public TEXT NOT NULL,
+        server_public TEXT NOT NULL,
+        expires INTEGER NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS pool_codes (
+        pool_user TEXT PRIMARY KEY REFERENCES pool_users ON DELETE CASCADE,
+        code_hash TEXT NOT NULL,
+        expires INTEGER NOT NULL))",
 };
 
 } // namespace

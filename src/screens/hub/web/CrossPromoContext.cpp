@@ -1,0 +1,44 @@
+#include "screens/hub/web/CrossPromoContext.h"
+
+#include "model/hub/KynUser.h"
+#include "ui/popups/PopupManager.h"
+
+namespace wrenfall {
+namespace {
+
+/// The game's own platform, as the hub names it.
+const QString PLATFORM = u"Android"_s;
+
+/// The video for this platform, or else the first that the entry has.
+QString VideoOf(const KynCrossPromoGameDefinition& game)
+{
+    if (const QString* video = game.videoUrl.Find(PLATFORM))
+        return *video;
+    return game.videoUrl.IsEmpty() ? QString() : game.videoUrl.begin()->second;
+}
+
+} // namespace
+
+CrossPromoContext::CrossPromoContext(PopupManager& popups, const KynCrossPromoGameDefinition* game, bool video,
+                                     bool playable)
+    : popups(popups)
+{
+    IsVideo = video;
+    if (video && game)
+        TargetURL = VideoOf(*game);
+    IsPlayable = playable;
+    if (playable && game)
+        TargetURL = game->playableUrl;
+}
+
+void CrossPromoContext::ClosePromo() { popups.ClosePopup(POPUP); }
+
+NewsWebPageContext::NewsWebPageContext(PopupManager& popups, const QString& link)
+    : CrossPromoContext(popups, nullptr, false, true)
+{
+    TargetURL = link.startsWith(SCHEME) ? u"https://"_s + link.mid(SCHEME.size()) : link;
+}
+
+} // namespace wrenfall
+
+#include "moc_CrossPromoContext.cpp"

@@ -1,0 +1,87 @@
+import QtQuick
+import Wrenfall
+
+// An in-game web page over this item's rectangle, for as long as it is shown. The address is read when it is shown;
+// a page that is showing is not reloaded.
+Item {
+    id: root
+
+    property string url
+    // Shows a spinner until the page has loaded, and only then the page.
+    property bool waitsForPage: false
+    // Another game's page: the game's own sound is quiet while it shows.
+    property bool mutesGame: false
+    property bool showing: false
+    // The address that the page was opened with.
+    property string openedUrl
+
+    signal closed
+
+    objectName: "webView"
+    onVisibleChanged: visible ? open() : close()
+    Component.onCompleted: if (visible) open()
+    Component.onDestruction: close()
+
+    function open() {
+        if (showing || url === "" || url.startsWith("data:text"))
+            return
+        openedUrl = url
+        showing = true
+        loaded = !waitsForPage
+        if (mutesGame)
+            bridge.muteGame(true)
+    }
+
+    function close() {
+        if (!showing)
+            return
+        showing = false
+        if (mutesGame)
+            bridge.muteGame(false)
+        root.closed()
+    }
+
+    property bool loaded: true
+
+    WebMessageBridge {
+        id: bridge
+        loadedUrl: root.openedUrl
+        onQuitRequested: root.close()
+    }
+
+    BackKeyHandler {
+        enabled: root.showing
+        onPressed: root.close()
+    }
+
+    Loader {
+        id: page
+
+        anchors.fill: parent
+        active: root.showing
+        visible: root.loaded
+        source: "WebEnginePage.qml"
+        onStatusChanged: {
+            if (status === Loader.Ready) {
+                item.url = root.openedUrl
+            } else if (status === Loader.Error) {
+                // Without the web view, the system's browser shows the page.
+                bridge.openOutside(root.openedUrl)
+                root.close()
+            }
+        }
+    }
+
+    Connections {
+        target: page.item
+        ignoreUnknownSignals: true
+
+        function onConsoleLine(line, source) { bridge.receive(line, source) }
+        function onFinished() { root.loaded = true }
+    }
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: root.showing && !root.loaded
+    }
+}
