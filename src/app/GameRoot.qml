@@ -32,6 +32,13 @@ Item {
 
             KynOverlay {}
         }
+
+        ManagedPopup {
+            manager: root.context.PopupManager
+            name: "CrossPromo"
+
+            CrossPromoPopup {}
+        }
     }
 
     PopupHolder {

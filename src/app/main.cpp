@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "backend/Backend.h"
+#include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
 #include "platform/DesktopNotifications.h"
 
@@ -29,6 +30,16 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
     return own;
 }
 
+/// Addresses come from servers too, so only web pages and letters leave the game: never a file or a program.
+void OpenInDesktop(const QUrl& address)
+{
+    static const QStringList SAFE_SCHEMES{u"http"_s, u"https"_s, u"mailto"_s};
+    if (SAFE_SCHEMES.contains(address.scheme()))
+        QDesktopServices::openUrl(address);
+    else
+        Log::Warning(u"An address of another kind was not opened"_s);
+}
+
 int Play(CommandLine commandLine)
 {
     SystemClock clock;
@@ -39,7 +50,7 @@ int Play(CommandLine commandLine)
     GameWindow window(
         {commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink, &notifications});
     const Subscription browser =
-        Engine::Instance->UrlOpened.Subscribe([](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+        Engine::Instance->UrlOpened.Subscribe([](const QString& url) { OpenInDesktop(QUrl(url)); });
     window.show();
     return QGuiApplication::exec();
 }

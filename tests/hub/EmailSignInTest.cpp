@@ -1,9 +1,15 @@
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "hub/signin/EmailAuthProvider.h"
+#include "loca/Localization.h"
 #include "platform/accounts/PasswordProof.h"
+#include "screens/hub/KynContext.h"
+#include "screens/meta/MetaContext.h"
+#include "shell/Ingame.h"
 #include "support/TestGame.h"
 #include "support/Tracked.h"
+#include "ui/popups/GenericPopupContext.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -91,13 +97,20 @@ protected:
         return *provider;
     }
 
-    /// The key of the message that the provider holds for the screens, which it then forgets.
+    /// The message that the hub's e-mail forms showed for the provider, by its key, which is then closed.
     static QString TakeMessage()
     {
-        EmailAuthProvider& provider = Provider();
-        const QString key = provider.ErrorDisplayed || provider.InfoDisplayed ? provider.ErrorMessage : u"none"_s;
-        provider.ErrorDisplayed = provider.InfoDisplayed = false;
-        return key;
+        PopupManager& popups = Ingame::Instance->MetaContext->kynContext->Popups();
+        if (!popups.IsTopPopup(GenericPopupContext::POPUP))
+            return u"none"_s;
+        const auto* message = qobject_cast<GenericPopupContext*>(popups.Target(GenericPopupContext::POPUP)->Content);
+        popups.CloseAllPopups();
+        for (const char* key : {"EmailAuthTokenSent", "EmailErrorEmailUsed", "EmailErrorBadPassword",
+                                "EmailErrorUserNotFound", "EmailErrorWrongPassword", "EmailErrorUnhandled"}) {
+            if (message->Text.value() == Phrase(ToText(key)))
+                return ToText(key);
+        }
+        return message->Text;
     }
 
     /// Runs one of the provider's requests and tells which of its two ends it reached.
@@ -107,6 +120,7 @@ protected:
         request([&] { succeeded = false; }, [&] { succeeded = true; });
         EXPECT_TRUE(Provider().SyncInProgress());
         EXPECT_TRUE(PassUntil([&] { return succeeded.has_value(); }));
+        Frame();
         EXPECT_FALSE(Provider().SyncInProgress());
         return succeeded.value_or(false);
     }

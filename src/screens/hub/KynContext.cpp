@@ -13,6 +13,7 @@
 #include "screens/hub/news/KynNewsCollectionContext.h"
 #include "screens/hub/saves/KynSavesContext.h"
 #include "screens/hub/signin/KynAuthsContext.h"
+#include "screens/hub/signin/KynEmailContext.h"
 #include "screens/hub/vip/KynVIPContext.h"
 #include "screens/meta/SupportMail.h"
 #include "shell/DataManager.h"
@@ -27,9 +28,12 @@ constexpr int RULE_WIDTH = 48;
 
 std::vector<PopupDefinition> OverlayPopups()
 {
-    return {{.Name = KynContext::ACCOUNT_DELETION_POPUP},
-            {.Name = KynContext::VIP_REWARD_POPUP},
-            {.Name = KynContext::VIP_INSTRUCTIONS_POPUP}};
+    std::vector<PopupDefinition> popups{{.Name = KynContext::ACCOUNT_DELETION_POPUP},
+                                        {.Name = KynContext::VIP_REWARD_POPUP},
+                                        {.Name = KynContext::VIP_INSTRUCTIONS_POPUP}};
+    for (const QString& form : KynEmailContext::Popups())
+        popups.push_back({.Name = form});
+    return popups;
 }
 
 bool FacebookIsDisabled() { return Constants::Instance->GetRemoteBool(u"DisableFacebookAuthAndroid"_s, true, false); }
@@ -39,6 +43,7 @@ bool FacebookIsDisabled() { return Constants::Instance->GetRemoteBool(u"DisableF
 KynContext::KynContext(std::shared_ptr<const KynUser> firstUser) : popups(OverlayPopups())
 {
     AuthOverview.Emplace(*this);
+    EmailAuth.Emplace(popups, *PlatformManager::Instance);
     SetKynUser(std::move(firstUser));
     OpenAuth();
 
@@ -180,12 +185,13 @@ void KynContext::Update(float elapsed)
 {
     CanDelete = DeletionConfirmation.value() == Phrase(u"KynAccountDeleteConfirmation"_s);
     AuthOverview->Update(elapsed);
+    EmailAuth->Update(elapsed);
     if (!News) {
         BuildNewsWhenListed();
     } else {
         News->Update(elapsed);
     }
-    IsLoading = SaveInProgress.value();
+    IsLoading = EmailAuth->SyncInProgress || SaveInProgress;
 }
 
 void KynContext::BuildNewsWhenListed()

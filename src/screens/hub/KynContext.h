@@ -11,11 +11,13 @@ Q_MOC_INCLUDE("screens/hub/games/KynGamesContext.h")
 Q_MOC_INCLUDE("screens/hub/news/KynNewsCollectionContext.h")
 Q_MOC_INCLUDE("screens/hub/saves/KynSavesContext.h")
 Q_MOC_INCLUDE("screens/hub/signin/KynAuthsContext.h")
+Q_MOC_INCLUDE("screens/hub/signin/KynEmailContext.h")
 Q_MOC_INCLUDE("screens/hub/vip/KynVIPContext.h")
 
 namespace wrenfall {
 
 class KynAuthsContext;
+class KynEmailContext;
 class KynGamesContext;
 class KynNewsCollectionContext;
 class KynSavesContext;
@@ -30,6 +32,8 @@ class KynContext : public wrenfall::UpdatedContext {
     QML_UNCREATABLE("")
     BOUND_CHILD(KynGamesContext, GameOverview)
     BOUND_CHILD(KynAuthsContext, AuthOverview)
+    /// The e-mail sign-in and its forms.
+    BOUND_CHILD(KynEmailContext, EmailAuth)
     BOUND_CHILD(KynSavesContext, SaveGames)
     BOUND_CHILD(KynVIPContext, VipOverview)
     BOUND_CHILD(KynNewsCollectionContext, News)

@@ -124,6 +124,10 @@ Item {
     PopupLayer {
         manager: root.context.PopupManager
 
+        EmailPopups {
+            manager: root.context.PopupManager
+        }
+
         ManagedPopup {
             manager: root.context.PopupManager
             name: "KynAccountDeletion"

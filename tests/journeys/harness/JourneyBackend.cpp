@@ -1,7 +1,11 @@
+#include "backend/Backend.h"
 #include "backend/game/Player.h"
 #include "engine/data/Json.h"
 #include "journeys/harness/JourneyDriver.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 
 namespace wrenfall {
@@ -39,6 +43,12 @@ QString JourneyDriver::prepare(const QString& setup)
 QString JourneyDriver::playerRecord(const QString& playerId)
 {
     return OrScriptError(*this, [&] { return ToJsonText(game->Server.PlayerRecord(playerId)); });
+}
+
+QString JourneyDriver::mailOutbox() const
+{
+    QFile outbox(QFileInfo(game->Server.DatabasePath()).dir().filePath(backend::Backend::OUTBOX_FILE));
+    return outbox.open(QIODevice::ReadOnly) ? QString::fromUtf8(outbox.readAll()) : u""_s;
 }
 
 void JourneyDriver::useDevice(const QString& name)

@@ -59,6 +59,8 @@ public:
     // As `TestGame` and its `Server`. The setup is a `PlayerSetup` in JSON.
     Q_INVOKABLE QString prepare(const QString& setup);
     Q_INVOKABLE QString playerRecord(const QString& playerId);
+    /// The letters that the backend's user pool would have mailed.
+    Q_INVOKABLE QString mailOutbox() const;
     Q_INVOKABLE void useDevice(const QString& name);
     Q_INVOKABLE void shiftDeviceDate(double seconds);
     Q_INVOKABLE void setBackendUp(bool isUp);

@@ -10,11 +10,11 @@
 #include "screens/hub/news/CallToActionContext.h"
 #include "screens/hub/news/KynNewsCollectionContext.h"
 #include "screens/hub/news/KynNewsContext.h"
-#include "screens/hub/news/NewsWebviewContext.h"
 #include "screens/hub/signin/AuthContext.h"
 #include "screens/hub/signin/KynAuthsContext.h"
 #include "screens/hub/vip/KynRewardContext.h"
 #include "screens/hub/vip/KynVIPContext.h"
+#include "screens/hub/web/CrossPromoContext.h"
 #include "shell/MarlMain.h"
 
 namespace wrenfall {
@@ -138,10 +138,9 @@ TEST_F(HubScreens, ALinkFillsInThePlayerAndOpensInTheGameOnlyInItsOwnScheme)
 
     news.Ctas[1]->OnClick();
     EXPECT_EQ(opened.size(), 1u);
-    const PopupTarget& page = *MarlMain::Instance->PopupManager.Target(NewsWebviewContext::POPUP);
+    const PopupTarget& page = *MarlMain::Instance->PopupManager.Target(CrossPromoContext::POPUP);
     ASSERT_TRUE(page.IsOpen);
-    EXPECT_EQ(qobject_cast<NewsWebviewContext*>(page.Content.value())->TargetURL.value(),
-              u"https://example.org/page"_s);
+    EXPECT_EQ(qobject_cast<CrossPromoContext*>(page.Content.value())->TargetURL.value(), u"https://example.org/page"_s);
     Pass(1);
     const auto clicks = std::ranges::count_if(Http.Sent(u"trackevent"_s), [](const HttpRequest& request) {
         return request.Body.contains("news_clicked") && request.Body.contains("n1");

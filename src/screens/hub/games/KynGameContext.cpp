@@ -4,7 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "loca/Localization.h"
-#include "screens/hub/news/NewsWebviewContext.h"
+#include "screens/hub/web/CrossPromoContext.h"
+#include "shell/MarlMain.h"
+#include "ui/popups/PopupManager.h"
 
 namespace wrenfall {
 
@@ -34,6 +36,12 @@ void KynGameContext::Track(const char* eventName) const
     Tracking::TrackEvent(eventName, {{u"crosspromo"_s, game.id}});
 }
 
+void KynGameContext::OpenPage(bool video, bool playable) const
+{
+    PopupManager& popups = MarlMain::Instance->PopupManager;
+    popups.OpenPopup(CrossPromoContext::POPUP, MakeOwned<CrossPromoContext>(popups, &game, video, playable));
+}
+
 void KynGameContext::OpenStorePage()
 {
     Track("KynOpenStore");
@@ -44,14 +52,14 @@ void KynGameContext::OpenPlayable()
 {
     Log::Info(u"KynGameContext::OpenPlayable"_s);
     Track("KynOpenPlayable");
-    NewsWebviewContext::Open(PlayableUrl, NewsWebviewContext::Kind::Playable);
+    OpenPage(false, true);
 }
 
 void KynGameContext::OpenVideo()
 {
     Log::Info(u"KynGameContext::OpenVideo"_s);
     Track("KynOpenVideo");
-    NewsWebviewContext::Open(VideoUrl, NewsWebviewContext::Kind::Video);
+    OpenPage(true, false);
 }
 
 } // namespace wrenfall

@@ -33,6 +33,7 @@ public:
     static QString InLanguage(const Dictionary<QString>& texts, const QString& language);
 
 private:
+    void OpenPage(bool video, bool playable) const;
     void Track(const char* eventName) const;
 
     KynCrossPromoGameDefinition game;

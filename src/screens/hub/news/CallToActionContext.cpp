@@ -5,7 +5,7 @@
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "model/hub/KynCampaign.h"
-#include "screens/hub/news/NewsWebviewContext.h"
+#include "screens/hub/web/CrossPromoContext.h"
 #include "shell/MarlMain.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,10 +30,12 @@ void CallToActionContext::OnClick()
     if (!newsId.isEmpty() && KynManager::Instance)
         KynManager::Instance->TrackEngagementEvent(EngagementTrackingTypes::news_clicked, {newsId});
     const QString url = Url.value();
-    if (url.startsWith(NewsWebviewContext::IN_APP_SCHEME))
-        MarlMain::Instance->PopupManager.OpenPopup(NewsWebviewContext::POPUP, MakeOwned<NewsWebviewContext>(url));
-    else
+    if (url.startsWith(NewsWebPageContext::SCHEME)) {
+        PopupManager& popups = MarlMain::Instance->PopupManager;
+        popups.OpenPopup(CrossPromoContext::POPUP, MakeOwned<NewsWebPageContext>(popups, url));
+    } else {
         Engine::Instance->OpenURL(url);
+    }
 }
 
 } // namespace wrenfall

@@ -107,7 +107,13 @@ void KynEmailContext::OnOpenLogin()
     Open(u"EmailLoginTitle"_s, inLogin, LOGIN_POPUP);
 }
 
-void KynEmailContext::OnLogout() { platform.SocialSignOut(AuthMethod); }
+void KynEmailContext::OnLogout()
+{
+    // While signed in, the field showed the masked address, which is no address to sign in with again.
+    if (SignedIn)
+        Mail = u""_s;
+    platform.SocialSignOut(AuthMethod);
+}
 
 void KynEmailContext::ClosePopups()
 {

@@ -37,11 +37,22 @@ RowLayout {
             }
         }
 
-        Caption {
+        ListRow {
+            objectName: "emailRow"
+            implicitHeight: 60
             Layout.fillWidth: true
-            visible: root.context.AuthOverview.AuthProviders.Count === 0
-            phrase: "KynNoSignIn"
-            wraps: true
+            icon: "Sprites/Mail"
+            title: Loca.phrase("Email")
+            caption: root.context.EmailAuth.SignedIn ? root.context.EmailAuth.Mail : Loca.phrase("EmailSignInHint")
+
+            GameButton {
+                objectName: "email"
+                kind: root.context.EmailAuth.SignedIn ? GameButton.Quiet : GameButton.Free
+                compact: true
+                busy: root.context.EmailAuth.SyncInProgress
+                phrase: root.context.EmailAuth.SignedIn ? "KynSignOut" : "KynSignIn"
+                onClicked: root.context.EmailAuth.OnOpenLogin()
+            }
         }
 
         SectionLabel {

@@ -113,6 +113,7 @@ TestCase {
     function serverRecord() { return JSON.parse(driver.playerRecord(preference("USER_ID"))) }
     function useDevice(name) { driver.useDevice(name) }
     function shiftDeviceDate(seconds) { driver.shiftDeviceDate(seconds) }
+    function mailOutbox() { return driver.mailOutbox() }
     function backendDown() { driver.setBackendUp(false) }
     function backendUp() { driver.setBackendUp(true) }
 
