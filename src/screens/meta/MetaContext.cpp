@@ -9,6 +9,8 @@
 #include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/friends/FriendsContext.h"
+#include "screens/meta/rating/RatingContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -56,14 +58,17 @@ void MetaContext::BuildScreens()
     // The gem shop comes first: most of the others sell through it.
     IAPPopupContext.Emplace();
     ConversionPromoContext.Emplace(*IAPPopupContext);
+    RatingContext.Emplace(*this);
     FactoryPresetContext.Emplace();
+    FriendsContext.Emplace();
     SpendConfirmationContext.Emplace();
 }
 
 void MetaContext::Update(float elapsed)
 {
     UpdateOnEveryTab(elapsed);
-    if (Ingame::Instance->IsInMetaTab())
+    // A reward roll keeps the dynasty as it was when the roll began.
+    if (Ingame::Instance->IsInMetaTab() && !FriendsContext->CurrentRewardAnim)
         UpdateOnMetaTabs(elapsed);
 }
 
@@ -71,6 +76,8 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
+    RatingContext->Update(elapsed);
+    FriendsContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();

@@ -10,11 +10,15 @@ Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
+Q_MOC_INCLUDE("screens/meta/friends/FriendsContext.h")
+Q_MOC_INCLUDE("screens/meta/rating/RatingContext.h")
 
 namespace wrenfall {
 
 class ConversionPromoContext;
 class FactoryPresetContext;
+class FriendsContext;
+class RatingContext;
 class IAPPopupContext;
 class SpendConfirmationContext;
 struct KynUser;
@@ -31,6 +35,8 @@ class MetaContext : public wrenfall::Context {
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
+    BOUND_CHILD(RatingContext, RatingContext)
+    BOUND_CHILD(FriendsContext, FriendsContext)
 
     // Lore, blueprints and scores. They follow the game only while a meta tab is shown.
     BOUND(double, AlltimeLore, 0)
