@@ -11,6 +11,7 @@ class PortraitContext : public wrenfall::Context {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(int PortraitIndex MEMBER PortraitIndex CONSTANT)
 
     BOUND(QString, Portrait)
     BOUND(bool, Highlight, false)
@@ -19,7 +20,7 @@ public:
     PortraitContext(FriendsContext& parent, int index);
 
     /// 1 to 52.
-    const int PortraitIndex;
+    int PortraitIndex;
 
     /// "Character/07" for 7.
     static QString SpriteOf(int portrait);
