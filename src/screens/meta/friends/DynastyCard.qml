@@ -42,7 +42,7 @@ Panel {
             objectName: "rank"
             Layout.fillWidth: true
             centered: true
-            color: Theme.inkGold
+            color: Theme.inkSoft
             text: Loca.format("DynastyRankFormat", root.friends.DynastyRank !== "" ? root.friends.DynastyRank : "I")
         }
 
@@ -70,7 +70,9 @@ Panel {
             text: Loca.format("FavorCountFormat", root.friends.FriendTokens)
         }
 
-        Spacer {}
+        Spacer {
+            vertical: true
+        }
 
         GameButton {
             objectName: "rate"

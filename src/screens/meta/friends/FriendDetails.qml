@@ -93,6 +93,7 @@ Panel {
 
             Paragraph {
                 objectName: "status"
+                Layout.fillWidth: true
                 color: Theme.inkSoft
                 text: root.hasInvested ? root.context.CantInvestText : Loca.phrase("FriendInvestText")
             }
@@ -103,7 +104,9 @@ Panel {
                 text: Loca.format("FriendNextDay", root.context.TimeRemaining)
             }
 
-            Spacer {}
+            Spacer {
+                vertical: true
+            }
 
             // Only one of these is offered at a time: the day's own investment, or the ways to pay for another.
             GameButton {

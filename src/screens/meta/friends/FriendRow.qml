@@ -7,8 +7,9 @@ ListRow {
 
     required property FriendEntryContext context
     required property FriendsContext friends
+    required property int index
 
-    objectName: context.IsInvite ? "invite" : context.IsVIPTeaser ? "vip" : "friend" + context.Level + context.Name
+    objectName: context.IsInvite ? "invite" : context.IsVIPTeaser ? "vip" : "row" + index
     icon: context.Portrait
     title: context.Name
     caption: context.IsInvite ? Loca.phrase("InviteFriendText")

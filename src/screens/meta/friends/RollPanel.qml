@@ -37,9 +37,9 @@ Item {
     Item {
         id: cells
 
-        // Comes up from the details' board, at the lower right, to the middle.
+        // Comes up from the details' board, at the lower right, to above the result.
         x: (root.width - width) / 2 + (1 - wheel.FlyOut) * root.width / 4
-        y: (root.height - height) / 2 + (1 - wheel.FlyOut) * root.height / 4
+        y: root.height * 0.4 - height / 2 + (1 - wheel.FlyOut) * root.height / 4
         width: 3 * root.cellWidth
         height: 3 * root.cellHeight
         scale: wheel.RewardsScale
@@ -110,11 +110,18 @@ Item {
                                        + root.cellHeight
 
         x: startX + ((root.width - width) / 2 - startX) * wheel.ImageFlight
-        y: startY + ((root.height - height) / 2 - startY) * wheel.ImageFlight
+        y: startY + (root.height * 0.4 - height / 2 - startY) * wheel.ImageFlight
         width: root.cellWidth
         height: root.cellHeight
         scale: wheel.ImageScale
         visible: wheel.ShowImage && won !== null
+
+        Box {
+            anchors.fill: parent
+            color: Theme.card
+            borderWidth: 1
+            borderColor: Theme.gold
+        }
 
         Picture {
             anchors.centerIn: parent
