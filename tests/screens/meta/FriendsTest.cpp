@@ -115,6 +115,17 @@ TEST_F(FriendsTest, ARowTellsWhyItWaitsAndShowsHighLevelsInGreen)
     EXPECT_FALSE(levelFour.LevelAsText.value().contains(u"green"));
 }
 
+TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAnewInEveryFrame)
+{
+    MetaManager::Instance->CurrentMetaData()->BoosterPacks = BoosterPackMap{};
+    FriendsContext fresh;
+    fresh.Update(0);
+    ASSERT_TRUE(fresh.FriendRewards.IsEmpty());
+    const FriendEntryContext* first = fresh.Friends[0];
+    fresh.Update(0);
+    EXPECT_EQ(fresh.Friends[0], first);
+}
+
 TEST_F(FriendsTest, ARollShowsTheWindowOfTheLevelOnTheTierOfTheRank)
 {
     ASSERT_EQ(Friends().FriendRewards.Count(), 54);

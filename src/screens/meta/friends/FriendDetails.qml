@@ -45,8 +45,8 @@ Panel {
 
         ColumnLayout {
             Layout.fillHeight: true
-            Layout.preferredWidth: 250
-            Layout.maximumWidth: 280
+            Layout.preferredWidth: 230
+            Layout.maximumWidth: 230
             spacing: Theme.gap
 
             RowLayout {
@@ -93,7 +93,7 @@ Panel {
 
             Paragraph {
                 objectName: "status"
-                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 color: Theme.inkSoft
                 text: root.hasInvested ? root.context.CantInvestText : Loca.phrase("FriendInvestText")
             }

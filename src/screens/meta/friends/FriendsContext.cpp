@@ -322,6 +322,10 @@ void FriendsContext::UpdatePortrait()
     Options& options = *Ingame::Instance->Options;
     int portrait = options.Portrait();
     if (portrait < 0) {
+        // Drawn once the dynasty is first shown, so that the new options do not travel to the server while a
+        // workshop's first calls are still on their way.
+        if (Ingame::Instance->ActiveGameTab.value() != Ingame::DYNASTY_TAB)
+            return;
         // The last portrait is never drawn, but may be chosen.
         portrait = Engine::Instance->Random.Range(1, NUM_PORTRAITS);
         options.SetPortrait(portrait);
