@@ -57,6 +57,10 @@ Journey {
         const types = ["Income", "Boost", "TimeWarp", "Vendor", "Token1", "Gems", "OreOutput", "Token2", "LorePack"]
         verify(serverRecord().CoolDownEndsMs[types[(slot % 3) + 3 * Math.floor(slot / 3)]] > 0, "granted")
         verify(!friends().SelectedFriend.CanInvest)
+        verify(shows("friendDetails/gems") && !shows("friendDetails/invest"))
+
+        back()
+        verify(!shows("friendDetails") && shows("dynasty/friends"))
     }
 
     function test_aFriendIsRenamedAndLeft() {
