@@ -10,6 +10,8 @@
 #include "save/UnbiasedTime.h"
 #include "screens/hub/KynContext.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/friends/FriendsContext.h"
+#include "screens/meta/rating/RatingContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -57,7 +59,9 @@ void MetaContext::BuildScreens()
     // The gem shop comes first: most of the others sell through it.
     IAPPopupContext.Emplace();
     ConversionPromoContext.Emplace(*IAPPopupContext);
+    RatingContext.Emplace(*this);
     FactoryPresetContext.Emplace();
+    FriendsContext.Emplace();
     SpendConfirmationContext.Emplace();
     kynContext.Emplace(KynManager::Instance->KynUser);
 }
@@ -65,7 +69,8 @@ void MetaContext::BuildScreens()
 void MetaContext::Update(float elapsed)
 {
     UpdateOnEveryTab(elapsed);
-    if (Ingame::Instance->IsInMetaTab())
+    // A reward roll keeps the dynasty as it was when the roll began.
+    if (Ingame::Instance->IsInMetaTab() && !FriendsContext->CurrentRewardAnim)
         UpdateOnMetaTabs(elapsed);
 }
 
@@ -73,6 +78,8 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
+    RatingContext->Update(elapsed);
+    FriendsContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     kynContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();

@@ -11,11 +11,15 @@ Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
+Q_MOC_INCLUDE("screens/meta/friends/FriendsContext.h")
+Q_MOC_INCLUDE("screens/meta/rating/RatingContext.h")
 
 namespace wrenfall {
 
 class ConversionPromoContext;
 class FactoryPresetContext;
+class FriendsContext;
+class RatingContext;
 class IAPPopupContext;
 class KynContext;
 class SpendConfirmationContext;
@@ -35,6 +39,8 @@ class MetaContext : public wrenfall::Context {
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
     /// The hub overlay.
     BOUND_CHILD(KynContext, kynContext)
+    BOUND_CHILD(RatingContext, RatingContext)
+    BOUND_CHILD(FriendsContext, FriendsContext)
 
     // Lore, blueprints and scores. They follow the game only while a meta tab is shown.
     BOUND(double, AlltimeLore, 0)

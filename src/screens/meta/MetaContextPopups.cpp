@@ -2,6 +2,7 @@
 
 #include "meta/MetaManager.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/friends/FriendsContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
 
@@ -97,6 +98,10 @@ bool MetaContext::HandleBackButton()
 {
     if (BlockGameInput || TransactionPopup) {
         OnCloseAllPopups();
+        return true;
+    }
+    if (Ingame::Instance->ActiveGameTab.value() == Ingame::DYNASTY_TAB && FriendsContext->SelectedFriend) {
+        FriendsContext->CloseFriendDetails();
         return true;
     }
     return false;

@@ -19,6 +19,31 @@ Item {
         PresetConfirmation {}
     }
 
+    PopupHolder {
+        open: root.context.ChangeDynastyPopup
+        context: root.context.FriendsContext
+
+        PortraitPicker {}
+    }
+
+    PopupHolder {
+        open: root.context.DeleteFriendPopup
+        context: root.context.FriendsContext
+
+        DeleteFriendConfirmation {
+            meta: root.context
+        }
+    }
+
+    PopupHolder {
+        open: root.context.RatingPopup
+        context: root.context.RatingContext
+
+        RatingDialog {
+            meta: root.context
+        }
+    }
+
     // The shops
 
     // The options, and what they lead to

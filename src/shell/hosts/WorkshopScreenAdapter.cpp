@@ -1,6 +1,9 @@
 #include "shell/hosts/WorkshopScreenAdapter.h"
 
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/friends/FriendEntryContext.h"
+#include "screens/meta/friends/FriendsContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/money/MoneyContext.h"
 #include "screens/workshop/side/ResearchContext.h"
@@ -59,6 +62,23 @@ void WorkshopScreenAdapter::DisableCoreView()
 {
     if (GameViewContext* view = CoreView())
         view->Disable();
+}
+
+std::vector<FriendOutlook> WorkshopScreenAdapter::RefreshFriends()
+{
+    if (!Ingame::Instance || !Ingame::Instance->MetaContext)
+        return {};
+    FriendsContext& friends = *Ingame::Instance->MetaContext->FriendsContext;
+    friends.Update(0);
+    std::vector<FriendOutlook> rows;
+    for (const FriendEntryContext* row : friends.Friends)
+        rows.push_back({.Name = row->Name,
+                        .TimeRemainingNumber = row->TimeRemainingNumber,
+                        .CanInvest = row->CanInvest,
+                        .CanChangeName = row->CanChangeName,
+                        .IsVIPTeaser = row->IsVIPTeaser,
+                        .Today = row->Data.RecentDays.empty() ? 0 : row->Data.RecentDays.back()});
+    return rows;
 }
 
 } // namespace wrenfall

@@ -17,6 +17,7 @@ public:
     void CheckForNewResearchs() override;
     void OnTutorialStarted() override;
     void DisableCoreView() override;
+    std::vector<FriendOutlook> RefreshFriends() override;
 };
 
 } // namespace wrenfall

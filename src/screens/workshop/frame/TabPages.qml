@@ -28,6 +28,13 @@ Item {
 
             WindowTransitionHandler {
                 objectName: "dynastyTab"
+
+                ContextHolder {
+                    anchors.fill: parent
+                    context: root.context.MetaContext
+
+                    FriendsPage {}
+                }
             }
         }
     }

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The player's dynasty: portrait, name, rank and the way to the next one.
+Panel {
+    id: root
+
+    required property FriendsContext friends
+    required property RatingContext rating
+
+    objectName: "dynastyCard"
+    title: Loca.phrase("DynastyTitle")
+    icon: "Sprites/Crown"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        PressableCard {
+            objectName: "portrait"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 84
+            Layout.preferredHeight: 84
+            accessibleName: Loca.phrase("ChangePortrait")
+            onClicked: root.friends.OnEditDynasty()
+
+            Picture {
+                anchors.fill: parent
+                sprite: root.friends.Portrait !== "" ? root.friends.Portrait : "Character/01"
+            }
+        }
+
+        SubHeading {
+            objectName: "dynastyName"
+            Layout.fillWidth: true
+            centered: true
+            text: root.friends.DynastyName
+        }
+
+        Label {
+            objectName: "rank"
+            Layout.fillWidth: true
+            centered: true
+            color: Theme.inkSoft
+            text: Loca.format("DynastyRankFormat", root.friends.DynastyRank !== "" ? root.friends.DynastyRank : "I")
+        }
+
+        ProgressBar {
+            objectName: "nextRank"
+            Layout.fillWidth: true
+            visible: root.friends.ScoreToNextRank > 0
+            value: root.friends.ScoreToNextRankPercent
+            fillColor: Theme.purple
+            text: Loca.format("NextRankFormat", Loca.grouped(root.friends.ScoreToNextRank))
+        }
+
+        Caption {
+            Layout.fillWidth: true
+            visible: root.friends.ScoreToNextRank <= 0 && root.friends.DynastyRank !== ""
+            centered: true
+            phrase: "TopRankReached"
+        }
+
+        IconLabel {
+            objectName: "favors"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.friends.FriendTokensVariant !== "Hide"
+            sprite: "Sprites/Heart"
+            text: Loca.format("FavorCountFormat", root.friends.FriendTokens)
+        }
+
+        Spacer {
+            vertical: true
+        }
+
+        GameButton {
+            objectName: "rate"
+            Layout.fillWidth: true
+            visible: root.rating.RatingAvailable
+            icon: "Sprites/Star"
+            phrase: "RatingOpen"
+            onClicked: root.rating.OnOpenRatingPopup()
+        }
+
+        LinkButton {
+            objectName: "discord"
+            Layout.alignment: Qt.AlignHCenter
+            phrase: "JoinDiscord"
+            onClicked: root.friends.onJoinDiscord()
+        }
+    }
+}

@@ -1,0 +1,167 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// One friend opened: the friendship, the ways to invest today, and the window of the board that an investment rolls on.
+Panel {
+    id: root
+
+    required property FriendEntryContext context
+    required property FriendsContext friends
+
+    readonly property bool hasInvested: !context.CanInvest
+
+    objectName: "friendDetails"
+    title: context.Name
+    icon: context.Portrait
+    actions: [
+        IconButton {
+            objectName: "rename"
+            visible: root.context.CanChangeName
+            glyph: "Edit"
+            accessibleName: Loca.phrase("RenameFriend")
+            onClicked: root.friends.OnEditName()
+        },
+        IconButton {
+            objectName: "delete"
+            visible: root.context.CanChangeName
+            glyph: "Trash"
+            accessibleName: Loca.phrase("DeleteFriend")
+            onClicked: root.friends.OnDeleteFriend()
+        },
+        IconButton {
+            objectName: "close"
+            glyph: "Close"
+            accessibleName: Loca.phrase("CloseFriend")
+            onClicked: root.friends.CloseFriendDetails()
+        }
+    ]
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.padding
+
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 230
+            Layout.maximumWidth: 230
+            spacing: Theme.gap
+
+            RowLayout {
+                visible: root.friends.NameEditMode
+                spacing: Theme.gap
+
+                InputField {
+                    objectName: "name"
+                    Layout.fillWidth: true
+                    label: Loca.phrase("FriendNewName")
+                    placeholder: root.context.OriginalName
+                    value: root.friends.EditedName
+                    onEdited: text => root.friends.EditedName = text
+                    onAccepted: root.friends.OnConfirmName()
+                }
+
+                GameButton {
+                    objectName: "confirmName"
+                    Layout.alignment: Qt.AlignBottom
+                    compact: true
+                    glyph: "Check"
+                    accessibleName: Loca.phrase("FriendConfirmName")
+                    onClicked: root.friends.OnConfirmName()
+                }
+            }
+
+            RichLabel {
+                objectName: "level"
+                Layout.fillWidth: true
+                markup: root.context.LevelAsText
+            }
+
+            Caption {
+                Layout.fillWidth: true
+                visible: root.context.OriginalName !== root.context.Name
+                text: Loca.format("FriendOriginalName", root.context.OriginalName)
+            }
+
+            Label {
+                objectName: "day"
+                Layout.fillWidth: true
+                text: Loca.format("FriendDayFormat", root.context.CurrentDay)
+            }
+
+            Paragraph {
+                objectName: "status"
+                Layout.preferredWidth: 1
+                color: Theme.inkSoft
+                text: root.hasInvested ? root.context.CantInvestText : Loca.phrase("FriendInvestText")
+            }
+
+            Chip {
+                visible: root.context.TimeRemaining !== ""
+                icon: "Sprites/Clock"
+                text: Loca.format("FriendNextDay", root.context.TimeRemaining)
+            }
+
+            Spacer {
+                vertical: true
+            }
+
+            // Only one of these is offered at a time: the day's own investment, or the ways to pay for another.
+            GameButton {
+                objectName: "invest"
+                Layout.fillWidth: true
+                visible: !root.hasInvested
+                kind: GameButton.Free
+                phrase: "FriendInvest"
+                onClicked: root.context.OnCollectReward()
+            }
+
+            GameButton {
+                objectName: "favor"
+                Layout.fillWidth: true
+                visible: root.hasInvested && root.friends.FriendTokensVariant !== "Hide"
+                kind: GameButton.Quiet
+                icon: "Sprites/Heart"
+                text: root.context.HasEnoughFriendTokens ? Loca.format("InvestWithFavor", root.friends.FriendTokens)
+                                                         : Loca.phrase("EarnFavors")
+                reason: root.context.HasEnoughFriendTokens || root.context.MissionAvailable
+                        ? "" : Loca.phrase("EarnFavorsLater")
+                onClicked: root.context.OnUseFriendToken()
+            }
+
+            RowLayout {
+                visible: root.hasInvested
+                spacing: Theme.gap
+
+                VideoButton {
+                    objectName: "video"
+                    Layout.fillWidth: true
+                    visible: root.friends.VideoAvailable
+                    provider: root.context.VideoReward
+                }
+
+                GameButton {
+                    objectName: "gems"
+                    Layout.fillWidth: true
+                    visible: root.friends.InvestWithGemsPrice >= 0
+                    phrase: "FriendInvestAgain"
+                    price: Loca.grouped(root.friends.InvestWithGemsPrice)
+                    priceIcon: "Premium"
+                    onClicked: root.context.InvestWithGems()
+                }
+            }
+        }
+
+        Divider {
+            vertical: true
+        }
+
+        RewardBoard {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            friends: root.friends
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/binding/Context.h"
+
+#include <QColor>
+
+Q_MOC_INCLUDE("screens/meta/friends/RewardTimerContext.h")
+
+namespace wrenfall {
+
+class FriendsContext;
+class RewardTimerContext;
+
+/// One cell of the reward board.
+class FriendRewardContext : public wrenfall::Context {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+    BOUND(QString, Icon)
+    /// An amount, for the cells that hold no item.
+    BOUND(QString, Name)
+    /// Markup.
+    BOUND(QString, Tooltip)
+    BOUND(bool, ShowTooltip, false)
+    BOUND(QColor, IconColor, Qt::white)
+    BOUND(QColor, TextColor, Qt::white)
+    BOUND(QColor, BackgroundColor, Qt::black)
+    BOUND(wrenfall::RewardTimerContext*, TimerContext, nullptr)
+
+public:
+    FriendRewardContext(FriendsContext& parent, const QString& itemName, RewardTimerContext& timer);
+
+    Q_INVOKABLE void OnTooltip();
+    const QString& ItemName() const { return itemName; }
+    RewardTimerContext& Timer() const { return *TimerContext.value(); }
+
+private:
+    void DescribePlainReward();
+    void DescribeItem();
+
+    QString itemName;
+    FriendsContext& parent;
+};
+
+} // namespace wrenfall

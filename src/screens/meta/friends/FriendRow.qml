@@ -1,0 +1,53 @@
+import QtQuick
+import Wrenfall
+
+// One friend, or one of the mentor, the VIP friend and the invite slot.
+ListRow {
+    id: row
+
+    required property FriendEntryContext context
+    required property FriendsContext friends
+    required property int index
+
+    objectName: context.IsInvite ? "invite" : context.IsVIPTeaser ? "vip" : "row" + index
+    icon: context.Portrait
+    title: context.Name
+    caption: context.IsInvite ? Loca.phrase("InviteFriendText")
+                              : context.IsVIPTeaser ? Loca.phrase("VIPFriendTeaser")
+                                                    : context.CanInvest ? Loca.phrase("FriendReady") : context.CantInvestText
+
+    RichLabel {
+        visible: !row.context.IsInvite && !row.context.IsVIPTeaser
+        markup: row.context.LevelAsText
+    }
+
+    Chip {
+        visible: row.context.TimeRemaining !== "" && !row.context.IsInvite
+        icon: "Sprites/Clock"
+        text: row.context.TimeRemaining
+    }
+
+    IconButton {
+        objectName: "copyLink"
+        visible: row.context.IsInvite
+        glyph: "Copy"
+        accessibleName: Loca.phrase("CopyInviteLink")
+        onClicked: row.context.CopyLinkToClipboard()
+    }
+
+    GameButton {
+        objectName: "action"
+        compact: true
+        kind: row.context.CanInvest && !row.context.IsInvite ? GameButton.Free : GameButton.Quiet
+        phrase: row.context.IsInvite ? "InviteFriends" : row.context.IsVIPTeaser ? "VIPFriendOpen" : "FriendOpen"
+        reason: row.context.IsUsable ? "" : Loca.phrase("FriendListFull")
+        onClicked: {
+            if (row.context.IsInvite)
+                row.context.InviteFriends()
+            else if (row.context.IsVIPTeaser)
+                row.context.OpenVIPFriend()
+            else
+                row.context.OpenInvestDetails()
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "screens/meta/friends/RewardAnimContext.h"
+
+#include "model/economy/FriendBoard.h"
+#include "screens/meta/friends/FriendRewardContext.h"
+#include "screens/meta/friends/FriendsContext.h"
+
+namespace wrenfall {
+
+RewardAnimContext::RewardAnimContext(FriendsContext& parent, int friendshipLevel, int rolledSlot)
+    : parent(parent), rolledReward(rolledSlot)
+{
+    for (int slot = 0; slot < FriendBoard::WINDOW_SLOTS; ++slot) {
+        const int index = FriendBoard::Cell::InWindow(friendshipLevel, parent.DynastyRankNumber, slot).Index();
+        if (index < parent.FriendRewards.Count())
+            Rewards.Add(parent.FriendRewards[index]);
+    }
+    if (FriendRewardContext* rolled = Rewards.Count() > rolledSlot ? Rewards[rolledSlot] : nullptr)
+        RolledRewardText = rolled->Tooltip.value();
+}
+
+RewardAnimContext::~RewardAnimContext() { Rewards.Clear(); }
+
+void RewardAnimContext::OnRemove() { parent.CurrentRewardAnim.Reset(); }
+
+} // namespace wrenfall
+
+#include "moc_RewardAnimContext.cpp"

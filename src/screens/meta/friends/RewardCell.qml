@@ -1,0 +1,46 @@
+import QtQuick
+import Wrenfall
+
+// One reward of the board: its picture, its amount, and its cool-down while that runs.
+Pressable {
+    id: root
+
+    required property FriendRewardContext context
+    required property int index
+
+    readonly property bool isInWindow: Qt.colorEqual(context.IconColor, "white")
+
+    objectName: "cell" + index
+    accessibleName: context.Name !== "" ? context.Name : "cell" + index
+    onClicked: context.OnTooltip()
+
+    Box {
+        anchors.fill: parent
+        anchors.margins: 1
+        color: root.isInWindow ? Theme.card : Theme.inset
+        borderWidth: 1
+        borderColor: Theme.hairline
+    }
+
+    Picture {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -4
+        size: 26
+        sprite: root.context.Icon
+        greyed: !root.isInWindow || root.context.TimerContext.Time !== ""
+    }
+
+    Caption {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
+        size: Theme.captionSize - 1
+        color: root.isInWindow ? Theme.gain : Theme.inkFaint
+        text: root.context.TimerContext.Time !== "" ? root.context.TimerContext.Time : root.context.Name
+    }
+
+    Tooltip {
+        text: root.context.Tooltip
+        pinned: root.context.ShowTooltip
+    }
+}

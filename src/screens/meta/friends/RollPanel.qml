@@ -1,0 +1,173 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// A roll on a friend's window: the nine cells in the middle, the wheel over them, and what it stopped on.
+Item {
+    id: root
+
+    required property RewardAnimContext context
+
+    readonly property real cellWidth: 49
+    readonly property real cellHeight: 44
+
+    objectName: "roll"
+
+    FriendRewardAnimation {
+        id: wheel
+
+        context: root.context
+        startSequence: 1
+        startBlinkSpeed: 0.25
+        endBlinkSpeed: 1
+        blinksInEndPhase: 3
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+
+    ImageRaycastTargetSetter {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: cells
+
+        // Comes up from the details' board, at the lower right, to above the result.
+        x: (root.width - width) / 2 + (1 - wheel.FlyOut) * root.width / 4
+        y: root.height * 0.4 - height / 2 + (1 - wheel.FlyOut) * root.height / 4
+        width: 3 * root.cellWidth
+        height: 3 * root.cellHeight
+        scale: wheel.RewardsScale
+        visible: wheel.ShowRewards
+
+        Grid {
+            columns: 3
+
+            PooledRepeater {
+                model: root.context.Rewards
+
+                Item {
+                    id: cell
+
+                    required property FriendRewardContext context
+                    required property int index
+
+                    readonly property bool isWinner: index === wheel.WinnerSlot
+
+                    objectName: "slot" + index
+                    width: root.cellWidth
+                    height: root.cellHeight
+
+                    Box {
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        color: Theme.card
+                        borderWidth: 1
+                        borderColor: Theme.hairline
+                    }
+
+                    Box {
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        color: cell.isWinner ? Theme.green : Theme.gold
+                        opacity: cell.isWinner ? 1 : cell.index === wheel.HighlightedSlot ? wheel.HighlightColor.r : 0
+                    }
+
+                    Picture {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -4
+                        size: 26
+                        visible: !(cell.isWinner && wheel.ShowImage)
+                        sprite: cell.context.Icon
+                        greyed: cell.context.TimerContext.Time !== ""
+                    }
+
+                    Caption {
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: !(cell.isWinner && wheel.ShowImage)
+                        size: Theme.captionSize - 1
+                        text: cell.context.TimerContext.Time !== "" ? cell.context.TimerContext.Time : cell.context.Name
+                    }
+                }
+            }
+        }
+    }
+
+    // The copy of the winning cell, which flies up to the middle and grows.
+    Item {
+        readonly property int slot: Math.max(wheel.WinnerSlot, 0)
+        readonly property FriendRewardContext won: root.context.Rewards.ContextAt(slot) as FriendRewardContext
+
+        // Where the winning cell stands in the grown grid.
+        readonly property real startX: cells.x + ((slot % 3) - 1) * root.cellWidth * cells.scale + root.cellWidth
+        readonly property real startY: cells.y + (Math.floor(slot / 3) - 1) * root.cellHeight * cells.scale
+                                       + root.cellHeight
+
+        x: startX + ((root.width - width) / 2 - startX) * wheel.ImageFlight
+        y: startY + (root.height * 0.4 - height / 2 - startY) * wheel.ImageFlight
+        width: root.cellWidth
+        height: root.cellHeight
+        scale: wheel.ImageScale
+        visible: wheel.ShowImage && won !== null
+
+        Box {
+            anchors.fill: parent
+            color: Theme.card
+            borderWidth: 1
+            borderColor: Theme.gold
+        }
+
+        Picture {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -4
+            size: 26
+            sprite: parent.won ? parent.won.Icon : ""
+        }
+
+        Caption {
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: parent.won ? parent.won.Name : ""
+        }
+    }
+
+    Panel {
+        objectName: "result"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.gapLarge
+        width: 320
+        visible: wheel.ShowResult
+        title: Loca.phrase("FriendRewardWon")
+        icon: "Sprites/Gift"
+
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.gap
+
+            RichLabel {
+                objectName: "rewardText"
+                Layout.fillWidth: true
+                centered: true
+                markup: root.context.RolledRewardText
+            }
+
+            GameButton {
+                objectName: "collect"
+                Layout.alignment: Qt.AlignHCenter
+                kind: GameButton.Free
+                phrase: "FriendRewardCollect"
+                onClicked: {
+                    wheel.OnResultClicked()
+                    root.context.OnRemove()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "Dynasty"
+
+    function friends() { return ingame.MetaContext.FriendsContext }
+
+    function openDynasty() {
+        tap("tabs/Dynasty")
+        settle()
+    }
+
+    function rowNamed(name) {
+        const rows = friends().Friends
+        for (let i = 0; i < rows.Count; ++i) {
+            if (rows.ContextAt(i).Name === name)
+                return i
+        }
+        fail("No friend is called " + name)
+    }
+
+    function test_aNewDynastyHasOnlyItsBuiltInFriends() {
+        playAs({ Level: 2 })
+        openDynasty()
+        compare(friends().FriendCount, 2)
+        verify(shows("dynasty/friends/list/invite") && shows("dynasty/friends/list/vip"))
+        compare(friends().Friends.ContextAt(0).Name, "Old Master Brannock")
+        picture("dynasty-empty")
+    }
+
+    function test_investingInTheMentorStopsOnTheCellThatWasSentAndGrantsIt() {
+        playAs({ Level: 12, Lore: 5000, Friends: 5, FriendshipLevel: 3, Favors: 2, Gems: 40 })
+        openDynasty()
+        passUntil(() => friends().FriendRewards.Count === 54, "the reward board")
+        compare(friends().FriendCount, 7)
+        picture("dynasty-full")
+
+        tap("dynasty/friends/list/row0/action")
+        verify(shows("friendDetails/board/window"))
+        picture("friend-mentor")
+        tap("friendDetails/invest")
+        verify(shows("roll"))
+        picture("roll-spinning")
+        passUntil(() => shows("roll/result"), "the result", 30)
+        const roll = friends().CurrentRewardAnim
+        const slot = roll.RolledReward
+        verify(control("roll/slot" + slot).isWinner)
+        const body = sent("managefriends").pop().body
+        verify(body.indexOf("Invest") >= 0 && body.indexOf((slot % 3) + ";" + Math.floor(slot / 3)) >= 0, body)
+        picture("roll-result")
+
+        const cell = roll.Rewards.ContextAt(slot)
+        tap("roll/result/collect")
+        verify(!shows("roll"))
+        verify(cell.TimerContext.Time !== "", "the rolled type cools down")
+        const types = ["Income", "Boost", "TimeWarp", "Vendor", "Token1", "Gems", "OreOutput", "Token2", "LorePack"]
+        verify(serverRecord().CoolDownEndsMs[types[(slot % 3) + 3 * Math.floor(slot / 3)]] > 0, "granted")
+        verify(!friends().SelectedFriend.CanInvest)
+        verify(shows("friendDetails/gems") && !shows("friendDetails/invest"))
+
+        back()
+        verify(!shows("friendDetails") && shows("dynasty/friends"))
+    }
+
+    function test_aFriendIsRenamedAndLeft() {
+        playAs({ Level: 8, Friends: 2, FriendshipLevel: 5 })
+        openDynasty()
+        // After the mentor, the VIP friend and the invite.
+        tap("dynasty/friends/list/row3/action")
+        tap("friendDetails/rename")
+        type("friendDetails/name", "Tamsin")
+        tap("friendDetails/confirmName")
+        passUntil(() => friends().SelectedFriend && friends().SelectedFriend.Name === "Tamsin", "the new name")
+        picture("friend-renamed")
+
+        tap("friendDetails/delete")
+        picture("delete-friend")
+        tap("deleteFriend/confirm")
+        passUntil(() => friends().FriendCount === 3, "one friend fewer")
+        verify(!shows("friendDetails"))
+    }
+
+    function test_twoPlayersOnOneBackendBecomeFriendsThroughAnInvite() {
+        playAs({ Level: 4 })
+        openDynasty()
+        passUntil(() => friends().InviteLink !== "", "an invite link")
+        const link = friends().InviteLink
+        tap("dynasty/friends/list/invite/copyLink")
+
+        useDevice("second")
+        prepare({ Level: 4 })
+        play(link)
+        openDynasty()
+        passUntil(() => shows("transactionMessage"), "the answer to the invite")
+        picture("invite-accepted")
+        tap("transactionMessage/ok")
+        compare(friends().FriendCount, 3)
+        verify(preference("OutstandingInvites") === "" || friends().FriendCount === 3)
+
+        useDevice("first")
+        play()
+        openDynasty()
+        passUntil(() => friends().FriendCount === 3, "the friend on the other side")
+    }
+
+    function test_offlineAGatedActionSaysNoInternetAndChangesNothing() {
+        playAs({ Level: 5, Friends: 1 })
+        backendDown()
+        quit()
+        play()
+        openDynasty()
+        tap("dynasty/friends/list/row0/action")
+        verify(shows("transactionMessage"))
+        verify(ingame.MetaContext.TransactionMessage.length > 0)
+        verify(friends().SelectedFriend === null)
+        picture("dynasty-offline")
+    }
+
+    function test_thePortraitIsChosenFromTheGallery() {
+        playAs({ Level: 3 })
+        openDynasty()
+        tap("dynastyCard/portrait")
+        tap("portraits/grid/portrait7")
+        picture("portraits")
+        tap("portraits/confirm")
+        compare(friends().Portrait, "Character/07")
+        verify(!shows("portraits"))
+    }
+
+    function test_everyStarRatingLeadsToTheStoreAndItsThanks() {
+        playAs({ Level: 3, Gems: 5 })
+        openDynasty()
+        passUntil(() => shows("dynastyCard/rate"), "the rating prompt")
+        tap("dynastyCard/rate")
+        tap("rating/star2")
+        picture("rating-stars")
+        tap("rating/confirm")
+        verify(shows("rating/store"))
+        picture("rating-store")
+        tap("rating/store")
+        pass(1.5)
+        verify(!shows("rating"))
+        passUntil(() => serverRecord().Inventory.PremiumCurrency === 15, "the thanks")
+        verify(!shows("dynastyCard/rate"))
+    }
+}

@@ -1,0 +1,179 @@
+#include "FriendsFixture.h"
+#include "engine/io/Preferences.h"
+#include "hub/KynManager.h"
+#include "hub/client/KynRequests.h"
+#include "loca/Localization.h"
+#include "model/GameModel.h"
+#include "model/records/Options.h"
+#include "screens/meta/friends/FriendRewardContext.h"
+#include "screens/meta/friends/RewardAnimContext.h"
+#include "screens/meta/friends/RewardTimerContext.h"
+#include "screens/shop/SpendConfirmationContext.h"
+#include "support/Tracked.h"
+
+#include <QRegularExpression>
+
+namespace wrenfall {
+namespace {
+
+using testing::ElementsAre;
+class FriendsTest : public FriendsFixture {
+protected:
+    /// What the last friend operation named as its reward.
+    QString SentReward()
+    {
+        Frame();
+        const std::vector<HttpRequest> sent = Http.Sent(u"managefriends"_s);
+        static const QRegularExpression reward(uR"x(Reward: "([^"]*)")x"_s);
+        return sent.empty() ? QString() : reward.match(QString::fromUtf8(sent.back().Body)).captured(1);
+    }
+};
+
+TEST_F(FriendsTest, TheListSortsBuiltInsFirstThenByLevelChanceAndNameAndMakesOnlyMissingBuiltIns)
+{
+    const FriendData serverMentor = {.FriendsId = Own() + u'#' + Own(),
+                                     .Name = u"NPC_MENTOR"_s,
+                                     .TimeToNextDay = FriendData::NO_TIMER,
+                                     .CanInvest = true};
+    ReplaceFriends({Friend(u"b1"_s, u"Bea"_s, 2, false), Friend(u"c1"_s, u"Cole"_s, 2), serverMentor,
+                    Friend(u"a1"_s, u"Abe"_s, 2), Friend(u"d1"_s, u"Dora"_s, 4, false)});
+
+    EXPECT_THAT(RowNames(), ElementsAre(u"NPC_MENTOR", u"NPC_VIP", u"NPC_INVITE", u"Dora", u"Abe", u"Cole", u"Bea"));
+    EXPECT_EQ(Friends().FriendCount.value(), 6);
+    EXPECT_EQ(Friends().AvailableRewardCount.value(), 3);
+    EXPECT_EQ(Friends().Friends[0]->Name.value(), Phrase(u"YourMentor"_s));
+}
+
+TEST_F(FriendsTest, AnotherSaveOfTheOwnHubAccountIsDeletedOnceWhileAFriendWhoseIdHoldsItsIdStays)
+{
+    auto user = std::make_shared<KynUser>(*KynManager::Instance->KynUser);
+    user->gameUsers[KynRequests::GameId().toLower()].push_back({.id = u"77"_s});
+    user->gameUsers[KynRequests::GameId().toLower()].push_back({.id = u"78"_s});
+    KynManager::Instance->KynUser = user;
+    Http.Stall(u"managefriends"_s);
+
+    ReplaceFriends({Friend(u"77"_s, u"Me elsewhere"_s), Friend(u"770"_s, u"Rook"_s), Friend(u"78"_s, u"Me again"_s)});
+    ++MetaManager::Instance->MetaVersion;
+    Friends().Update(0);
+
+    EXPECT_TRUE(RowNames().contains(u"Rook"_s));
+    EXPECT_FALSE(RowNames().contains(u"Me elsewhere"_s) || RowNames().contains(u"Me again"_s));
+    const std::vector<HttpRequest> deletions = Http.Sent(u"managefriends"_s);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_TRUE(deletions[0].Body.contains(FriendData::FriendsIdOf(Own(), u"77"_s).toUtf8()));
+}
+
+TEST_F(FriendsTest, AFailedInviteLeavesTheOtherInvitesQueuedWhole)
+{
+    Preferences::Instance->SetString(u"OutstandingInvites"_s, u"12;123"_s);
+    ASSERT_TRUE(PassUntil([] { return Preferences::Instance->GetString(u"OutstandingInvites"_s) == u"123"; }));
+    EXPECT_TRUE(Ingame::Instance->MetaContext->TransactionPopup);
+    EXPECT_EQ(Ingame::Instance->MetaContext->TransactionMessage.value(), Phrase(u"InviteFailedMessage"_s));
+
+    ASSERT_TRUE(PassUntil([] { return !Preferences::Instance->HasKey(u"OutstandingInvites"_s); }));
+    EXPECT_THAT(Tracked(), testing::Contains(u"InviteFailed"_s));
+}
+
+TEST_F(FriendsTest, TheRankFollowsTheScoreAndNeverFalls)
+{
+    struct Case {
+        double Score;
+        int Rank;
+        QString Text;
+        double Next;
+        float Share;
+    };
+    for (const Case& each : {Case{99, 0, u"I"_s, 100, 0.99f}, Case{500, 2, u"III"_s, 1200, 500 / 1200.0f},
+                             Case{1300, 3, u"IV"_s, 0, 0}, Case{99, 3, u"IV"_s, 0, 0}}) {
+        Ingame::Instance->MetaContext->DynastyScore = each.Score;
+        Friends().Update(0);
+        EXPECT_EQ(Friends().DynastyRankNumber, each.Rank) << each.Score;
+        EXPECT_EQ(Friends().DynastyRank.value(), each.Text) << each.Score;
+        EXPECT_EQ(Friends().ScoreToNextRank.value(), each.Next) << each.Score;
+        EXPECT_FLOAT_EQ(Friends().ScoreToNextRankPercent.value(), each.Share) << each.Score;
+    }
+    EXPECT_EQ(Ingame::Instance->Options->DynastyRank(), 3);
+}
+
+TEST_F(FriendsTest, ARowTellsWhyItWaitsAndShowsHighLevelsInGreen)
+{
+    struct Case {
+        std::vector<int> RecentDays;
+        QString Text;
+    };
+    for (const Case& each :
+         {Case{{1, 0, 1, 1}, Phrase(u"WaitForFriendInvestmentFormat"_s, u"3"_s)},
+          Case{{1, 1, 1}, Phrase(u"WaitForFriendInvestmentFormat"_s, u">7"_s)},
+          Case{{-2}, Phrase(u"WaitForFriendInvestmentToday"_s)}, Case{{1, 0}, Phrase(u"WaitForNewDay"_s)}}) {
+        FriendData data = Friend(u"x"_s, u"Wren"_s, 5, false);
+        data.RecentDays = each.RecentDays;
+        const FriendEntryContext row(Friends(), data);
+        EXPECT_EQ(row.CantInvestText.value(), each.Text);
+        EXPECT_TRUE(row.LevelAsText.value().startsWith(u"<color=green>"));
+    }
+    const FriendEntryContext levelFour(Friends(), Friend(u"y"_s, u"Wren"_s, 4));
+    EXPECT_FALSE(levelFour.LevelAsText.value().contains(u"green"));
+}
+
+TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAnewInEveryFrame)
+{
+    MetaManager::Instance->CurrentMetaData()->BoosterPacks = BoosterPackMap{};
+    FriendsContext fresh;
+    fresh.Update(0);
+    ASSERT_TRUE(fresh.FriendRewards.IsEmpty());
+    const FriendEntryContext* first = fresh.Friends[0];
+    fresh.Update(0);
+    EXPECT_EQ(fresh.Friends[0], first);
+}
+
+TEST_F(FriendsTest, ARollShowsTheWindowOfTheLevelOnTheTierOfTheRank)
+{
+    ASSERT_EQ(Friends().FriendRewards.Count(), 54);
+    Friends().DynastyRankNumber = 1;
+    const RewardAnimContext roll(Friends(), 2, 4);
+    ASSERT_EQ(roll.Rewards.Count(), 9);
+    EXPECT_EQ(roll.Rewards[4], Friends().FriendRewards[21]);
+    EXPECT_EQ(roll.Rewards[0], Friends().FriendRewards[11]);
+    EXPECT_EQ(roll.RolledRewardText.value(), Friends().FriendRewards[21]->Tooltip.value());
+}
+
+/// The investing row's own window counts, even with no friend open, and a refused investment costs nothing.
+TEST_F(FriendsTest, ARefusedInvestmentByFavourRemovesTheRollAndGivesTheFavourBack)
+{
+    ReplaceFriends({Friend(u"e1"_s, u"Edda"_s, 5, false)});
+    FriendEntryContext& edda =
+        *Friends().Friends.Find([](const FriendEntryContext& row) { return row.Name == u"Edda"; });
+    ASSERT_EQ(Friends().SelectedFriend.value(), nullptr);
+    Http.On(u"managefriends"_s, 500, "");
+
+    edda.OnUseFriendToken();
+    ASSERT_NE(Friends().CurrentRewardAnim.Get(), nullptr);
+    EXPECT_EQ(Ingame::Instance->CoreModel->Score.Favors, 1);
+    const int column = SentReward().section(u';', 0, 0).toInt();
+    EXPECT_GE(column, 5);
+    EXPECT_LE(column, 7);
+
+    Pass(1);
+    EXPECT_EQ(Friends().CurrentRewardAnim.Get(), nullptr);
+    EXPECT_EQ(Ingame::Instance->CoreModel->Score.Favors, 2);
+    EXPECT_EQ(Friends().FriendTokens.value(), 2);
+}
+
+TEST_F(FriendsTest, AnInvestmentWithEveryTypeCoolingDownSendsNoneAndShowsNoRoll)
+{
+    ReplaceFriends({Friend(u"f1"_s, u"Finn"_s, 1)});
+    FriendEntryContext& finn =
+        *Friends().Friends.Find([](const FriendEntryContext& row) { return row.Name == u"Finn"; });
+    for (RewardTimerContext* timer : Friends().RewardTimer)
+        timer->Time = u"1h"_s;
+    Http.Stall(u"managefriends"_s);
+
+    finn.InvestWithGems();
+    Ingame::Instance->MetaContext->SpendConfirmationContext->OnConfirm();
+    EXPECT_EQ(Friends().CurrentRewardAnim.Get(), nullptr);
+    EXPECT_EQ(SentReward(), u"None;Gems");
+    EXPECT_FALSE(finn.CanInvest);
+}
+
+} // namespace
+} // namespace wrenfall
