@@ -132,9 +132,12 @@ void MoveAlongContext::FollowPoints(bool hasChanged)
 void MoveAlongContext::FollowRewardIndex(bool levelChanged, bool& scaleChanged)
 {
     const int index = CurrentRewardIndex();
-    if (!levelChanged && index == pastRewardIndex)
+    // A guest who has just registered gets the table of a signed-in player.
+    const std::shared_ptr<const RewardScale> table = RewardTable();
+    const bool tableChanged = table ? *table != shownTable : !shownTable.empty();
+    if (!levelChanged && !tableChanged && index == pastRewardIndex)
         return;
-    if (index < 0 || levelChanged)
+    if (index < 0 || levelChanged || tableChanged)
         InitRewards();
     else
         UpdateRewardChances();

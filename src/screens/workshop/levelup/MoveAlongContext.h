@@ -3,6 +3,8 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <map>
+
 Q_MOC_INCLUDE("screens/workshop/levelup/RewardEntry.h")
 Q_MOC_INCLUDE("screens/workshop/levelup/RerollReward.h")
 Q_MOC_INCLUDE("screens/workshop/levelup/SkipResetReward.h")
@@ -158,6 +160,8 @@ private:
     bool lastResetWasSkip = false;
     bool lastResetWasGemBoost = false;
 
+    /// The server's table that the scale was built from; empty without meta data.
+    std::map<int, QString> shownTable;
     /// "Best", a reward type, or empty for a window placed by hand.
     QString rewardTarget = BEST_TARGET;
     float idealMinReward = -1;

@@ -59,6 +59,7 @@ void MoveAlongContext::InitRewards()
     Rewards.Clear();
 
     const std::shared_ptr<const RewardScale> table = RewardTable();
+    shownTable = table ? *table : RewardScale{};
     bool targetFound = false;
     if (!table || table->empty()) {
         AddRewardEntry(0, SCALE_END, LORE);
