@@ -100,6 +100,18 @@ Item {
         }
     }
 
+    // Where the roll landed
+    Box {
+        objectName: "rolledMark"
+        visible: root.context.CurrentReward >= 0
+        x: Math.min(root.context.CurrentReward, 60) * root.unit - width / 2
+        y: bars.y - Theme.gap
+        width: 4
+        height: bars.height + 2 * Theme.gap
+        radius: 2
+        color: Theme.ink
+    }
+
     Box {
         objectName: "window"
         x: root.context.MinReward * root.unit - Theme.outline

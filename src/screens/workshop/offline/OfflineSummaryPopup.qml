@@ -81,7 +81,7 @@ PopupFrame {
         objectName: "doubleText"
         Layout.fillWidth: true
         visible: root.context.ShowDoubleBonusOffer
-        text: Loca.phrase("OfflineDoubleText") + " " + root.context.DoubleRevenue
+        text: Loca.format("OfflineDoubleText", root.context.DoubleRevenue)
         wraps: true
     }
 
@@ -126,7 +126,7 @@ PopupFrame {
         },
         PopupButton {
             objectName: "collect"
-            kind: GameButton.Quiet
+            kind: root.context.ShowDoubleBonusOffer ? GameButton.Quiet : GameButton.Free
             phrase: "OfflineCollect"
             accessibleName: text
             onClicked: root.popups.OnCloseAllPopups()
