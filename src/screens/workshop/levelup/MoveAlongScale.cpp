@@ -160,8 +160,9 @@ void MoveAlongContext::UpdateMinMaxReward()
         return;
     minMaxUpdateActive = true;
 
-    const int limit = NextMinReward();
-    CurrentMaxReward = limit + WINDOW;
+    CurrentMaxReward = NextMinReward() + WINDOW;
+    // After a roll at the end of the scale, the limit lies beyond it.
+    const int limit = std::min(NextMinReward(), SCALE_END);
     const bool isBest = rewardTarget == BEST_TARGET;
     double start = isBest ? limit : idealMinReward;
     double end = isBest ? MaxReward.value() : idealMaxReward;
