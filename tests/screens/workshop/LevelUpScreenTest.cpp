@@ -197,6 +197,13 @@ TEST_F(LevelUpScreen, TheWelcomeBackTellsAndDoublesWhatWasMade)
 
     Ingame::Instance->ActiveView().PopupContext->OnCloseAllPopups();
     EXPECT_FALSE(Workshop().LastOfflineData);
+
+    // A time warp of any length earns no video.
+    Workshop().TimeWarp = 7200;
+    Pass(1);
+    ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
+    EXPECT_EQ(summary->HeaderLocaKey.value(), u"TimeWarp");
+    EXPECT_FALSE(summary->ShowDoubleBonusOffer);
 }
 
 } // namespace

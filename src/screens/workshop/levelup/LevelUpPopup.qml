@@ -65,7 +65,6 @@ PopupFrame {
     actions: IconButton {
         objectName: "help"
         glyph: "Question"
-        color: Theme.card
         accessibleName: Loca.phrase("LevelUpHelp")
         tooltip: accessibleName
         onClicked: root.context.OnToggleHelpText()
