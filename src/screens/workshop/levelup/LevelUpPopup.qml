@@ -165,6 +165,7 @@ PopupFrame {
                 rewardCount: root.context.RewardCount
                 rewards: root.context.Rewards
                 currentRewardEntry: root.context.CurrentRewardEntry
+                showAnimations: root.context.ShowAnimations
             }
 
             Picture {

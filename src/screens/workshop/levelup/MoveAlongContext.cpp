@@ -9,6 +9,7 @@
 #include "model/GameModel.h"
 #include "model/economy/ResetRewards.h"
 #include "model/records/EventData.h"
+#include "model/records/Options.h"
 #include "save/BaseStorage.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/GameViewContext.h"
@@ -170,6 +171,8 @@ void MoveAlongContext::FollowOffers()
     OfferResetBonus = !gameModel.BonusManager.IsResetBonusActive() && !ShowResetSummary;
     LastUnlockedProduct = scoreModel.LastUnlockedProduct;
     RewardHeaderText = ShowResetSummary && Rewards.Count() > 1 ? u"ResetPossibleRewards"_s : u"ResetReward"_s;
+    if (const std::shared_ptr<Options>& options = Ingame::Instance->Options)
+        ShowAnimations = options->ShowAnimations();
 }
 
 void MoveAlongContext::UpdateLoreOnReset()

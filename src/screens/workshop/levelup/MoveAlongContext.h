@@ -90,6 +90,8 @@ class MoveAlongContext : public wrenfall::Context {
     BOUND(wrenfall::RewardEntry*, CurrentRewardEntry, nullptr)
     /// Rises with every answer to a roll, which starts the spin.
     BOUND(int, RewardCount, 0)
+    /// The player's option: without it, the rolled reward shows at once.
+    BOUND(bool, ShowAnimations, true)
 
 public:
     static inline const QString BEST_TARGET = u"Best"_s;
