@@ -1,6 +1,7 @@
 #include "model/economy/EventOffers.h"
 #include "model/economy/FriendBoard.h"
 #include "model/economy/ResetRewards.h"
+#include "model/records/MetaData.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,19 @@ TEST(Economy, TheWindowSharesItsChancesAmongTheSegments)
     EXPECT_THAT(chances(5), ElementsAre(0, 80, 20, 0));
     EXPECT_THAT(chances(20), ElementsAre(0, 0, 20, 80));
     EXPECT_THAT(chances(110), ElementsAre(0, 0, 0, 100));
+}
+
+TEST(Economy, EveryRolledPositionHasItsSegment)
+{
+    // The last key need not be 60: the last segment ends with the scale.
+    const RewardScale scale{{10, u"A"_s}, {30, u"B"_s}, {45, u"C"_s}, {50, u"D"_s}};
+    std::vector<int> segments;
+    for (const int position : {0, 1, 10, 11, 30, 31, 45, 46, 50, 51, 60, 85})
+        segments.push_back(ResetRewards::SegmentAt(scale, position));
+    EXPECT_THAT(segments, ElementsAre(0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3));
+    EXPECT_EQ(ResetRewards::RewardAt(scale, 0), u"A");
+    EXPECT_EQ(ResetRewards::RewardAt(scale, 85), u"D");
+    EXPECT_EQ(ResetRewards::RewardAt({}, 20), ResetRewards::LORE);
 }
 
 TEST(Economy, APassPromisesAsManyTokensAsItsLevelsHold)

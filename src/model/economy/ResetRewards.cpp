@@ -28,12 +28,17 @@ double Chance(int leftPos, int rightPos, float minReward)
     return std::max((std::min(right, minReward + WINDOW) - std::max(left, minReward)) / WINDOW, 0.0f);
 }
 
+int SegmentAt(const RewardScale& scale, int position)
+{
+    // Each segment ends at its key, but the last one at the end of the scale, whatever its key.
+    const auto segment = scale.lower_bound(position);
+    const auto count = static_cast<int>(scale.size());
+    return segment == scale.end() ? std::max(count - 1, 0) : static_cast<int>(std::distance(scale.begin(), segment));
+}
+
 QString RewardAt(const RewardScale& scale, int position)
 {
-    if (scale.empty())
-        return LORE;
-    const auto segment = scale.lower_bound(position);
-    return segment == scale.end() ? scale.rbegin()->second : segment->second;
+    return scale.empty() ? LORE : std::next(scale.begin(), SegmentAt(scale, position))->second;
 }
 
 int LoreOnReset(int pointsOnReset, int level, int rate)

@@ -31,6 +31,9 @@ Kind KindOf(const QString& rewardType);
 int NextMinReward(int rewardIndex, int pointsOnReset);
 /// Of the segment above `leftPos` up to `rightPos`. The last segment also takes what lies beyond the scale.
 double Chance(int leftPos, int rightPos, float minReward);
+/// The number of the segment that holds a rolled position, counted from 0. Position 0 lies in the first segment, and
+/// whatever lies beyond the scale in the last. An empty scale has the one segment of its lore.
+int SegmentAt(const RewardScale& scale, int position);
 /// The reward type of a rolled position.
 QString RewardAt(const RewardScale& scale, int position);
 

@@ -2,9 +2,12 @@
 
 #include "config/Constants.h"
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "screens/workshop/offline/OfflinePopupContext.h"
 #include "screens/workshop/side/AutoBuildContext.h"
 #include "screens/workshop/side/MultiplierContext.h"
 #include "screens/workshop/side/ResearchContext.h"
@@ -60,6 +63,8 @@ void GameViewContext::BuildPanels()
     VendorContext.Emplace(*Model);
     ResearchContext.Emplace(*Model, *this);
     MultiplierContext.Emplace(Model->BonusManager, *this);
+    OfflinePopupContext.Emplace(*Model);
+    MoveAlongContext.Emplace(*Model, *Ingame::Instance->MetaContext->IAPPopupContext);
     PopupContext.Emplace(*Model, *this);
     FTUEContext.Emplace(Model->FTUEManager);
 }
@@ -83,6 +88,8 @@ void GameViewContext::UpdatePanels(float elapsed)
     VendorContext->Update(elapsed);
     ResearchContext->Update(elapsed);
     MultiplierContext->Update(elapsed);
+    OfflinePopupContext->Update(elapsed);
+    MoveAlongContext->Update(elapsed);
     PopupContext->Update(elapsed);
     FTUEContext->Update(elapsed);
 }

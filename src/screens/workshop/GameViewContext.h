@@ -9,6 +9,8 @@ Q_MOC_INCLUDE("screens/workshop/board/BoardContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/ResourceTransporterContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
 Q_MOC_INCLUDE("screens/workshop/FTUEContext.h")
+Q_MOC_INCLUDE("screens/workshop/levelup/MoveAlongContext.h")
+Q_MOC_INCLUDE("screens/workshop/offline/OfflinePopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/MoneyContext.h")
 Q_MOC_INCLUDE("screens/workshop/PopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/AutoBuildContext.h")
@@ -26,7 +28,9 @@ class FactoryBaseContext;
 class FTUEContext;
 class GameModel;
 class MoneyContext;
+class MoveAlongContext;
 class MultiplierContext;
+class OfflinePopupContext;
 class PopupContext;
 class ResearchContext;
 class ResourceTransporterContext;
@@ -65,6 +69,9 @@ public:
     BOUND_CHILD(VendorContext, VendorContext)
     BOUND_CHILD(ResearchContext, ResearchContext)
     BOUND_CHILD(MultiplierContext, MultiplierContext)
+    BOUND_CHILD(OfflinePopupContext, OfflinePopupContext)
+    /// The level-up screen.
+    BOUND_CHILD(MoveAlongContext, MoveAlongContext)
     BOUND_CHILD(PopupContext, PopupContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
 

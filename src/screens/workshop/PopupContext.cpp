@@ -5,6 +5,7 @@
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -70,6 +71,8 @@ bool PopupContext::IsRewardHeld() const
 
 void PopupContext::OnLevelup(bool)
 {
+    view.MoveAlongContext->ShowRewardPanel = true;
+    view.MoveAlongContext->ShowHelpText = false;
     if (worldmapEnabled && model.IsCore())
         Worldmap = true;
     MoveAlongPopup = true;

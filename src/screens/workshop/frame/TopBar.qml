@@ -29,11 +29,27 @@ Rectangle {
         color: Theme.shade
     }
 
+    LevelUpHud {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !root.isBare
+        context: root.context
+    }
+
     // The money
     Item {
         anchors.centerIn: parent
         width: 216
         height: Theme.touch
+
+        HudPill {
+            objectName: "money"
+            anchors.fill: parent
+            icon: "Money"
+            text: Loca.money(root.context.VisibleMoney.VisibleMoney)
+            caption: Loca.format("HudIncomePerMinute", Loca.money(root.context.VisibleMoney.OnlineIncomePerMinute))
+        }
     }
 
     RowLayout {

@@ -11,4 +11,21 @@ Item {
     required property Ingame ingame
 
     readonly property PopupContext popups: context.PopupContext
+
+    PopupHolder {
+        open: root.popups.MoveAlongPopup
+        context: root.context.MoveAlongContext
+
+        LevelUpPopup {
+            ingame: root.ingame
+            popups: root.popups
+        }
+    }
+
+    PopupHolder {
+        open: root.popups.ShowOfflineSummary
+        context: root.context.OfflinePopupContext
+
+        OfflineSummaryPopup { popups: root.popups }
+    }
 }

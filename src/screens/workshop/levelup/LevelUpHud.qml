@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The level and its points at the left of the HUD, and the button that opens the level-up.
+RowLayout {
+    id: root
+
+    required property GameViewContext context
+
+    readonly property MoveAlongContext levelUp: context.MoveAlongContext
+    readonly property int gained: levelUp.Points + Math.max(levelUp.PointsOnReset, 0)
+
+    spacing: Theme.gap
+
+    Box {
+        objectName: "level"
+        Layout.preferredWidth: 38
+        Layout.preferredHeight: 38
+        radius: width / 2
+        color: Theme.gold
+        borderWidth: Theme.outline
+
+        Figure {
+            anchors.centerIn: parent
+            text: Loca.grouped(root.levelUp.Level)
+            large: true
+        }
+    }
+
+    ColumnLayout {
+        Layout.preferredWidth: 130
+        spacing: 2
+
+        Caption {
+            objectName: "points"
+            Layout.fillWidth: true
+            text: Loca.format("LevelUpPointsFormat", Loca.grouped(root.gained), Loca.grouped(root.levelUp.RequiredExperience))
+            color: Theme.inkLight
+        }
+
+        ProgressBar {
+            Layout.fillWidth: true
+            value: root.levelUp.RequiredExperience > 0 ? root.gained / root.levelUp.RequiredExperience : 0
+            fillColor: Theme.gold
+        }
+    }
+
+    // Only this button holds the tutorial back from the level-up, and the last level from another.
+    GameButton {
+        objectName: "levelUp"
+        visible: !root.context.FTUEContext.TutorialIncomplete
+        compact: true
+        kind: GameButton.Free
+        phrase: "LevelUpButton"
+        accessibleName: text
+        reason: root.levelUp.Level >= root.levelUp.MaxLevel ? Loca.phrase("LevelUpMaxLevel") : ""
+        onClicked: root.context.PopupContext.OnLevelup(false)
+    }
+}

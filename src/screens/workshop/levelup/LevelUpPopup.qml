@@ -1,0 +1,302 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// What a level-up brings, the reward that the wren rolls for it, and the ways to start again. A guest takes the lore.
+PopupFrame {
+    id: root
+
+    required property MoveAlongContext context
+    required property Ingame ingame
+    required property PopupContext popups
+
+    readonly property bool isGuest: ingame.IsGuestUser
+    readonly property bool isRolled: !context.ShowResetSummary || isGuest
+    readonly property bool offersRoll: context.ShowRewardPanel && context.ShowResetSummary && !isGuest
+
+    component Gain: Card {
+        id: gain
+
+        property string icon
+        property string title
+        property string caption
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Picture {
+                sprite: gain.icon
+                size: 32
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Figure {
+                    objectName: "amount"
+                    Layout.fillWidth: true
+                    text: gain.title
+                }
+
+                Caption {
+                    Layout.fillWidth: true
+                    text: gain.caption
+                    wraps: true
+                }
+            }
+        }
+    }
+
+    objectName: "levelUpScreen"
+    title: Loca.phrase("LevelUpTitle")
+    icon: "Lore"
+    note: Loca.format("LevelUpLevelFormat", context.Level)
+    preferredWidth: 660
+    closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
+    onCloseRequested: popups.OnCloseNextLevelReachedPopup()
+
+    actions: IconButton {
+        objectName: "help"
+        glyph: "Question"
+        accessibleName: Loca.phrase("LevelUpHelp")
+        tooltip: accessibleName
+        onClicked: root.context.OnToggleHelpText()
+    }
+
+    Paragraph {
+        objectName: "helpText"
+        visible: root.context.ShowHelpText
+        phrase: "LevelUpHelpText"
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Gain {
+            objectName: "pointsGain"
+            icon: "Sprites/Star"
+            title: Loca.format("LevelUpPointsGain", Loca.grouped(Math.max(root.context.PointsOnReset, 0)))
+            caption: root.context.PointsFromMissions >= 0
+                     ? Loca.format("LevelUpPointsSources", Loca.grouped(root.context.PointsFromMoney),
+                                   Loca.grouped(root.context.PointsFromMissions))
+                     : Loca.phrase("LevelUpPointsFromMoney")
+        }
+
+        Gain {
+            objectName: "loreGain"
+            icon: "Lore"
+            title: Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
+            caption: Loca.phrase("LevelUpGain")
+        }
+
+        Gain {
+            objectName: "nextLevel"
+            icon: "Sprites/Upgrade"
+            title: root.context.LevelAfterReset > root.context.Level
+                   ? Loca.format("LevelUpNextLevel", root.context.LevelAfterReset)
+                   : Loca.format("LevelUpStaysLevel", root.context.Level)
+            caption: Loca.format("LevelUpIncome", Loca.multiplier(root.context.IncomeAfterReset))
+        }
+    }
+
+    Caption {
+        objectName: "moneyInfo"
+        Layout.fillWidth: true
+        text: root.context.MoneyLevelInfo
+        wraps: true
+        color: root.context.FirstLevelAndNeedsMoreMoney ? Theme.loss : Theme.inkSoft
+    }
+
+    // The reward
+    SubHeading {
+        Layout.fillWidth: true
+        visible: root.context.ShowRewardPanel
+        phrase: root.context.RewardHeaderText
+    }
+
+    RewardScale {
+        objectName: "scale"
+        Layout.fillWidth: true
+        visible: root.context.ShowRewardPanel && !root.isGuest
+        context: root.context
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.offersRoll
+        spacing: Theme.gap
+
+        Caption {
+            Layout.fillWidth: true
+            phrase: "LevelUpScaleHint"
+            wraps: true
+        }
+
+        GameButton {
+            objectName: "best"
+            visible: root.context.CustomTarget
+            compact: true
+            kind: GameButton.Quiet
+            phrase: "LevelUpBest"
+            accessibleName: text
+            onClicked: root.context.SetBestAsTarget()
+        }
+    }
+
+    Inset {
+        objectName: "rolled"
+        Layout.fillWidth: true
+        visible: root.context.ShowRewardPanel && root.isRolled
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Theme.padding
+
+            ResetRewardAnimation {
+                id: spin
+                rewardCount: root.context.RewardCount
+                rewards: root.context.Rewards
+                currentRewardEntry: root.context.CurrentRewardEntry
+                showAnimations: root.context.ShowAnimations
+            }
+
+            Picture {
+                objectName: "rewardIcon"
+                size: 52
+                sprite: spin.Spinning ? spin.Icon : root.context.CurrentRewardIcon
+                transform: Scale {
+                    origin.x: 26
+                    xScale: spin.Spinning ? spin.SlotScaleX : 1
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Figure {
+                    objectName: "rewardAmount"
+                    Layout.fillWidth: true
+                    large: true
+                    text: spin.Spinning ? (spin.Amount > 0 ? Loca.count(spin.Amount) : "1x") : root.context.CurrentRewardText
+                }
+
+                Caption {
+                    objectName: "rewardName"
+                    Layout.fillWidth: true
+                    visible: !spin.Spinning
+                    text: root.context.CurrentRewardEntry ? root.context.CurrentRewardEntry.TooltipText : ""
+                }
+            }
+
+            Caption {
+                Layout.preferredWidth: 190
+                visible: !root.isGuest && !spin.Spinning
+                phrase: "LevelUpRerollText"
+                wraps: true
+            }
+
+            PurchaseButton {
+                objectName: "reroll"
+                visible: !root.isGuest
+                enabled: !spin.Spinning
+                context: root.context.RerollReset
+                phrase: "Reroll"
+                accessibleName: text
+            }
+        }
+    }
+
+    Paragraph {
+        objectName: "guestText"
+        visible: root.context.ShowRewardPanel && root.isGuest
+        phrase: "LevelUpGuestText"
+    }
+
+    // The ways to start again
+    SubHeading {
+        Layout.fillWidth: true
+        visible: root.context.ShowResetPanel
+        phrase: "LevelUpOptions"
+    }
+
+    ListRow {
+        objectName: "plain"
+        Layout.fillWidth: true
+        visible: root.context.ShowResetPanel
+        icon: "Sprites/Workshop"
+        title: Loca.phrase("LevelUpPlain")
+        caption: Loca.phrase("LevelUpPlainText")
+
+        GameButton {
+            objectName: "levelUp"
+            phrase: "LevelUpButton"
+            accessibleName: text
+            onClicked: root.isGuest ? root.context.ExecuteResetAsGuest(false) : root.context.ExecuteLevelupWithoutBonus()
+        }
+    }
+
+    ListRow {
+        objectName: "boost"
+        Layout.fillWidth: true
+        visible: root.context.ShowResetPanel && (root.context.OfferResetBonus || root.isGuest)
+        icon: "Sprites/Bolt"
+        title: Loca.phrase("ResetBonus")
+        caption: Loca.phrase("LevelUpBoostText")
+
+        VideoButton {
+            objectName: "boostVideo"
+            provider: root.context.StartBoost
+            placement: "Level_Start"
+            accessibleName: text
+        }
+
+        PurchaseButton {
+            objectName: "boostGems"
+            visible: !root.isGuest
+            context: root.context.StartBoost
+            accessibleName: Loca.phrase("ResetBonus")
+        }
+    }
+
+    ListRow {
+        objectName: "skip"
+        Layout.fillWidth: true
+        visible: root.context.ShowResetPanel && root.context.OfferSkipReset && !root.isGuest
+        icon: "Sprites/Hourglass"
+        title: Loca.phrase("SkipReset")
+        caption: Loca.phrase("LevelUpSkipText")
+
+        PurchaseButton {
+            objectName: "skipGems"
+            context: root.context.SkipReset
+            accessibleName: Loca.phrase("SkipReset")
+        }
+    }
+
+    buttons: [
+        PopupButton {
+            objectName: "roll"
+            visible: root.offersRoll
+            phrase: "LevelUpRoll"
+            accessibleName: text
+            onClicked: root.context.ExecuteRollReward()
+        },
+        PopupButton {
+            objectName: "take"
+            visible: root.context.ShowRewardPanel && root.isRolled
+            enabled: !spin.Spinning
+            phrase: "LevelUpTake"
+            accessibleName: text
+            onClicked: root.context.OnTakeReward()
+        }
+    ]
+}

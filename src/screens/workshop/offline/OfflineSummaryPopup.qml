@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// What the workshop made while the player was away, which a video doubles.
+PopupFrame {
+    id: root
+
+    required property OfflinePopupContext context
+    required property PopupContext popups
+
+    component Line: RowLayout {
+        id: line
+
+        property string icon
+        property string phrase
+        property string value
+
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Picture {
+            sprite: line.icon
+            size: 28
+        }
+
+        Label {
+            Layout.fillWidth: true
+            phrase: line.phrase
+        }
+
+        Figure {
+            objectName: "value"
+            text: line.value
+        }
+    }
+
+    objectName: "offlineSummary"
+    title: Loca.phrase(context.HeaderLocaKey)
+    icon: "Sprites/Clock"
+    preferredWidth: 460
+    onCloseRequested: popups.OnCloseAllPopups()
+
+    Paragraph {
+        objectName: "away"
+        text: Loca.format(root.context.HeaderLocaKey === "TimeWarp" ? "OfflineTimeWarp" : "OfflineAway",
+                          root.context.TimeSinceLastSession)
+    }
+
+    Inset {
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Line {
+                objectName: "produced"
+                icon: "Sprites/Crate"
+                phrase: "OfflineProduced"
+                value: root.context.ProducedItems
+            }
+
+            Line {
+                objectName: "sold"
+                icon: "Sprites/Vendor"
+                phrase: "OfflineSold"
+                value: root.context.SoldItemsByVendors
+            }
+
+            Line {
+                objectName: "revenue"
+                icon: "Money"
+                phrase: "OfflineRevenue"
+                value: root.context.VendorRevenue
+            }
+        }
+    }
+
+    Caption {
+        objectName: "doubleText"
+        Layout.fillWidth: true
+        visible: root.context.ShowDoubleBonusOffer
+        text: Loca.format("OfflineDoubleText", root.context.DoubleRevenue)
+        wraps: true
+    }
+
+    IconLabel {
+        objectName: "freeGems"
+        visible: root.context.EarnedFreeGems > 0
+        sprite: "Premium"
+        text: Loca.format("OfflineFreeGems", Loca.grouped(root.context.EarnedFreeGems))
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.context.ShowDynastyRewardsAvailable
+        spacing: Theme.gap
+
+        Caption {
+            Layout.fillWidth: true
+            phrase: "OfflineDynastyRewards"
+            wraps: true
+        }
+
+        GameButton {
+            objectName: "dynasty"
+            compact: true
+            kind: GameButton.Quiet
+            icon: "Sprites/Friend"
+            phrase: "OfflineOpenDynasty"
+            accessibleName: text
+            onClicked: root.context.OpenDynasty()
+        }
+    }
+
+    buttons: [
+        VideoButton {
+            objectName: "double"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            visible: root.context.ShowDoubleBonusOffer
+            provider: root.context.StartBoost
+            phrase: "OfflineDouble"
+            accessibleName: text
+        },
+        PopupButton {
+            objectName: "collect"
+            kind: root.context.ShowDoubleBonusOffer ? GameButton.Quiet : GameButton.Free
+            phrase: "OfflineCollect"
+            accessibleName: text
+            onClicked: root.popups.OnCloseAllPopups()
+        }
+    ]
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import Journeys
+
+// A new player's first minutes, by taps and drags alone, up to the second level and on.
+Journey {
+    name: "FirstTenMinutes"
+
+    function view() { return ingame.GameViewContext }
+    function money() { return view().VisibleMoney.VisibleMoney }
+
+    // Sells what the open panel holds, time and again, until the condition holds. Without a panel, a tap on that
+    // product opens one.
+    function sellUntil(condition, what, limitSeconds, product) {
+        for (let passed = 0; passed < limitSeconds && !condition(); passed += 2) {
+            pass(2, 0.25)
+            if (product && !shows("factoryPanel"))
+                tap("board/" + product)
+            if (shows("factoryPanel/sellAll") && control("factoryPanel/sellAll").usable)
+                tap("factoryPanel/sellAll")
+        }
+        verify(condition(), "Sold in vain for " + what)
+    }
+
+    function factory(product) {
+        for (let i = 0; i < view().FactoryContexts.Count; ++i) {
+            if (view().FactoryContexts.ContextAt(i).Name === product)
+                return view().FactoryContexts.ContextAt(i)
+        }
+        return null
+    }
+
+    // The middle of a unit on the board, or none.
+    function unitAt(product) {
+        const unit = driver.find("board/" + product)
+        return unit && unit.mapToItem(driver, unit.width / 2, unit.height / 2)
+    }
+
+    // Not under the bars, the side panel or a factory's panel.
+    function onOpenBoard(point) { return point.x > 460 && point.x < driver.width - 20 && point.y > 100 && point.y < driver.height - 100 }
+
+    // A point of the board from which a drag by that much pans it, and moves no unit.
+    function emptyBoardPoint(dx, dy) {
+        const units = []
+        for (let i = 0; i < view().FactoryContexts.Count; ++i) {
+            const at = unitAt(view().FactoryContexts.ContextAt(i).Name)
+            if (at)
+                units.push(at)
+        }
+        for (let y = 120; y < driver.height - 100; y += 40) {
+            for (let x = 480; x < driver.width - 20; x += 40) {
+                const free = units.every(unit => Math.hypot(unit.x - x, unit.y - y) > 80)
+                if (free && onOpenBoard(Qt.point(x + dx, y + dy)))
+                    return Qt.point(x, y)
+            }
+        }
+        return null
+    }
+
+    // Opens the product's panel by a tap on its unit, and pans the board first if the unit lies out of sight.
+    function select(product) {
+        const selected = view().SelectedFactoryContext
+        if (selected && selected.Name === product && shows("factoryPanel"))
+            return true
+        let at = unitAt(product)
+        if (at && !onOpenBoard(at)) {
+            if (shows("factoryPanel/close"))
+                tap("factoryPanel/close")
+            at = unitAt(product)
+            const goal = Qt.point(driver.width * 0.7, driver.height * 0.3)
+            const from = emptyBoardPoint(goal.x - at.x, goal.y - at.y)
+            if (from)
+                drag(from, goal.x - at.x, goal.y - at.y)
+            at = unitAt(product)
+        }
+        if (!at || !onOpenBoard(at))
+            return false
+        tap(at)
+        return shows("factoryPanel")
+    }
+
+    // Sells the arrows, and buys levels of wood, and of arrows while they have fewer, until there is that much money.
+    function growUntil(amount, limitSeconds) {
+        for (let passed = 0; passed < limitSeconds && money() < amount; passed += 3) {
+            pass(3, 0.25)
+            for (const product of ["Arrows", "Wood"]) {
+                if (!select(product))
+                    continue
+                if (product === "Arrows" && shows("factoryPanel/sellAll") && control("factoryPanel/sellAll").usable)
+                    tap("factoryPanel/sellAll")
+                const worth = product === "Wood" || factory("Arrows").Level < factory("Wood").Level
+                if (worth && money() < amount && shows("factoryPanel/buy") && control("factoryPanel/buy").affordable)
+                    tap("factoryPanel/buy")
+            }
+        }
+        verify(money() >= amount, "Grew in vain to " + amount)
+    }
+
+    function playTheTutorial() {
+        start()
+        tap("consent/generic")
+        passUntil(() => root.IsGameRunning, "the game to run", 60)
+        pass(6)
+        picture("first-speed-up")
+
+        tap("factoryPanel/speedUp")
+        const wood = view().SelectedFactoryContext
+        passUntil(() => control("factoryPanel/sellAll").usable, "the first wood", 60)
+        tap("factoryPanel/sellAll")
+        picture("first-sell")
+        sellUntil(() => control("factoryPanel/buy").affordable, "a level of wood", 300)
+        tap("factoryPanel/buy")
+        compare(wood.Level, 2)
+        picture("first-buy")
+
+        sellUntil(() => shows("sidePanel/researchs/Club/action") && control("sidePanel/researchs/Club/action").affordable,
+                  "the club", 600)
+        picture("first-club-offered")
+        tap("sidePanel/researchs/Club/action")
+        pass(1)
+        picture("first-club")
+
+        drag("board/Club", -60, 110)
+        pass(1)
+        picture("first-club-dragged")
+
+        sellUntil(() => shows("sidePanel/researchs/Arrows/action") && control("sidePanel/researchs/Arrows/action").affordable,
+                  "the arrows", 900, "Club")
+        tap("sidePanel/researchs/Arrows/action")
+        pass(1)
+        picture("first-arrows")
+
+        growUntil(10000, 3600)
+        pass(1)
+        picture("first-ten-thousand")
+    }
+
+    function levelUpScreen() {
+        pass(6)
+        if (!shows("levelUpScreen"))
+            tap("hud/levelUp")
+        return control("levelUpScreen")
+    }
+
+    function playOnAtLevelTwo(who) {
+        passUntil(() => root.IsGameRunning && ingame.GameViewContext, "the second run", 30)
+        pass(2)
+        compare(view().MoveAlongContext.Level, 2)
+        verify(!shows("levelUpScreen"))
+        picture(who + "-second-run")
+        // The server's workshop starts with the wood to build, and the guest's with the wood built.
+        if (shows("sidePanel/researchs/Wood/action"))
+            tap("sidePanel/researchs/Wood/action")
+        pass(1)
+        compare(factory("Wood").Level, 1)
+        verify(select("Wood"))
+        tap("factoryPanel/speedUp")
+        passUntil(() => control("factoryPanel/sellAll").usable, "wood at level 2", 60)
+        const before = money()
+        tap("factoryPanel/sellAll")
+        pass(2)
+        verify(money() > before)
+    }
+
+    function test_withTheBackend() {
+        playTheTutorial()
+        passUntil(() => !ingame.IsGuestUser, "the registration", 60)
+        levelUpScreen()
+        picture("first-level-up")
+
+        tap("levelUpScreen/roll")
+        pass(4)
+        const levelUp = view().MoveAlongContext
+        verify(!levelUp.ShowResetSummary, "a reward was rolled")
+        const reward = levelUp.CurrentRewardEntry.RewardType
+        const loreBefore = ingame.MetaContext.AvailableLore
+        picture("first-level-up-rolled")
+
+        tap("levelUpScreen/take")
+        picture("first-level-up-options")
+        tap("levelUpScreen/plain/levelUp")
+        playOnAtLevelTwo("player")
+        verify(serverRecord().CurrentLore > 0, "the lore of " + reward)
+        compare(serverRecord().CoreGame.Level, 2)
+    }
+
+    function test_offlineAsAGuest() {
+        settings({ Offline: true })
+        playTheTutorial()
+        verify(ingame.IsGuestUser)
+        levelUpScreen()
+        compare(view().MoveAlongContext.CurrentRewardEntry.RewardType, "Lore")
+        verify(!shows("levelUpScreen/roll"), "a guest rolls nothing")
+        picture("guest-level-up")
+
+        tap("levelUpScreen/take")
+        picture("guest-level-up-options")
+        tap("levelUpScreen/plain/levelUp")
+        playOnAtLevelTwo("guest")
+    }
+}

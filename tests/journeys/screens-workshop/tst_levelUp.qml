@@ -1,0 +1,94 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "LevelUp"
+
+    readonly property var lateWorkshop: ({ Wood: 420, Club: 135, Arrows: 120, Bow: 90, Rawhide: 300, Leather: 150,
+                                           Boots: 80, "Copper Ore": 260, "Copper Ingots": 125, Clay: 60 })
+
+    function levelUp() { return ingame.GameViewContext.MoveAlongContext }
+
+    function test_aRolledRewardIsGrantedAndSurvivesARestart() {
+        playAs({ Level: 7, Points: 5, Money: 3e12, Gems: 200, Factories: lateWorkshop })
+        pass(1)
+        picture("workshop-late")
+        tap("hud/levelUp")
+        tap("levelUpScreen/scale/rewardGems")
+        compare(levelUp().TargetReward.RewardType, "Gems")
+        tap("levelUpScreen/help")
+        picture("level-up-late")
+        tap("levelUpScreen/help")
+
+        tap("levelUpScreen/roll")
+        pass(4)
+        const rolled = levelUp().CurrentReward
+        const reward = levelUp().CurrentRewardEntry.RewardType
+        verify(rolled > 0)
+        picture("level-up-late-rolled")
+
+        restart()
+        passUntilRunning()
+        verify(shows("levelUpScreen/rolled"), "the held reward opens the screen")
+        compare(levelUp().CurrentReward, rolled)
+        compare(levelUp().CurrentRewardEntry.RewardType, reward)
+        verify(!shows("levelUpScreen/close"), "a held reward cannot be put off")
+
+        tap("levelUpScreen/take")
+        picture("level-up-late-options")
+        const gems = serverRecord().Gems
+        tap("levelUpScreen/plain/levelUp")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(serverRecord().CoreGame.Level, 8)
+        compare(serverRecord().CoreGame.RewardIndex, -1)
+        if (reward === "Gems")
+            verify(serverRecord().Gems > gems)
+    }
+
+    function test_aRefusedLevelUpKeepsItsOptions() {
+        playAs({ Level: 3, Points: 4, Money: 1e8, Factories: { Wood: 40, Club: 20, Arrows: 10 } })
+        tap("hud/levelUp")
+        tap("levelUpScreen/roll")
+        pass(4)
+        tap("levelUpScreen/take")
+        answer("/resetgame", 500, "")
+        tap("levelUpScreen/plain/levelUp")
+        pass(1)
+        tap("transactionMessage/ok")
+        verify(shows("levelUpScreen/plain/levelUp"), "the options are back")
+        forget("/resetgame")
+        tap("levelUpScreen/plain/levelUp")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(levelUp().Level, 4)
+    }
+
+    function test_comingBackAfterAnHourShowsWhatWasMadeAndAVideoDoublesIt() {
+        playAs({ Level: 5, Vendors: 3, Factories: { Wood: 30, Club: 12, Arrows: 8 } })
+        for (const product of ["Wood", "Club", "Arrows"]) {
+            tap("board/" + product)
+            tap("factoryPanel/vendors/increase")
+        }
+        back()
+        restart(3600)
+        passUntilRunning()
+        const summary = control("offlineSummary")
+        compare(control("offlineSummary/title").text, "Welcome back!")
+        verify(/1h/.test(control("offlineSummary/away").text))
+        verify(shows("offlineSummary/double"))
+        const revenue = control("offlineSummary/revenue/value").text
+        picture("offline-summary")
+
+        tap("offlineSummary/double")
+        pass(6)
+        verify(!shows("offlineSummary/double"))
+        verify(control("offlineSummary/revenue/value").text !== revenue)
+        verify(/2h/.test(control("offlineSummary/away").text))
+        picture("offline-summary-doubled")
+
+        tap("offlineSummary/collect")
+        verify(!shows("offlineSummary"))
+        restart(30)
+        passUntilRunning()
+        verify(!shows("offlineSummary/double"), "half a minute earns no video")
+    }
+}

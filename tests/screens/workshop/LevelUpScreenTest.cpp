@@ -1,0 +1,210 @@
+#include "PanelsFixture.h"
+#include "hub/PlatformManager.h"
+#include "meta/MetaManager.h"
+#include "model/economy/ResetRewards.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/workshop/PopupContext.h"
+#include "screens/workshop/factory/FactoryStorageContext.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
+#include "screens/workshop/levelup/RewardEntry.h"
+#include "screens/workshop/offline/OfflinePopupContext.h"
+
+#include "backend/game/Visit.h"
+
+namespace wrenfall {
+namespace {
+
+using namespace ResetRewards;
+
+class LevelUpScreen : public testing::Test, public TestGame {
+protected:
+    static MoveAlongContext& Screen() { return *Ingame::Instance->ActiveView().MoveAlongContext; }
+    static GameModel& Workshop() { return *Ingame::Instance->GameModel; }
+
+    /// Has the server hold this position, as if it had been rolled.
+    void HoldReward(int position)
+    {
+        Server.Edit(PlatformManager::Instance->UserId(),
+                    [&](const auto& visit) { visit.Player.CoreGame.RewardIndex = position; });
+        bool done = false;
+        MetaManager::Instance->Refresh([&](bool) { done = true; });
+        ASSERT_TRUE(PassUntil([&] { return done; }));
+        Frame();
+    }
+
+    static QStringList Types()
+    {
+        QStringList types;
+        for (const RewardEntry* entry : Screen().Rewards)
+            types << entry->RewardType();
+        return types;
+    }
+
+    static double ChanceSum()
+    {
+        double sum = 0;
+        for (const RewardEntry* entry : Screen().Rewards)
+            sum += entry->Chance;
+        return sum;
+    }
+};
+
+TEST_F(LevelUpScreen, TheScaleIsTheServersAndItsWindowFollowsThePoints)
+{
+    // Level 4: lore up to 26, Wood up to 28, gems up to 31, double lore up to 33, and then a token.
+    PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}, {"Club", 10}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    ASSERT_EQ(Types(), QStringList({"Lore", "Wood", "Gems", "DoubleLore", "TokenApprentice"}));
+    EXPECT_EQ(screen.Rewards[4]->RightPos(), 60) << "the last segment ends with the scale";
+
+    const int points = screen.PointsOnReset;
+    ASSERT_GT(points, 0);
+    EXPECT_EQ(screen.MinReward.value(), std::min(2 * points, SCALE_END));
+    EXPECT_EQ(screen.MaxReward.value(), std::min(2 * points + WINDOW, SCALE_END));
+    EXPECT_NEAR(ChanceSum(), 1, 1e-6);
+    EXPECT_EQ(screen.Rewards[0]->Amount.value(),
+              LoreOnReset(points, 4, MetaManager::Instance->GetPointsToLoreWithPremium()));
+    EXPECT_EQ(screen.Rewards[3]->Amount.value(), 2 * screen.Rewards[0]->Amount);
+    EXPECT_EQ(screen.Rewards[2]->Amount.value(), GemReward(4, true));
+    for (const RewardEntry* entry : screen.Rewards)
+        EXPECT_EQ(entry->IsLocked.value(), entry->LeftPos() >= 2 * points + WINDOW)
+            << entry->RewardType().toStdString();
+
+    // Aimed at a segment, the window ends where it ends.
+    screen.Rewards[1]->MaximizeChance();
+    EXPECT_EQ(screen.MinReward.value(), 28 - WINDOW);
+    EXPECT_EQ(screen.TargetReward.value(), screen.Rewards[1]);
+    EXPECT_NEAR(screen.Rewards[1]->Chance, 2.0 / WINDOW, 1e-6);
+    // By hand, it starts where the handle was let go, and never beyond the limit.
+    screen.UserMinReward = 3.7;
+    screen.SetManualLeftTarget();
+    EXPECT_EQ(screen.MinReward.value(), 3);
+    EXPECT_TRUE(screen.CustomTarget);
+    screen.UserMinReward = 59;
+    screen.SetManualLeftTarget();
+    EXPECT_EQ(screen.MinReward.value(), std::min(2 * points, SCALE_END));
+    screen.SetBestAsTarget();
+    EXPECT_FALSE(screen.CustomTarget);
+    EXPECT_EQ(screen.UserMinReward.value(), std::min(2 * points, SCALE_END));
+}
+
+TEST_F(LevelUpScreen, TheRolledRewardIsTheOneThatTheServerGrants)
+{
+    PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});
+    const struct {
+        int Position;
+        QString Type;
+    } cases[] = {{0, u"Lore"_s},
+                 {1, u"Lore"_s},
+                 {26, u"Lore"_s},
+                 {27, u"Wood"_s},
+                 {33, u"DoubleLore"_s},
+                 {34, u"TokenApprentice"_s},
+                 {60, u"TokenApprentice"_s},
+                 {75, u"TokenApprentice"_s}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Position);
+        HoldReward(expected.Position);
+        const RewardEntry* entry = Screen().CurrentRewardEntry;
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->RewardType(), expected.Type);
+        EXPECT_EQ(entry->RewardType(), RewardAt(*MetaManager::Instance->GetCoreRewards(), expected.Position));
+        EXPECT_FALSE(Screen().ShowResetSummary);
+        EXPECT_EQ(Screen().MinReward.value(), std::min(expected.Position + 1, SCALE_END));
+        EXPECT_NEAR(ChanceSum(), 1, 1e-6);
+        EXPECT_TRUE(Ingame::Instance->ActiveView().PopupContext->MoveAlongPopup)
+            << "a held reward keeps the screen open";
+    }
+}
+
+TEST_F(LevelUpScreen, ARefusedLevelUpOffersItsOptionsAgain)
+{
+    PlayAs({.Level = 3, .Money = 1e8, .Factories = {{"Wood", 20}}});
+    HoldReward(10);
+    MoveAlongContext& screen = Screen();
+    screen.OnTakeReward();
+    Http.On(u"/resetgame"_s, 500, "");
+    screen.ExecuteLevelupWithoutBonus();
+    EXPECT_FALSE(screen.ShowResetPanel);
+    ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->MetaContext->TransactionInProgress; }));
+    Frame();
+
+    EXPECT_TRUE(screen.ShowResetPanel);
+    EXPECT_TRUE(Ingame::Instance->Running);
+    EXPECT_TRUE(Ingame::Instance->ActiveView().PopupContext->MoveAlongPopup);
+    EXPECT_TRUE(Ingame::Instance->MetaContext->TransactionPopup);
+    EXPECT_EQ(Workshop().Score.Level(), 3);
+}
+
+TEST_F(LevelUpScreen, AGuestLevelsUpOnTheDevice)
+{
+    Settings.Offline = true;
+    Play();
+    ASSERT_TRUE(Ingame::Instance->IsGuestUser);
+    Workshop().ReplaceMoney(20'000);
+    Pass(1);
+    EXPECT_EQ(Screen().Rewards.Count(), 1);
+    ASSERT_TRUE(Screen().CurrentRewardEntry);
+    EXPECT_EQ(Screen().CurrentRewardEntry.value()->RewardType(), LORE);
+    ASSERT_TRUE(Screen().EnoughXP);
+
+    // Not the server's level-up, which would answer a guest at once and reset nothing.
+    Screen().ExecuteLevelup(false, false, false);
+    ASSERT_TRUE(PassUntil([] { return Ingame::Instance && Ingame::Instance->GameViewContext.value(); }));
+    Pass(1);
+    EXPECT_EQ(Workshop().Score.Level(), 2);
+    EXPECT_EQ(Screen().Level.value(), 2);
+    EXPECT_LT(Workshop().Money, 20'000);
+}
+
+TEST_F(LevelUpScreen, TheWelcomeBackTellsAndDoublesWhatWasMade)
+{
+    PlayAs({.Level = 5, .Factories = {{"Wood", 30}, {"Club", 10}}, .Vendors = 2});
+    for (const QString& product : {u"Wood"_s, u"Club"_s}) {
+        Ingame::Instance->ActiveView().Select(product);
+        Ingame::Instance->ActiveView()
+            .SelectedFactoryContext.value()
+            ->FactoryContext->StorageContext->QuicklyIncreaseVendors();
+    }
+    Pass(2);
+    ASSERT_EQ(Workshop().GetFactory(u"Club"_s)->PlacedVendors(), 1);
+    const auto away = [&](double seconds) {
+        Restart(seconds);
+        PassUntilRunning();
+        Frame();
+        return Ingame::Instance->ActiveView().OfflinePopupContext.Get();
+    };
+
+    OfflinePopupContext* summary = away(30);
+    ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
+    EXPECT_FALSE(summary->ShowDoubleBonusOffer) << "half a minute earns no video";
+    EXPECT_EQ(summary->HeaderLocaKey.value(), u"WelcomeBack");
+
+    summary = away(3600);
+    ASSERT_TRUE(summary->ShowDoubleBonusOffer);
+    const GameModel::OfflineData data = *Workshop().LastOfflineData;
+    ASSERT_GT(data.VendorRevenue, 0);
+    const double money = Workshop().Money;
+    summary->ApplyDoubleOfflineBonus();
+    EXPECT_DOUBLE_EQ(Workshop().Money, money + data.VendorRevenue);
+    EXPECT_FALSE(summary->ShowDoubleBonusOffer);
+    EXPECT_EQ(summary->VendorRevenue.value(), summary->DoubleRevenue.value());
+    summary->ApplyDoubleOfflineBonus();
+    EXPECT_DOUBLE_EQ(Workshop().Money, money + data.VendorRevenue) << "only once";
+    Frame();
+    EXPECT_FALSE(summary->ShowDoubleBonusOffer);
+
+    Ingame::Instance->ActiveView().PopupContext->OnCloseAllPopups();
+    EXPECT_FALSE(Workshop().LastOfflineData);
+
+    // A time warp of any length earns no video.
+    Workshop().TimeWarp = 7200;
+    Pass(1);
+    ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
+    EXPECT_EQ(summary->HeaderLocaKey.value(), u"TimeWarp");
+    EXPECT_FALSE(summary->ShowDoubleBonusOffer);
+}
+
+} // namespace
+} // namespace wrenfall
