@@ -3,6 +3,7 @@
 #include "analytics/Tracking.h"
 #include "loca/LocaHelper.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/friends/FriendsContext.h"
 #include "screens/workshop/offline/OfflineBoostReward.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -61,11 +62,10 @@ void OfflinePopupContext::Describe(const GameModel::OfflineData& data)
     DoubleRevenue = Money(2 * data.VendorRevenue);
 }
 
-/// The friends' screen belongs to the meta hub, which may not have one.
 void OfflinePopupContext::FollowFriends()
 {
-    const QObject* friends = Ingame::Instance->MetaContext->property("FriendsContext").value<QObject*>();
-    const bool available = friends && friends->property("AvailableRewardCount").toInt() > 0;
+    const FriendsContext* friends = Ingame::Instance->MetaContext->FriendsContext;
+    const bool available = friends && friends->AvailableRewardCount > 0;
     if (available != ShowDynastyRewardsAvailable)
         ShowDynastyRewardsAvailable = available;
 }
