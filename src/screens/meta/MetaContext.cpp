@@ -9,6 +9,9 @@
 #include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
+#include "screens/meta/resets/HardResetContext.h"
+#include "screens/meta/resets/MetaResetPopupContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -57,6 +60,9 @@ void MetaContext::BuildScreens()
     IAPPopupContext.Emplace();
     ConversionPromoContext.Emplace(*IAPPopupContext);
     FactoryPresetContext.Emplace();
+    HardResetContext.Emplace();
+    MetaResetPopupContext.Emplace(*this);
+    BlueprintsContext.Emplace(*IAPPopupContext);
     SpendConfirmationContext.Emplace();
 }
 
@@ -71,13 +77,16 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
+    HardResetContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();
 }
 
-void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
+void MetaContext::UpdateOnMetaTabs(float elapsed)
 {
+    MetaResetPopupContext->Update(elapsed);
+    BlueprintsContext->Update(elapsed);
     FollowMetaData();
     FollowInventory();
     UpdateScores();
@@ -146,7 +155,12 @@ void MetaContext::RecreateAfterLanguageChange()
     PrivacyText = BuildPrivacyString();
 }
 
-void MetaContext::SetBlueprintEditMode(bool on) { BlueprintEditMode = on; }
+void MetaContext::SetBlueprintEditMode(bool on)
+{
+    BlueprintEditMode = on;
+    if (BlueprintsContext)
+        BlueprintsContext->SelectNoneForSell();
+}
 
 void MetaContext::OnOpenAchievements()
 {

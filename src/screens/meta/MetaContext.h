@@ -10,10 +10,16 @@ Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
+Q_MOC_INCLUDE("screens/meta/blueprints/BlueprintsContext.h")
+Q_MOC_INCLUDE("screens/meta/resets/HardResetContext.h")
+Q_MOC_INCLUDE("screens/meta/resets/MetaResetPopupContext.h")
 
 namespace wrenfall {
 
+class BlueprintsContext;
 class ConversionPromoContext;
+class HardResetContext;
+class MetaResetPopupContext;
 class FactoryPresetContext;
 class IAPPopupContext;
 class SpendConfirmationContext;
@@ -30,6 +36,9 @@ class MetaContext : public wrenfall::Context {
     BOUND_CHILD(IAPPopupContext, IAPPopupContext)
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
+    BOUND_CHILD(HardResetContext, HardResetContext)
+    BOUND_CHILD(MetaResetPopupContext, MetaResetPopupContext)
+    BOUND_CHILD(BlueprintsContext, BlueprintsContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
 
     // Lore, blueprints and scores. They follow the game only while a meta tab is shown.
@@ -119,6 +128,7 @@ public:
     Q_INVOKABLE void OnMetaResetClicked();
     Q_INVOKABLE void OnMetaResetClosed() { MetaResetPopup = false; }
     Q_INVOKABLE void OnMergeBlueprintClicked();
+    Q_INVOKABLE void OnMergeBlueprintClosed();
     void SetMergeBlueprintPopup(bool open);
     Q_INVOKABLE void OnPrivacy() { PrivacyPopup = true; }
     Q_INVOKABLE void OnClosePrivacy() { PrivacyPopup = false; }

@@ -2,6 +2,8 @@
 
 #include "meta/MetaManager.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
+#include "screens/meta/resets/HardResetContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
 
@@ -35,6 +37,7 @@ void MetaContext::OnHardResetClicked()
 {
     Close(OptionsPopup);
     HardResetPopup = true;
+    HardResetContext->OnOpened();
 }
 
 void MetaContext::OnSaveClicked()
@@ -61,6 +64,12 @@ void MetaContext::OnMergeBlueprintClicked()
         SetMergeBlueprintPopup(true);
 }
 
+void MetaContext::OnMergeBlueprintClosed()
+{
+    SetMergeBlueprintPopup(false);
+    BlueprintsContext->OnCloseMergePopup();
+}
+
 void MetaContext::SetMergeBlueprintPopup(bool open)
 {
     BlockGameInput = open;
@@ -83,7 +92,7 @@ void MetaContext::OnCloseAllPopups()
          {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup, &RatingPopup, &MetaResetPopup,
           &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
         *popup = false;
-    SetMergeBlueprintPopup(false);
+    OnMergeBlueprintClosed();
 }
 
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.
