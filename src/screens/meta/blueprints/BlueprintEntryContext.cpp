@@ -137,6 +137,7 @@ void BlueprintEntryContext::UpdatePricesForMode(BuyMode mode)
     const auto purchase = MultiBuyHelper::AmountAndPriceForBuyMode(
         mode, Template->BasePrice(), BlueprintTemplate::PRICE_FACTOR, UpgradeLevel, static_cast<double>(lore));
     amount = purchase.Amount;
+    UpgradeAmount = amount;
     UpgradePrice = purchase.Price;
     const double revenue = Template->GetUpgradedRevenue(amount);
     UpgradedRevenue =

@@ -58,6 +58,8 @@ class BlueprintEntryContext : public wrenfall::Context {
     /// Revenue and score after the buy mode's levels.
     BOUND(QString, UpgradedRevenue)
     BOUND(QString, Score)
+    /// Levels that the buy mode's price pays for.
+    BOUND(int, UpgradeAmount, 0)
     /// Lore, for the buy mode's levels.
     BOUND(double, UpgradePrice, 0)
     BOUND(bool, SplitAvailable, false)
@@ -95,8 +97,6 @@ public:
 
     void Update(float elapsed);
     void UpdatePricesForMode(wrenfall::MultiBuyHelper::BuyMode mode);
-    /// Levels that the buy mode's price pays for.
-    int Amount() const { return amount; }
     int BlueprintStage() const;
 
     Q_INVOKABLE void Select();

@@ -24,6 +24,7 @@ void BlueprintRequestContext::Update(float elapsed)
     if (!core)
         return;
     VipRank = PremiumManager::GetVIPRank();
+    HasRequestRank = VipRank > HIGHEST_WAITING_RANK;
     FollowPackEvents();
 
     const double left = core->Score.GetTimeToTimer(core->TimeToNewBooster);

@@ -18,6 +18,8 @@ class BlueprintRequestContext : public wrenfall::Context {
     /// Whole seconds.
     BOUND(int, TimeAmount, 0)
     BOUND(int, VipRank, 3)
+    /// The rank is high enough for requests.
+    BOUND(bool, HasRequestRank, false)
     /// Into `PackEvents`.
     BOUND_WITH_SETTER(int, ActiveSetIndex, 0)
     /// The misspelling is the wire's.

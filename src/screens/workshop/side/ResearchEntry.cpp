@@ -8,6 +8,8 @@
 #include "screens/workshop/side/AutoBuildContext.h"
 #include "screens/workshop/side/FactorText.h"
 #include "screens/workshop/side/ResearchContext.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -149,7 +151,11 @@ void ResearchEntry::OnEnabledChanged()
     owner.OnFactoryMinimized(Minimized ? Name.value() : QString());
 }
 
-void ResearchEntry::OnShowBlueprint() { Ingame::Instance->SetActiveGameTab(Ingame::META_TAB); }
+void ResearchEntry::OnShowBlueprint()
+{
+    Ingame::Instance->SetActiveGameTab(Ingame::META_TAB);
+    Ingame::Instance->MetaContext->BlueprintsContext->SelectBest(Name);
+}
 
 } // namespace wrenfall
 
