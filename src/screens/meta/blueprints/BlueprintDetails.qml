@@ -61,7 +61,7 @@ Panel {
             }
         }
 
-        Spacer {}
+        Spacer { vertical: true }
 
         MultiBuyButton {
             objectName: "upgrade"
@@ -97,6 +97,7 @@ Panel {
                 objectName: "merge"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.fillHeight: true
                 kind: GameButton.Free
                 compact: true
                 phrase: "BlueprintMerge"

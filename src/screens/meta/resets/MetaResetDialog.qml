@@ -72,7 +72,7 @@ PopupFrame {
                 centered: true
             }
 
-            Spacer {}
+            Spacer { vertical: true }
 
             Item {
                 id: slot

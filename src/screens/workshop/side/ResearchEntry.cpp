@@ -4,12 +4,12 @@
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/side/AutoBuildContext.h"
 #include "screens/workshop/side/FactorText.h"
 #include "screens/workshop/side/ResearchContext.h"
-#include "screens/meta/MetaContext.h"
-#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
