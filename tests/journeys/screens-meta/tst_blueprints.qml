@@ -49,7 +49,7 @@ Journey {
     }
 
     function test_aNewPlayerSeesLockedBlueprintsAndTeasers() {
-        playAs({ Level: 2, Factories: { Wood: 3 } })
+        playAs({ Level: 5, Factories: { Wood: 3 } })
         openTab()
         verify(row("Wood").UpgradeLevel > 0)
         compare(row("Club").UpgradeLevel, -1)
@@ -104,20 +104,23 @@ Journey {
         playAs({ Level: 20, Lore: 5000, Factories: { Wood: 30 }, Blueprints: [{ Name: "Wood" }] })
         openTab()
         tap("blueprintList/Wood_I")
+        // The game knows itself offline when the network clock next fails.
         backendDown()
-        pass(3)
+        pass(305)
         const lore = meta.AvailableLore
-        tap("blueprintDetails/upgrade")
         tap("blueprintDetails/sell")
-        tap("blueprintDetails/sell")
-        tap("blueprintDetails/merge")
-        pass(1)
-        verify(/cannot be reached/.test(meta.TransactionMessage), meta.TransactionMessage)
+        verify(screen.CurrentSelection.ShowConfirmSell)
+        for (const button of ["upgrade", "sell", "merge"]) {
+            tap("blueprintDetails/" + button)
+            verify(/cannot be reached/.test(meta.TransactionMessage), button + ": " + meta.TransactionMessage)
+            picture("blueprints-offline")
+            meta.OnCloseFail()
+            pass(1)
+        }
         compare(row("Wood").UpgradeLevel, 1)
         compare(count("Wood", "I"), 2)
         compare(meta.AvailableLore, lore)
         verify(!meta.MergeBlueprintPopup)
-        picture("blueprints-offline")
     }
 
     function test_severalSpareBlueprintsAreSoldTogether() {
@@ -229,6 +232,7 @@ Journey {
         openTab()
         const request = screen.BlueprintRequest
         passUntil(() => request.RequestAvailable, "the request")
+        scrollTo(control("packRequest"))
         picture("pack-request")
         tap("packRequest/requestPack")
         verify(!request.RequestAvailable)

@@ -81,6 +81,7 @@ Panel {
             spacing: Theme.gap
 
             GameButton {
+                id: sell
                 objectName: "sell"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -97,7 +98,7 @@ Panel {
                 objectName: "merge"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.fillHeight: true
+                Layout.preferredHeight: sell.implicitHeight
                 kind: GameButton.Free
                 compact: true
                 phrase: "BlueprintMerge"

@@ -27,7 +27,7 @@ Item {
             Layout.preferredWidth: root.isNarrow ? 228 : 280
             title: Loca.phrase("BlueprintsTitle")
             icon: "Sprites/Blueprint"
-            note: Loca.format("BlueprintCapacity", root.meta.BlueprintCount, root.meta.MaxBlueprints)
+            note: Loca.format("BlueprintSlotsUsed", root.meta.BlueprintCount, root.meta.MaxBlueprints)
             padding: Theme.gap
 
             ScrollArea {
@@ -85,13 +85,16 @@ Item {
                         objectName: "capacity"
                         Layout.fillWidth: true
                         icon: "Sprites/Blueprint"
-                        title: Loca.format("BlueprintCapacity", root.meta.BlueprintCount, root.meta.MaxBlueprints)
+                        title: Loca.phrase("BlueprintSlots")
                         caption: Loca.format("BlueprintMoreSlots", root.context.CapacityUpgrade.CapacityIncrease)
+                        greyed: root.meta.TooManyBlueprints
 
                         PurchaseButton {
                             objectName: "buyCapacity"
                             context: root.context.CapacityUpgrade
                             compact: true
+                            text: "+" + root.context.CapacityUpgrade.CapacityIncrease
+                            tooltip: root.meta.BlueprintCapTooltip
                         }
                     }
 
@@ -154,8 +157,8 @@ Item {
         Panel {
             objectName: "noBlueprintChosen"
             Layout.fillHeight: true
-            Layout.preferredWidth: root.isNarrow ? 236 : 300
-            visible: root.context.CurrentSelection === null
+            Layout.preferredWidth: 300
+            visible: root.context.CurrentSelection === null && !root.isNarrow
 
             EmptyState {
                 anchors.fill: parent
