@@ -28,6 +28,8 @@ void HardResetContext::OnHardResetDone(bool success)
         meta.ShowTransactionMessage(u"HardResetFailed"_s);
         return;
     }
+    // Forgetting the user lifted the block; a save now would only fail on the deleted files.
+    MetaManager::Instance->SetBlockCalls(true);
     Log::Info(u"Hard reset executed!"_s);
     meta.ShowTransactionMessage(u"HardResetComplete"_s);
     quitCountdown = QUIT_DELAY;
