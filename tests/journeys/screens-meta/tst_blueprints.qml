@@ -60,6 +60,17 @@ Journey {
         picture("blueprints-locked")
     }
 
+    function test_aSetShowsItsOwnBlueprints() {
+        playAs({ Level: 20, Factories: { Wood: 30, Club: 20, Rawhide: 10 } })
+        openTab()
+        tap("blueprintSets/sets")
+        tap("options/option2")
+        settle()
+        compare(screen.SetName, "Leather")
+        verify(row("Rawhide") !== null && row("Wood") === null)
+        picture("blueprints-set")
+    }
+
     function test_anUpgradeShowsAtOnceRaisesThePriceAndSurvivesARestart() {
         playAs({ Level: 20, Lore: 5000, Factories: { Wood: 30, Club: 20 } })
         const before = woodPrice()

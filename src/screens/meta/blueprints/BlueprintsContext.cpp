@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/io/Assets.h"
 #include "engine/time/Stopwatch.h"
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
@@ -73,15 +74,24 @@ BlueprintsContext::~BlueprintsContext()
     MergeableBlueprints.Clear();
 }
 
+/// A set shows the icon of its first product.
 void BlueprintsContext::BuildSetList()
 {
+    const auto text = Assets::LoadText(u"Factories"_s);
+    const std::vector<FactoryTemplate> products = text ? ParseFactoryTemplates(*text) : std::vector<FactoryTemplate>{};
+    const auto iconOf = [&](const QString& tag) {
+        const auto first =
+            std::ranges::find_if(products, [&](const auto& product) { return product.Tags.contains(tag); });
+        return first != products.end() ? first->Icon : u"Sprites/Blueprint"_s;
+    };
+
     QStringList names{u"AllBlueprints"_s};
     QStringList icons{ALL_BLUEPRINTS_ICON};
     for (const ScoreType type : ScoreTypesFrom(ScoreType::WoodSet)) {
         if (IsDeactivated(type))
             continue;
         names << ToText(type) + u"AchievementBonus"_s;
-        icons << u"Sprites/Blueprint"_s;
+        icons << iconOf(ScoreToTag(type));
     }
     SetNames = names;
     SetIcons = icons;

@@ -13,6 +13,7 @@ Item {
     readonly property BlueprintsContext context: meta.BlueprintsContext
     readonly property bool isNarrow: width < 900
     readonly property var setNames: context.SetNames
+    readonly property var setIcons: context.SetIcons
 
     objectName: "blueprints"
 
@@ -27,7 +28,6 @@ Item {
             Layout.preferredWidth: root.isNarrow ? 228 : 280
             title: Loca.phrase("BlueprintsTitle")
             icon: "Sprites/Blueprint"
-            note: Loca.format("BlueprintSlotsUsed", root.meta.BlueprintCount, root.meta.MaxBlueprints)
             padding: Theme.gap
 
             ScrollArea {
@@ -55,7 +55,7 @@ Item {
 
                             IconLabel {
                                 objectName: "setScore"
-                                sprite: "Sprites/Star"
+                                sprite: root.setIcons[root.context.ActiveSetIndex] ?? "Sprites/Star"
                                 text: Loca.format("BlueprintSetScore", Loca.grouped(root.context.SetScore))
                             }
 
@@ -81,20 +81,30 @@ Item {
                         meta: root.meta
                     }
 
-                    ListRow {
+                    Inset {
                         objectName: "capacity"
                         Layout.fillWidth: true
-                        icon: "Sprites/Blueprint"
-                        title: Loca.phrase("BlueprintSlots")
-                        caption: Loca.format("BlueprintMoreSlots", root.context.CapacityUpgrade.CapacityIncrease)
-                        greyed: root.meta.TooManyBlueprints
+                        color: root.meta.TooManyBlueprints ? Theme.paleRed : Theme.inset
 
-                        PurchaseButton {
-                            objectName: "buyCapacity"
-                            context: root.context.CapacityUpgrade
-                            compact: true
-                            text: "+" + root.context.CapacityUpgrade.CapacityIncrease
-                            tooltip: root.meta.BlueprintCapTooltip
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.gapSmall
+
+                            IconLabel {
+                                objectName: "slots"
+                                Layout.fillWidth: true
+                                sprite: "Sprites/Blueprint"
+                                text: Loca.format("BlueprintSlotsUsed", root.meta.BlueprintCount, root.meta.MaxBlueprints)
+                            }
+
+                            InfoIcon { text: root.meta.BlueprintCapTooltip }
+
+                            PurchaseButton {
+                                objectName: "buyCapacity"
+                                context: root.context.CapacityUpgrade
+                                compact: true
+                                text: "+" + root.context.CapacityUpgrade.CapacityIncrease
+                            }
                         }
                     }
 
