@@ -58,6 +58,10 @@ Journey {
         tap("blueprintList/Club")
         verify(!shows("blueprintDetails/upgrade") && !shows("blueprintDetails/sell"))
         picture("blueprints-locked")
+
+        tap("loreConversion/convert")
+        verify(shows("loreConversion/levelTooLow") && shows("loreConversion/noEffect"))
+        picture("lore-conversion-early")
     }
 
     function test_aSetShowsItsOwnBlueprints() {

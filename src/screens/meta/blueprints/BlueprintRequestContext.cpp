@@ -42,8 +42,10 @@ void BlueprintRequestContext::Update(float elapsed)
 /// The shop keeps the list of events whose packs a VIP may ask for; until it has one, the trophy room's events are it.
 void BlueprintRequestContext::FollowPackEvents()
 {
-    AchievementsValues& achievements = CoreModel()->Score.Achievements;
-    if (achievements.AvailableBoosterPacks.empty()) {
+    GameModel* core = CoreModel();
+    AchievementsValues& achievements = core->Score.Achievements;
+    if (achievements.AvailableBoosterPacks.empty() && filledFor.lock().get() != core) {
+        filledFor = Ingame::Instance->CoreModel;
         achievements.ManageEventsList();
         achievements.AvailableBoosterPacks = achievements.ActiveEvents;
     }

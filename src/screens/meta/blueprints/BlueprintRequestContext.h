@@ -4,7 +4,11 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace wrenfall {
+
+class GameModel;
 
 /// A player of the highest VIP rank asks for an event's booster pack once a week. The request travels as a promotion
 /// in the core workshop's save, and the server grants the pack with the next meta data.
@@ -47,6 +51,8 @@ private:
     void FollowPackEvents();
     void OnSaved(bool success);
 
+    /// The core workshop whose list of pack events was last filled; a level-up brings a new one.
+    std::weak_ptr<const GameModel> filledFor;
     /// Seconds to the next refresh of the timer's texts.
     float refreshCountdown = 0;
 };

@@ -29,6 +29,13 @@ const QString ALL_BLUEPRINTS_ICON = u"Achievements/BlueprintScoreAchievement"_s;
 GameModel& Core() { return *Ingame::Instance->CoreModel; }
 MetaContext& Meta() { return *Ingame::Instance->MetaContext; }
 
+/// The answer may come after the game was built anew.
+void AnswerMeta(bool success)
+{
+    if (Ingame::Instance)
+        Meta().DefaultMetaRequestCallback(success);
+}
+
 bool IsDeactivated(ScoreType type)
 {
     static const QStringList NONE;
@@ -109,9 +116,8 @@ void BlueprintsContext::Update(float elapsed)
             Rebuild();
             RunSetFilter();
         }
-        const ScoreType type = ScoreTypeOfSetIndex(ActiveSetIndex);
-        if (SetScore.value() != Core().Score.GetSetScore(ScoreToTag(type)))
-            UpdateSetScore(type);
+        if (SetScore.value() != Core().Score.GetSetScore(ScoreToTag(activeSetType)))
+            UpdateSetScore(activeSetType);
         CheckUnlockedRows();
         for (BlueprintEntryContext* row : Blueprints)
             row->Update(elapsed);
@@ -268,7 +274,7 @@ void BlueprintsContext::RunSetFilter()
 {
     if (!Ingame::Instance || !Ingame::Instance->CoreModel)
         return;
-    const ScoreType type = ScoreTypeOfSetIndex(ActiveSetIndex);
+    const ScoreType type = activeSetType = ScoreTypeOfSetIndex(ActiveSetIndex);
     const QString tag = ScoreToTag(type);
     if (tag != SetName.value())
         Meta().StopBlueprintEditMode();
@@ -416,7 +422,7 @@ void BlueprintsContext::SellAllSelected()
             ids << row->Id;
     }
     MetaManager::Instance->SellBlueprints(ids, Saturate<int>(MultiSellReward),
-                                          [](bool success) { Meta().DefaultMetaRequestCallback(success); });
+                                          AnswerMeta);
 }
 
 void BlueprintsContext::OnRowPressed()
@@ -485,7 +491,7 @@ void BlueprintsContext::ExecuteMerge()
     Meta().SetTransactionInProgress(true);
     const double revenue = selection->Template->CurrentRevenue() + partner->Template->CurrentRevenue();
     MetaManager::Instance->MergeBlueprints(selection->Id, partner->Id, revenue,
-                                           [](bool success) { Meta().DefaultMetaRequestCallback(success); });
+                                           AnswerMeta);
     Meta().OnMergeBlueprintClosed();
     Meta().UpdateTooManyBlueprints();
 }

@@ -109,6 +109,8 @@ private:
     std::vector<Owned<BlueprintEntryContext>> allBlueprints;
     std::vector<BlueprintEntryContext*> lockedBlueprints;
     Owned<BlueprintEntryContext> incompleteSetEntry;
+    /// Of `ActiveSetIndex`, as of the last set filter.
+    ScoreType activeSetType = ScoreType::TotalBlueprintScore;
     int metaVersion = 0;
     int premiumVersion = 0;
     /// At most one upgrade or sale between two updates.
