@@ -363,6 +363,8 @@ void BlueprintsContext::SellSingle(BlueprintEntryContext& row)
     RecomputeScores();
 
     Select(nullptr);
+    if (CurrentSelection.value() == &row)
+        CurrentSelection = nullptr;
     std::erase(lockedBlueprints, &row);
     Blueprints.Remove(&row);
     MergeableBlueprints.Remove(&row);
