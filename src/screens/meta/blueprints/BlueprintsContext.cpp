@@ -423,8 +423,7 @@ void BlueprintsContext::SellAllSelected()
         if (row->SelectedForSell)
             ids << row->Id;
     }
-    MetaManager::Instance->SellBlueprints(ids, Saturate<int>(MultiSellReward),
-                                          AnswerMeta);
+    MetaManager::Instance->SellBlueprints(ids, Saturate<int>(MultiSellReward), AnswerMeta);
 }
 
 void BlueprintsContext::OnRowPressed()
@@ -492,8 +491,7 @@ void BlueprintsContext::ExecuteMerge()
                                    selectionLevel + partnerLevel);
     Meta().SetTransactionInProgress(true);
     const double revenue = selection->Template->CurrentRevenue() + partner->Template->CurrentRevenue();
-    MetaManager::Instance->MergeBlueprints(selection->Id, partner->Id, revenue,
-                                           AnswerMeta);
+    MetaManager::Instance->MergeBlueprints(selection->Id, partner->Id, revenue, AnswerMeta);
     Meta().OnMergeBlueprintClosed();
     Meta().UpdateTooManyBlueprints();
 }
