@@ -97,7 +97,10 @@ Item {
                                 text: Loca.format("BlueprintSlotsUsed", root.meta.BlueprintCount, root.meta.MaxBlueprints)
                             }
 
-                            InfoIcon { text: root.meta.BlueprintCapTooltip }
+                            InfoIcon {
+                                objectName: "capacityTooltip"
+                                text: root.meta.BlueprintCapTooltip
+                            }
 
                             PurchaseButton {
                                 objectName: "buyCapacity"

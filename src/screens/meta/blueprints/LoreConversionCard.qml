@@ -27,7 +27,10 @@ Inset {
                 phrase: "LoreConversionTitle"
             }
 
-            InfoIcon { text: root.meta.PointsToLoreTooltip }
+            InfoIcon {
+                objectName: "rateTooltip"
+                text: root.meta.PointsToLoreTooltip
+            }
         }
 
         RichLabel {
