@@ -72,6 +72,9 @@ void MetaManager::DiscardBoosterPack(const QString& boosterId, OnServerAnswerCal
 
 void MetaManager::ExecuteHardReset(OnServerAnswerCallback answer)
 {
+    // A guest's progress lies only on the device, and goes all the same.
+    if (storage && storage->IsGuest() && !blockCalls)
+        storage->LocalStorage.ClearLocalData();
     if (!HandleGuest(answer))
         storage->ExecuteHardReset(BlockingRoute(std::move(answer)));
 }

@@ -12,6 +12,7 @@
 #include "save/BaseStorage.h"
 #include "screens/meta/EventOverlayContext.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
@@ -108,6 +109,8 @@ void Ingame::InitCoreGame(bool reset)
         TrackNewGame();
     CoreModel = isNew ? std::make_shared<wrenfall::GameModel>() : Storage.CurrentStoreObject;
     LoadWorkshop(CoreModel, isNew || reset, CORE_GAME, Assets::LoadText(u"Factories"_s).value(), CoreGameViewContext);
+    // The blueprint rows exist before their tab is first shown.
+    MetaContext->BlueprintsContext->Update(0);
 
     // On the events tab too, the core workshop is the active one until there is another.
     if (IsInEventTab())

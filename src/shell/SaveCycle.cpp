@@ -158,6 +158,9 @@ void SaveCycle::OnSaveDone(const QString& error)
         Ingame::Instance->ShouldSave = false;
     if (error.isEmpty())
         OnSaved();
+    else if (error == LocalStorage::LOCAL_DATA_CLEARED)
+        // A hard reset deleted the files on purpose, and the game is about to end.
+        Log::Info(u"Not saved: the local data is cleared"_s);
     else
         OnFailed(error);
     playerSaveInProgress = false;

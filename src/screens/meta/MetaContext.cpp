@@ -10,8 +10,11 @@
 #include "save/UnbiasedTime.h"
 #include "screens/hub/KynContext.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
 #include "screens/meta/rating/RatingContext.h"
+#include "screens/meta/resets/HardResetContext.h"
+#include "screens/meta/resets/MetaResetPopupContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -62,6 +65,9 @@ void MetaContext::BuildScreens()
     RatingContext.Emplace(*this);
     FactoryPresetContext.Emplace();
     FriendsContext.Emplace();
+    HardResetContext.Emplace();
+    MetaResetPopupContext.Emplace(*this);
+    BlueprintsContext.Emplace(*IAPPopupContext);
     SpendConfirmationContext.Emplace();
     kynContext.Emplace(KynManager::Instance->KynUser);
 }
@@ -80,14 +86,17 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     ConversionPromoContext->Update(elapsed);
     RatingContext->Update(elapsed);
     FriendsContext->Update(elapsed);
+    HardResetContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     kynContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();
 }
 
-void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
+void MetaContext::UpdateOnMetaTabs(float elapsed)
 {
+    MetaResetPopupContext->Update(elapsed);
+    BlueprintsContext->Update(elapsed);
     FollowMetaData();
     FollowInventory();
     UpdateScores();
@@ -156,7 +165,12 @@ void MetaContext::RecreateAfterLanguageChange()
     PrivacyText = BuildPrivacyString();
 }
 
-void MetaContext::SetBlueprintEditMode(bool on) { BlueprintEditMode = on; }
+void MetaContext::SetBlueprintEditMode(bool on)
+{
+    BlueprintEditMode = on;
+    if (BlueprintsContext)
+        BlueprintsContext->SelectNoneForSell();
+}
 
 void MetaContext::OnOpenAchievements()
 {

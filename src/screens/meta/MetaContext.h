@@ -13,10 +13,16 @@ Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 Q_MOC_INCLUDE("screens/meta/friends/FriendsContext.h")
 Q_MOC_INCLUDE("screens/meta/rating/RatingContext.h")
+Q_MOC_INCLUDE("screens/meta/blueprints/BlueprintsContext.h")
+Q_MOC_INCLUDE("screens/meta/resets/HardResetContext.h")
+Q_MOC_INCLUDE("screens/meta/resets/MetaResetPopupContext.h")
 
 namespace wrenfall {
 
+class BlueprintsContext;
 class ConversionPromoContext;
+class HardResetContext;
+class MetaResetPopupContext;
 class FactoryPresetContext;
 class FriendsContext;
 class RatingContext;
@@ -36,6 +42,9 @@ class MetaContext : public wrenfall::Context {
     BOUND_CHILD(IAPPopupContext, IAPPopupContext)
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
+    BOUND_CHILD(HardResetContext, HardResetContext)
+    BOUND_CHILD(MetaResetPopupContext, MetaResetPopupContext)
+    BOUND_CHILD(BlueprintsContext, BlueprintsContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)
     /// The hub overlay.
     BOUND_CHILD(KynContext, kynContext)
@@ -129,6 +138,7 @@ public:
     Q_INVOKABLE void OnMetaResetClicked();
     Q_INVOKABLE void OnMetaResetClosed() { MetaResetPopup = false; }
     Q_INVOKABLE void OnMergeBlueprintClicked();
+    Q_INVOKABLE void OnMergeBlueprintClosed();
     void SetMergeBlueprintPopup(bool open);
     Q_INVOKABLE void OnPrivacy() { PrivacyPopup = true; }
     Q_INVOKABLE void OnClosePrivacy() { PrivacyPopup = false; }

@@ -2,7 +2,9 @@
 
 #include "meta/MetaManager.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
+#include "screens/meta/resets/HardResetContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
 
@@ -36,6 +38,7 @@ void MetaContext::OnHardResetClicked()
 {
     Close(OptionsPopup);
     HardResetPopup = true;
+    HardResetContext->OnOpened();
 }
 
 void MetaContext::OnSaveClicked()
@@ -62,6 +65,12 @@ void MetaContext::OnMergeBlueprintClicked()
         SetMergeBlueprintPopup(true);
 }
 
+void MetaContext::OnMergeBlueprintClosed()
+{
+    SetMergeBlueprintPopup(false);
+    BlueprintsContext->OnCloseMergePopup();
+}
+
 void MetaContext::SetMergeBlueprintPopup(bool open)
 {
     BlockGameInput = open;
@@ -84,7 +93,7 @@ void MetaContext::OnCloseAllPopups()
          {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup, &RatingPopup, &MetaResetPopup,
           &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
         *popup = false;
-    SetMergeBlueprintPopup(false);
+    OnMergeBlueprintClosed();
 }
 
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.

@@ -13,6 +13,20 @@ Item {
     // The dynasty's and the blueprints'
 
     PopupHolder {
+        open: root.context.MergeBlueprintPopup
+        context: root.context.BlueprintsContext
+
+        MergeBlueprintDialog {}
+    }
+
+    PopupHolder {
+        open: root.context.MetaResetPopup
+        context: root.context
+
+        MetaResetDialog {}
+    }
+
+    PopupHolder {
         open: root.context.LayoutConfirmationPopup
         context: root.context.FactoryPresetContext
 
@@ -47,6 +61,13 @@ Item {
     // The shops
 
     // The options, and what they lead to
+
+    PopupHolder {
+        open: root.context.HardResetPopup
+        context: root.context.HardResetContext
+
+        HardResetDialog {}
+    }
 
     PopupHolder {
         open: root.context.PrivacyPopup

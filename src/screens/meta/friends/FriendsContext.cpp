@@ -8,13 +8,13 @@
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "hub/client/KynRequests.h"
-#include "loca/RomanNumber.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "model/economy/FriendBoard.h"
 #include "model/records/Options.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendEntryContext.h"
 #include "screens/meta/friends/FriendRewardContext.h"
 #include "screens/meta/friends/PortraitContext.h"
@@ -311,7 +311,7 @@ void FriendsContext::UpdateRank()
         rank = options.DynastyRank();
     }
     DynastyRankNumber = rank;
-    DynastyRank = RomanNumber(rank + 1);
+    DynastyRank = BlueprintsContext::ToRomanNumber(rank + 1);
     const bool hasNextRank = rank < static_cast<int>(RANK_SCORES.size());
     ScoreToNextRank = hasNextRank ? RANK_SCORES[rank] : 0;
     ScoreToNextRankPercent = hasNextRank ? static_cast<float>(score / ScoreToNextRank) : 0;

@@ -20,6 +20,11 @@ Item {
 
             WindowTransitionHandler {
                 objectName: "blueprintsTab"
+
+                BlueprintsPage {
+                    anchors.fill: parent
+                    meta: root.context.MetaContext
+                }
             }
         }
 

@@ -4,6 +4,8 @@
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/side/AutoBuildContext.h"
 #include "screens/workshop/side/FactorText.h"
@@ -149,7 +151,11 @@ void ResearchEntry::OnEnabledChanged()
     owner.OnFactoryMinimized(Minimized ? Name.value() : QString());
 }
 
-void ResearchEntry::OnShowBlueprint() { Ingame::Instance->SetActiveGameTab(Ingame::META_TAB); }
+void ResearchEntry::OnShowBlueprint()
+{
+    Ingame::Instance->SetActiveGameTab(Ingame::META_TAB);
+    Ingame::Instance->MetaContext->BlueprintsContext->SelectBest(Name);
+}
 
 } // namespace wrenfall
 

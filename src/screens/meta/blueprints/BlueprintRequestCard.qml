@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The weekly booster pack of the highest VIP rank: the event to ask for, and the request or the time until it.
+Inset {
+    id: root
+
+    required property BlueprintRequestContext context
+
+    readonly property bool isVip: context.HasRequestRank
+    readonly property var packEvents: context.PackEvents
+
+    objectName: "packRequest"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gapSmall
+
+        RowLayout {
+            spacing: Theme.gapSmall
+
+            Picture {
+                sprite: "Sprites/VipPoints"
+                size: 20
+            }
+
+            SubHeading {
+                Layout.fillWidth: true
+                phrase: "PackRequestTitle"
+            }
+        }
+
+        Caption {
+            Layout.fillWidth: true
+            wraps: true
+            text: root.isVip ? Loca.phrase("PackRequestText") : Loca.phrase("PackRequestVipOnly")
+        }
+
+        DropDown {
+            objectName: "packEvents"
+            Layout.fillWidth: true
+            visible: root.isVip && root.context.PackEvents.length > 0
+            accessibleName: Loca.phrase("PackRequestEvent")
+            options: root.packEvents.map(name => Loca.phraseOrText(name))
+            currentIndex: root.context.ActiveSetIndex
+            onChosen: index => root.context.ActiveSetIndex = index
+        }
+
+        GameButton {
+            objectName: "requestPack"
+            Layout.fillWidth: true
+            visible: root.isVip
+            compact: true
+            phrase: "PackRequest"
+            reason: root.context.RequestAvailable ? ""
+                                                  : Loca.format("PackRequestWait", root.context.TimeValue)
+            onClicked: root.context.RequestPack()
+        }
+
+        Caption {
+            objectName: "timer"
+            Layout.fillWidth: true
+            visible: root.isVip && !root.context.TimerExpired
+            text: Loca.format("PackRequestWait", root.context.TimeValue)
+        }
+
+        GameButton {
+            objectName: "openVip"
+            Layout.fillWidth: true
+            visible: !root.isVip
+            kind: GameButton.Quiet
+            compact: true
+            phrase: "PackRequestSeeVip"
+            onClicked: root.context.OpenVIPOverlay()
+        }
+    }
+}
