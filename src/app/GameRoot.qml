@@ -16,6 +16,8 @@ Item {
         IngameScreen {}
     }
 
+    SaveLayer { main: root.context }
+
     ContextHolder {
         anchors.fill: parent
         context: root.context.LoadingContext

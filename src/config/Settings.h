@@ -58,6 +58,9 @@ struct Settings {
     QString StorePage = u"https://store.wrenfall.example/details"_s;
     /// Where letters to the support go when the build constants name no address.
     QString SupportAddress = u"support@wrenfall.example"_s;
+    QString FeedbackAddress = u"feedback@wrenfall.example"_s;
+    /// The maker's web site, under which lie the FAQ ("faq/") and the privacy statement; it ends in "/".
+    QString Website = u"https://www.wrenfall.example/"_s;
     /// Where the two invitations lead: to our other game, and to the players' community.
     QString CrossPromoLink = u"https://example.org/tidewright"_s;
     QString DiscordInviteLink = u"https://example.org/wrenfall/discord"_s;
@@ -75,9 +78,10 @@ struct Settings {
                 FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
                 FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
-                FIELD(SupportAddress), FIELD(CrossPromoLink), FIELD(DiscordInviteLink), FIELD(StorePage),
-                FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid),
-                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey), FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
+                FIELD(SupportAddress), FIELD(FeedbackAddress), FIELD(Website), FIELD(CrossPromoLink),
+                FIELD(DiscordInviteLink), FIELD(StorePage), FIELD(AttributionKey), FIELD(ConversionKey),
+                FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
+                FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

@@ -9,6 +9,7 @@
 #include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/options/OptionsContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -56,6 +57,7 @@ void MetaContext::BuildScreens()
     // The gem shop comes first: most of the others sell through it.
     IAPPopupContext.Emplace();
     ConversionPromoContext.Emplace(*IAPPopupContext);
+    OptionsContext.Emplace(*this);
     FactoryPresetContext.Emplace();
     SpendConfirmationContext.Emplace();
 }
@@ -70,6 +72,7 @@ void MetaContext::Update(float elapsed)
 void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
+    OptionsContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();

@@ -23,6 +23,25 @@ Item {
 
     // The options, and what they lead to
 
+    AudioSourceClipSetter {
+        sound: root.context.OptionsContext.Sound
+        music: root.context.OptionsContext.Music
+    }
+
+    PopupHolder {
+        open: root.context.OptionsPopup
+        context: root.context.OptionsContext
+
+        OptionsDialog { meta: root.context }
+    }
+
+    PopupHolder {
+        open: root.context.OptionsContext.ConfirmationPopup
+        context: root.context.OptionsContext
+
+        QuitConfirmation {}
+    }
+
     PopupHolder {
         open: root.context.PrivacyPopup
         context: root.context

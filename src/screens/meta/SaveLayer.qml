@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// The save and sign-in panel. It opens from the meta layer, and shows the loading screen's panel, which outlives any
+// one game.
+ContextHolder {
+    id: root
+
+    required property DrelMain main
+
+    anchors.fill: parent
+    context: main.Ingame ? main.Ingame.MetaContext : null
+
+    Item {
+        id: layer
+
+        required property MetaContext context
+
+        PopupHolder {
+            open: layer.context.SavePopup
+            context: root.main.LoadingContext.SaveContext
+
+            SaveDialog { meta: layer.context }
+        }
+    }
+}
