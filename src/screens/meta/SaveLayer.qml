@@ -1,9 +1,7 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Wrenfall
 
-// The save and sign-in panel. It opens from the meta layer, and shows the loading screen's panel, which outlives any
+// The save and sign-in panel. It opens from the meta layer and shows the loading screen's panel, which outlives any
 // one game.
 ContextHolder {
     id: root
@@ -13,16 +11,5 @@ ContextHolder {
     anchors.fill: parent
     context: main.Ingame ? main.Ingame.MetaContext : null
 
-    Item {
-        id: layer
-
-        required property MetaContext context
-
-        PopupHolder {
-            open: layer.context.SavePopup
-            context: root.main.LoadingContext.SaveContext
-
-            SaveDialog { meta: layer.context }
-        }
-    }
+    SavePopups { main: root.main }
 }
