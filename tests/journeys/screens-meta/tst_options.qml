@@ -18,12 +18,22 @@ Journey {
         openOptions()
         picture("options-game")
 
+        verify(!options.Sound && !driver.musicAudible, "a new player starts in silence")
+        takeSounds()
+        tap("options/game/tooltips")
+        compare(takeSounds(), [], "no sound while it is off")
         tap("options/game/sound")
         tap("options/game/music")
         verify(options.Sound && options.Music)
         pass(1)
         verify(driver.musicAudible, "the music plays once it is on")
-        takeSounds()
+        tap("options/game/tooltips")
+        verify(takeSounds().length > 0, "taps are heard once sound is on")
+
+        const scale = CanvasScaler.value
+        drag("options/game/scale", -300, 0)
+        verify(CanvasScaler.value < scale, "the slider shrinks the screen's elements")
+        const chosenScale = CanvasScaler.value
 
         tap("options/game/language")
         tap("options/option1")
@@ -42,6 +52,7 @@ Journey {
         passUntilRunning()
         verify(options.Sound && options.Music, "sound and music come back on")
         compare(preference("Language"), "English")
+        compare(CanvasScaler.value, chosenScale)
     }
 
     function test_thePlayerSavesAndSignsIn() {
