@@ -25,6 +25,8 @@ TEST_F(OptionsTest, ANewRecordShowsSoundAndMusicOffAndEachSwitchMarksWhatItShoul
     EXPECT_TRUE(Screen().Tooltips);
 
     Record().ChangedSinceSave = Record().ChangedSinceSaveRemote = false;
+    Screen().Update(0);
+    EXPECT_FALSE(Record().ChangedSinceSave) << "showing the record changes nothing in it";
     Screen().OnTooltipsChanged(false);
     EXPECT_TRUE(Record().ChangedSinceSave);
     EXPECT_FALSE(Record().ChangedSinceSaveRemote);

@@ -73,14 +73,14 @@ void OptionsContext::Update(float elapsed)
         return;
     Model = Ingame::Instance->Options;
     if (Model) {
-        // Each of these marks the record, so every options save writes.
-        SetSound(Model->Sound());
-        SetMusic(Model->Music());
-        SetTooltips(Model->Tooltips());
-        SetShowDependencies(Model->ShowDependencies());
-        SetShowAnimations(Model->ShowAnimations());
-        SetSaveEnergy(Model->SaveEnergy());
-        SetOneClickBuy(Model->OneClickBuy());
+        // Only the player's changes mark the record: a save of the options to the server holds the meta layer.
+        Sound = Model->Sound();
+        Music = Model->Music();
+        Tooltips = Model->Tooltips();
+        ShowDependencies = Model->ShowDependencies();
+        ShowAnimations = Model->ShowAnimations();
+        SaveEnergy = Model->SaveEnergy();
+        OneClickBuy = Model->OneClickBuy();
         SpeedUps = Model->SpeedUps;
         Buys = Model->Buys;
         Sells = Model->Sells;
