@@ -30,6 +30,8 @@ Journey {
         tap("options/game/tooltips")
         verify(takeSounds().length > 0, "taps are heard once sound is on")
 
+        scrollTo(control("options/game/saveEnergy"))
+        picture("options-game-screen")
         const scale = CanvasScaler.value
         drag("options/game/scale", -300, 0)
         verify(CanvasScaler.value < scale, "the slider shrinks the screen's elements")

@@ -59,10 +59,9 @@ OptionsContext::OptionsContext(MetaContext& meta) : meta(meta)
     if (Model)
         OnSaveEnergyChanged(Model->SaveEnergy());
 
-    const Display& display = Engine::Instance->Display;
     Resolutions = ResolutionTexts();
-    CurrentResolution = LastIndexOf(display.Resolutions, display.Size);
-    FullscreenMode = display.IsFullScreen;
+    FollowWindow();
+    FullscreenMode = Engine::Instance->Display.IsFullScreen;
 }
 
 OptionsContext::~OptionsContext() = default;
@@ -101,6 +100,7 @@ void OptionsContext::Update(float elapsed)
         }
     }
     FaqEnabled = Constants::Instance->GetRemoteBool(u"ShowFAQ"_s, true, false);
+    FollowWindow();
     UpdateSaveState();
     for (AuthProviderContext* row : AuthProviders)
         row->Update();
@@ -194,6 +194,14 @@ void OptionsContext::SetLanguageIndex(int index)
     meta.RecreateAfterLanguageChange();
     Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, newLanguage);
     CurrentLanguage = index;
+}
+
+/// The player may also resize the window by hand.
+void OptionsContext::FollowWindow()
+{
+    const Display& display = Engine::Instance->Display;
+    if (std::exchange(windowSize, display.Size) != display.Size)
+        CurrentResolution = LastIndexOf(display.Resolutions, display.Size);
 }
 
 void OptionsContext::SetResolutionIndex(int index)

@@ -122,6 +122,7 @@ public:
 
 private:
     void ApplyResolution(int index);
+    void FollowWindow();
     void UpdateSaveState();
     void ShowSaveState(DrelMain::SaveState state);
     void OpenSocialLink(const char* eventName, QStringView method) const;
@@ -133,6 +134,7 @@ private:
     /// Whether the player's save has succeeded; none while it runs.
     std::optional<bool> playerSaveSucceeded;
     bool skipFrame = false;
+    QSize windowSize;
 };
 
 } // namespace wrenfall

@@ -273,11 +273,14 @@ PopupFrame {
             onClicked: root.meta.OnPrivacy()
         }
 
-        SectionLabel { phrase: "OptionsCommunity" }
-
         RowLayout {
             objectName: "social"
             spacing: Theme.gap
+
+            SectionLabel {
+                Layout.rightMargin: Theme.gap
+                phrase: "OptionsCommunity"
+            }
 
             SocialButton { network: "Discord"; onClicked: root.context.OnDiscord() }
             SocialButton { network: "Reddit"; onClicked: root.context.OnReddit() }
