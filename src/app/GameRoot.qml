@@ -13,10 +13,8 @@ Item {
         anchors.fill: parent
         context: root.context.Ingame
 
-        IngameScreen {}
+        IngameScreen { main: root.context }
     }
-
-    SaveLayer { main: root.context }
 
     ContextHolder {
         anchors.fill: parent

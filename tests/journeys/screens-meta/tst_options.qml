@@ -105,6 +105,15 @@ Journey {
         compare(sent("").length, before, "nothing was sent")
         verify(!options.SaveInProgress)
         picture("options-offline")
+        tap("transactionMessage/ok")
+        tap("options/close")
+
+        tap("openMenu")
+        tap("menu/save")
+        tap("savePanel/save/saveNow")
+        tap("transactionMessage/ok")
+        verify(!shows("transactionMessage"), "the message lies over the panel")
+        verify(shows("savePanel"))
         backendUp()
     }
 
