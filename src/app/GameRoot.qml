@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Wrenfall
 
@@ -13,7 +15,7 @@ Item {
         anchors.fill: parent
         context: root.context.Ingame
 
-        IngameScreen {}
+        IngameScreen { main: root.context }
     }
 
     ContextHolder {

@@ -65,6 +65,7 @@ void GameWindow::FollowWindowState(Qt::WindowState state)
 {
     if (Engine::Instance->QuitRequested)
         return;
+    Engine::Instance->Display.IsFullScreen = state == Qt::WindowFullScreen;
     const bool isMinimised = state == Qt::WindowMinimized;
     game.SetPaused(isMinimised);
     if (isMinimised)
@@ -88,8 +89,9 @@ void GameWindow::Frame()
     game.Step(std::min(seconds, MAX_FRAME_SECONDS));
 
     const Engine& engine = *Engine::Instance;
-    const int interval =
-        1000 / (engine.Display.TargetFrameRate > 0 ? engine.Display.TargetFrameRate : DEFAULT_FRAME_RATE);
+    const Display& display = engine.Display;
+    const int interval = display.TargetFrameRate > 0 ? 1000 / display.TargetFrameRate
+                                                     : 1000 * std::max(display.VSyncCount, 1) / DEFAULT_FRAME_RATE;
     if (interval != frames.interval())
         frames.setInterval(interval);
 

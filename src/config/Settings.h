@@ -58,6 +58,10 @@ struct Settings {
     QString StorePage = u"https://store.wrenfall.example/details"_s;
     /// Where letters to the support go when the build constants name no address.
     QString SupportAddress = u"support@wrenfall.example"_s;
+    QString FeedbackAddress = u"feedback@wrenfall.example"_s;
+    /// The maker's web site, under which lie the FAQ ("faq/") and the privacy statement; it ends in "/". Left empty,
+    /// the backend's pages stand in for it.
+    QString Website;
     /// Where the two invitations lead: to our other game, and to the players' community.
     QString CrossPromoLink = u"https://example.org/tidewright"_s;
     QString DiscordInviteLink = u"https://example.org/wrenfall/discord"_s;
@@ -77,16 +81,25 @@ struct Settings {
 
     /// The base address for one of the hosts above; empty when playing offline.
     QString Address(const QString& host) const { return Offline ? QString() : host.isEmpty() ? BackendUrl : host; }
+    /// `Website`, or else the backend's pages; empty when there is neither.
+    QString WebsiteAddress() const
+    {
+        if (!Website.isEmpty())
+            return Website;
+        const QString backend = Address({});
+        return backend.isEmpty() ? QString() : backend + u"/pages/"_s;
+    }
 
     JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
                 FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(HubSalt), FIELD(InviteHost), FIELD(LinkDomain),
                 FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
                 FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
                 FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
-                FIELD(SupportAddress), FIELD(CrossPromoLink), FIELD(DiscordInviteLink), FIELD(StorePage),
-                FIELD(AttributionKey), FIELD(ConversionKey), FIELD(PushAppIdIos), FIELD(PushAppIdAndroid),
-                FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey), FIELD(UserPoolHost), FIELD(UserPoolRegion),
-                FIELD(UserPoolClientId), FIELD(UserPoolName), FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
+                FIELD(SupportAddress), FIELD(FeedbackAddress), FIELD(Website), FIELD(CrossPromoLink),
+                FIELD(DiscordInviteLink), FIELD(StorePage), FIELD(AttributionKey), FIELD(ConversionKey),
+                FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
+                FIELD(UserPoolHost), FIELD(UserPoolRegion), FIELD(UserPoolClientId), FIELD(UserPoolName),
+                FIELD(NewAccountVipPoints), FIELD(RemoteConstants))
 };
 
 /// Throws `Error`, naming the file and the fault; an unknown key is one.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/Text.h"
 
 #include <QSize>
+#include <QStringList>
 
 namespace wrenfall {
 
@@ -12,6 +14,8 @@ struct Display {
     static constexpr QSize MIN_SIZE{800, 480};
 
     QSize Size = START_SIZE;
+    /// The window fills the monitor.
+    bool IsFullScreen = false;
     /// 0 when it is not known.
     float Dpi = 0;
 
@@ -22,6 +26,11 @@ struct Display {
 
     /// Frames per second, set by the game; 0 is the default of 60.
     int TargetFrameRate = 0;
+    /// Without a frame rate, a frame every so many refreshes of the screen.
+    int VSyncCount = 1;
+    /// The render quality levels, lowest first, and the one in use.
+    QStringList QualityLevels{u"FASTEST"_s, u"SIMPLE"_s};
+    int QualityLevel = 1;
 };
 
 } // namespace wrenfall

@@ -120,7 +120,7 @@ public:
     void RefreshMetaManager();
 
     void Save(bool saveRemote, SaveCycle::Callback callback = {}) { Saves.Save(saveRemote, std::move(callback)); }
-    void ForceSave(bool asPlayer) { Saves.ForceSave(asPlayer); }
+    void ForceSave(bool asPlayer, SaveCycle::Callback callback = {}) { Saves.ForceSave(asPlayer, std::move(callback)); }
     bool SaveStarted() const { return Saves.SaveStarted(); }
 
     void OnApplicationPause(bool pause);

@@ -8,6 +8,7 @@ Rectangle {
     id: root
 
     required property Ingame context
+    required property DrelMain main
 
     objectName: "ingame"
     color: Theme.board
@@ -73,6 +74,13 @@ Rectangle {
         context: root.context.MetaContext
 
         MetaPopups { ingame: root.context }
+    }
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.MetaContext
+
+        SavePopups { main: root.main }
     }
 
     ContextHolder {

@@ -47,10 +47,10 @@ bool SaveCycle::SaveWithOutcome(bool saveRemote, OutcomeCallback callback)
     return false;
 }
 
-void SaveCycle::ForceSave(bool asPlayer)
+void SaveCycle::ForceSave(bool asPlayer, Callback callback)
 {
     const bool wasInProgress = std::exchange(playerSaveInProgress, true);
-    if (!Save(asPlayer))
+    if (!Save(asPlayer, std::move(callback)))
         playerSaveInProgress = wasInProgress;
     if (asPlayer)
         timeSinceLastPlayerSave = 0;

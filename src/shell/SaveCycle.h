@@ -34,8 +34,8 @@ public:
     /// False when the save is refused, which the callback also hears. `saveRemote` asks for a copy on the server.
     bool Save(bool saveRemote, Callback callback = {});
     bool SaveWithOutcome(bool saveRemote, OutcomeCallback callback);
-    /// A save whose failure the player is told of.
-    void ForceSave(bool asPlayer);
+    /// A save whose failure the player is told of. The callback hears whether it succeeded.
+    void ForceSave(bool asPlayer, Callback callback = {});
     /// Runs the timer. A save that is due and refused is asked for again in the next frame.
     void SaveIfNecessary(float delta);
     void SaveForPause(bool wasSuspended);

@@ -83,14 +83,17 @@ WebAnswer Image(const Call& call)
     return {.ContentType = "image/png", .Body = png.data()};
 }
 
-/// The few web pages that the game shows in its web view: "faq", "privacy", "promotion" and their style sheet.
+/// The maker's few web pages, which the game shows in its web view: "index", "privacy", "promotion", the help page
+/// in every language ("faq/<language>.html") and their style sheet.
 WebAnswer Page(const Call& call)
 {
-    const QString name = call.Request.Path.section(u'/', -1);
-    const bool isStyle = name.endsWith(u".css");
-    static const QRegularExpression plainName(u"^[a-z]+(\\.css)?$"_s);
-    Require(plainName.match(name).hasMatch(), "There is no such page", Status::NotFound);
-    const std::optional<QByteArray> page = Assets::Read(Format(u"hub/pages/{0}", isStyle ? name : name + u".html"_s));
+    static const QRegularExpression plainName(u"^/pages/(faq/)?([a-z]*)(\\.html|\\.css)?$"_s);
+    const QRegularExpressionMatch name = plainName.match(call.Request.Path);
+    Require(name.hasMatch(), "There is no such page", Status::NotFound);
+    const bool isStyle = name.captured(3) == u".css";
+    const QString stem = name.captured(2).isEmpty() ? u"index"_s : name.captured(2);
+    const QString file = !name.captured(1).isEmpty() ? u"faq.html"_s : stem + (isStyle ? u".css"_s : u".html"_s);
+    const std::optional<QByteArray> page = Assets::Read(u"hub/pages/"_s + file);
     Require(page.has_value(), "There is no such page", Status::NotFound);
     return {.ContentType = isStyle ? "text/css" : "text/html; charset=utf-8", .Body = *page};
 }
@@ -107,6 +110,7 @@ void AddHubRoutes(Router& router, SignInChecks signIns)
     router.Add("POST", u"/live/delete"_s, ForAccount(Delete));
     router.Add("GET", u"/images/*"_s, Image);
     router.Add("GET", u"/pages/*"_s, Page);
+    router.Add("GET", u"/pages/faq/*"_s, Page);
 
     // Nobody here studies players or pays for installs.
     router.Add("POST", u"/live/trackevent"_s, [](const Call&) { return WebAnswer::Acknowledged(); });

@@ -12,6 +12,7 @@
 #include "screens/meta/PrivacyStatement.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
+#include "screens/meta/options/OptionsContext.h"
 #include "screens/meta/rating/RatingContext.h"
 #include "screens/meta/resets/HardResetContext.h"
 #include "screens/meta/resets/MetaResetPopupContext.h"
@@ -63,6 +64,7 @@ void MetaContext::BuildScreens()
     IAPPopupContext.Emplace();
     ConversionPromoContext.Emplace(*IAPPopupContext);
     RatingContext.Emplace(*this);
+    OptionsContext.Emplace(*this);
     FactoryPresetContext.Emplace();
     FriendsContext.Emplace();
     HardResetContext.Emplace();
@@ -83,6 +85,7 @@ void MetaContext::Update(float elapsed)
 void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
+    OptionsContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
     RatingContext->Update(elapsed);
     FriendsContext->Update(elapsed);

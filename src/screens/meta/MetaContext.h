@@ -2,11 +2,13 @@
 
 #include "engine/Event.h"
 #include "engine/binding/Collection.h"
+#include "model/hub/ResourceDefinition.h"
 #include "ui/popups/BlockingFlag.h"
 
 #include <functional>
 
 Q_MOC_INCLUDE("screens/hub/KynContext.h")
+Q_MOC_INCLUDE("screens/meta/options/OptionsContext.h")
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
@@ -28,6 +30,7 @@ class FriendsContext;
 class RatingContext;
 class IAPPopupContext;
 class KynContext;
+class OptionsContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -41,6 +44,7 @@ class MetaContext : public wrenfall::Context {
     // The screens, in the order in which they are built.
     BOUND_CHILD(IAPPopupContext, IAPPopupContext)
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
+    BOUND_CHILD(OptionsContext, OptionsContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(HardResetContext, HardResetContext)
     BOUND_CHILD(MetaResetPopupContext, MetaResetPopupContext)
@@ -185,6 +189,10 @@ public:
     void OnPromotionClosed();
     /// Buys what a hub promotion offers. False when it is unknown, or the gems do not suffice.
     bool Buy(const QString& transactionId);
+    /// What the hub promotion popup shows of a resource or an item.
+    static ResourceDefinition GetResourceDefinition(const QString& resource);
+    /// The hub promotion popup is ready to be shown, or no longer.
+    void SetKynPopupAvailable(bool status) { KynPopupAvailable = status; }
     Q_INVOKABLE void OnVessaHubClicked();
 
 private:

@@ -4,6 +4,7 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
+#include "screens/meta/options/OptionsContext.h"
 #include "screens/meta/resets/HardResetContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
 #include "shell/Ingame.h"
@@ -99,8 +100,13 @@ void MetaContext::OnCloseAllPopups()
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.
 bool MetaContext::CloseTopmostPopup()
 {
-    return Close(TransactionPopup) || Close(ConversionPromoPopup) || Close(PrivacyPopup) || LayoutConfirmationPopup
-        || Close(PollfishPopup);
+    if (Close(TransactionPopup) || Close(ConversionPromoPopup) || Close(PrivacyPopup) || LayoutConfirmationPopup
+        || Close(PollfishPopup))
+        return true;
+    if (!OptionsContext->ConfirmationPopup)
+        return false;
+    OptionsContext->OnExitPopupClosed();
+    return true;
 }
 
 bool MetaContext::HandleBackButton()

@@ -3,15 +3,19 @@
 #include "analytics/Tracking.h"
 #include "engine/Log.h"
 #include "hub/KynManager.h"
+#include "loca/Localization.h"
 #include "model/records/TransactionDefinition.h"
 #include "screens/hub/KynContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/shop/deals/SpecialDeal.h"
 #include "screens/shop/gems/IAPPopupContext.h"
 #include "shell/MarlMain.h"
+#include "shop/ItemCatalogue.h"
 #include "shop/PremiumManager.h"
 #include "shop/PromotionManager.h"
 #include "ui/popups/PopupManager.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -58,7 +62,7 @@ void MetaContext::SetActivePremiumTab(const QString& tab)
 {
     ActivePremiumTab = tab;
     if (const SpecialDeal* deal = IAPPopupContext->CurrentSpecialDeal; deal && tab == u"DailyDeal")
-        PromotionManager::Instance->TrackPromoOpenedEvent(deal->ProductName);
+        PromotionManager::Instance->TrackPromoOpenedEvent(deal->RewardIdentifier().section(u'|', 0, 0));
 }
 
 void MetaContext::OnItemShopClicked(const QString& tabName, const QString& placementName)
@@ -113,6 +117,21 @@ bool MetaContext::Buy(const QString& transactionId)
     if (cost.Type == u"Premium" || cost.Type == u"Free" || cost.Type == u"Video")
         data.ExecuteTransaction(definition.TransactionId, true, true, 1);
     return true;
+}
+
+ResourceDefinition MetaContext::GetResourceDefinition(const QString& resource)
+{
+    if (resource == u"Premium")
+        return {.Icon = u"Premium"_s, .Title = u"Gems"_s, .FontIcon = u"Premium"_s};
+
+    ResourceDefinition definition{.Icon = ItemCatalogue::GetIconForItem(resource), .Title = resource};
+    static const QRegularExpression TRAILING_NUMBER(u"\\d+$"_s);
+    if (const auto number = TRAILING_NUMBER.match(resource); number.hasMatch()) {
+        const QString phrase = resource.left(number.capturedStart()) + u"Title"_s;
+        if (!PhraseOr(phrase, {}).isNull())
+            definition.Title = phrase;
+    }
+    return definition;
 }
 
 void MetaContext::OnKynUserAvailable(const KynUserPtr& user)

@@ -62,6 +62,32 @@ Item {
 
     // The options, and what they lead to
 
+    AudioSourceClipSetter {
+        sound: root.context.OptionsContext.Sound
+        music: root.context.OptionsContext.Music
+    }
+
+    PopupHolder {
+        open: root.context.OptionsPopup
+        context: root.context.OptionsContext
+
+        OptionsDialog { meta: root.context }
+    }
+
+    PopupHolder {
+        open: root.context.OptionsContext.WebViewContext.IsMobile
+        context: root.context.OptionsContext.WebViewContext
+
+        WebPagePopup {}
+    }
+
+    PopupHolder {
+        open: root.context.OptionsContext.ConfirmationPopup
+        context: root.context.OptionsContext
+
+        QuitConfirmation {}
+    }
+
     PopupHolder {
         open: root.context.HardResetPopup
         context: root.context.HardResetContext

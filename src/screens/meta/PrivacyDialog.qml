@@ -19,4 +19,10 @@ PopupFrame {
         Layout.fillWidth: true
         markup: root.context.PrivacyText
     }
+
+    LinkButton {
+        objectName: "webVersion"
+        phrase: "PrivacyWebVersion"
+        onClicked: root.context.OptionsContext.OnPrivacyClicked()
+    }
 }

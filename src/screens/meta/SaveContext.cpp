@@ -1,17 +1,30 @@
 #include "screens/meta/SaveContext.h"
 
 #include "hub/PlatformManager.h"
+#include "screens/meta/AuthProviderContext.h"
 #include "shell/DrelMain.h"
 
 namespace wrenfall {
 
-void SaveContext::Update(float)
+SaveContext::SaveContext(DrelMain& parent) : parent(parent)
+{
+    AuthMethods.Clear();
+    AuthMethods.Emplace(u"Google Play Games"_s);
+}
+
+SaveContext::~SaveContext() = default;
+
+void SaveContext::Update(float elapsed)
 {
     const PlatformManager& platform = parent.PlatformManager;
     ShowAuthPanel = platform.HasWorkingAuthMethod();
+    elapsedTime += elapsed;
     IsSignedIn = platform.IsSignedInSocial();
-    if (IsSignedIn)
+    // After a sign-out the last name stays.
+    if (IsSignedIn && platform.Username() != Username.value())
         Username = platform.Username();
+    for (AuthProviderContext* row : AuthMethods)
+        row->Update();
 }
 
 } // namespace wrenfall

@@ -1,11 +1,14 @@
 #include "screens/meta/SupportMail.h"
 
+#include "analytics/Tracking.h"
 #include "config/Constants.h"
 #include "config/Settings.h"
 #include "engine/Engine.h"
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "loca/LocaHelper.h"
+#include "loca/LocaSetup.h"
+#include "loca/Localization.h"
 #include "meta/MetaManager.h"
 #include "shop/PremiumManager.h"
 #include "ui/canvas/DpCanvasScaler.h"
@@ -68,5 +71,23 @@ QString ConstructDeviceInfo(QString bodyText)
 }
 
 QString EscapeURL(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+QString OpenFAQWithAppData(const QString& subject)
+{
+    Constants& constants = *Constants::Instance;
+    if (!constants.GetRemoteBool(u"ShowFAQ"_s, true, false)) {
+        SendEmailToSupport(subject, Phrase(u"SupportMailBody"_s));
+        return {};
+    }
+    const QString language = Preferences::Instance->GetString(LocaSetup::LANGUAGE_PREFERENCE);
+    const QString faqLanguages = constants.GetRemoteString(u"FAQLanguages"_s, true, false);
+    const QString page = !language.isEmpty() && faqLanguages.contains(language) ? language : u"English"_s;
+
+    const QString info = ConstructDeviceInfo(Phrase(u"SupportMailBody"_s));
+    const QString address = Format(u"{0}faq/{1}.html?fromApp={2}{3}", GameSettings::Instance->WebsiteAddress(),
+                                   page.toLower(), info, EscapeURL(u'\n' + subject));
+    Tracking::Manager().TrackEvent("FAQClicked", "General");
+    return address;
+}
 
 } // namespace wrenfall::SupportMail

@@ -10,5 +10,8 @@ void SendEmailToSupport(const QString& subjectText, const QString& bodyText, con
 /// The body followed by what the support needs to know of the player and the device, escaped for an address.
 QString ConstructDeviceInfo(QString bodyText);
 QString EscapeURL(const QString& text);
+/// The address of the FAQ page in the player's language, carrying the device information and the subject. With the
+/// FAQ switched off, a support mail is opened instead, and the answer is none.
+QString OpenFAQWithAppData(const QString& subject);
 
 } // namespace wrenfall::SupportMail

@@ -89,6 +89,7 @@ Journey {
         hold("factoryPanel/buy")
         releaseOn("amounts/Max")
         verify(wood.Level > 13)
+        ingame.MetaContext.OptionsContext.OnSoundOn()
         takeSounds()
         tap("factoryPanel/buy")
         compare(takeSounds(), ["Fail"])

@@ -17,6 +17,9 @@ Journey {
 
     function open(shown) {
         start()
+        // A new player's options have the sound off.
+        passUntil(() => ingame !== null, "the game to be built")
+        ingame.MetaContext.OptionsContext.OnSoundOn()
         gallery = createTemporaryObject(frame, driver, { page: shown })
         settle()
     }

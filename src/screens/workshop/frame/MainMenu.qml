@@ -118,6 +118,17 @@ Item {
             }
 
             Entry {
+                objectName: "save"
+                visible: !root.isBare
+                phrase: "FrameSave"
+                icon: "Sprites/Cloud"
+                onClicked: {
+                    root.meta.OnSaveClicked()
+                    root.closeRequested()
+                }
+            }
+
+            Entry {
                 objectName: "options"
                 phrase: "FrameOptions"
                 icon: "Sprites/Cog"

@@ -1,0 +1,91 @@
+#include "MetaScreensFixture.h"
+#include "hub/PlatformManager.h"
+#include "platform/accounts/SignInPrompt.h"
+#include "screens/meta/AuthProviderContext.h"
+#include "screens/meta/SaveContext.h"
+#include "shell/DrelMain.h"
+#include "shell/loading/LoadingContext.h"
+
+namespace wrenfall {
+namespace {
+
+using SavePanelTest = MetaScreensFixture;
+
+SaveContext& Panel() { return *DrelMain::Instance->LoadingContext->SaveContext; }
+
+TEST_F(SavePanelTest, EachProviderRowShowsItsOwnPictures)
+{
+    struct Case {
+        QString Method;
+        QString Image;
+        QString AchievementImage;
+        QString AuthName;
+    };
+    const Case cases[]{
+        {u"Google Play Games"_s, u"Sprites/games_controller"_s, u"Sprites/games_achievements"_s,
+         u"Google Play Games"_s},
+        {u"GameCenter"_s, u""_s, u"Sprites/neutral_achievements"_s, u"Game Center"_s},
+        {u"Steam"_s, u"Sprites/Steam"_s, u"Sprites/neutral_achievements"_s, u"Steam"_s},
+        {u"Facebook"_s, u"Sprites/facebook_login"_s, u""_s, u"Facebook"_s},
+        {u"Unheard of"_s, u""_s, u""_s, u""_s},
+    };
+    for (const Case& test : cases) {
+        const AuthProviderContext row(test.Method);
+        EXPECT_EQ(row.Image.value(), test.Image) << test.Method.toStdString();
+        EXPECT_EQ(row.AchievementImage.value(), test.AchievementImage) << test.Method.toStdString();
+        EXPECT_EQ(row.AuthName.value(), test.AuthName) << test.Method.toStdString();
+    }
+    EXPECT_TRUE(AuthProviderContext(u"Google+"_s).AuthName.value().contains(u"Google Play Games"_s));
+}
+
+TEST_F(SavePanelTest, TheNameFollowsTheActiveProviderAndTheOptionsListTheSameProviders)
+{
+    ASSERT_EQ(Panel().AuthMethods.Count(), 1);
+    AuthProviderContext& row = *Panel().AuthMethods[0];
+    Panel().Update(0);
+    EXPECT_TRUE(Panel().ShowAuthPanel);
+    EXPECT_FALSE(row.IsSignedIn);
+
+    const auto signIn = [this](const QString& method) {
+        DrelMain::Instance->PlatformManager.SocialSignIn(method);
+        Pass(1);
+        ASSERT_TRUE(SignInPrompt::Instance->IsPending);
+        SignInPrompt::Instance->Accept();
+        Pass(1);
+    };
+    signIn(u"Google Play Games"_s);
+    EXPECT_TRUE(row.IsSignedIn);
+    EXPECT_TRUE(Screen().AuthProviders[0]->IsSignedIn) << "the options' row follows too";
+
+    // A sign-out leaves the provider that is still signed in as the active one.
+    signIn(u"Facebook"_s);
+    DrelMain::Instance->PlatformManager.SocialSignOut(u"Facebook"_s);
+    Pass(1);
+    EXPECT_TRUE(Panel().IsSignedIn);
+    const QString name = Panel().Username;
+    EXPECT_FALSE(name.isEmpty());
+
+    // Then the hub's own sign-in is the active one, which has no name of a social account.
+    row.OnSocialSignOut();
+    Pass(1);
+    EXPECT_FALSE(row.IsSignedIn);
+    EXPECT_EQ(Panel().Username.value(), DrelMain::Instance->PlatformManager.Username());
+
+    QStringList listed;
+    for (const AuthProviderContext* provider : Screen().AuthProviders)
+        listed << provider->AuthMethod();
+    EXPECT_EQ(listed, (QStringList{u"Google Play Games"_s, u"Google+"_s})) << "neither mail nor the social network";
+}
+
+TEST_F(SavePanelTest, TheWorkshopsStandStillWhileThePanelIsOpen)
+{
+    Meta().OnSaveClicked();
+    EXPECT_TRUE(Meta().SavePopup);
+    EXPECT_FALSE(Ingame::Instance->Running);
+    Meta().OnCloseAllPopups();
+    EXPECT_FALSE(Meta().SavePopup);
+    EXPECT_TRUE(Ingame::Instance->Running);
+}
+
+} // namespace
+} // namespace wrenfall
