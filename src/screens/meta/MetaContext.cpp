@@ -76,9 +76,10 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     FactoryPresetContext->Update();
 }
 
-void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
+void MetaContext::UpdateOnMetaTabs(float elapsed)
 {
     FollowMetaData();
+    UpdateBoosterPacks(elapsed);
     FollowInventory();
     UpdateScores();
 }
@@ -95,6 +96,9 @@ void MetaContext::FollowMetaData()
         UpdateLoreConversion();
         UpdateTooManyBlueprints();
     }
+    if (const std::optional<BoosterPackMap> packs = meta.GetCurrentBoosterPacks();
+        hasChanged || (packs && packs->IsEmpty()))
+        RebuildBoosterPacks(packs);
     AvailableLore = static_cast<double>(meta.GetCurrentLore());
 }
 

@@ -2,17 +2,21 @@
 
 #include "engine/Event.h"
 #include "engine/binding/Collection.h"
+#include "model/records/BoosterPackTemplate.h"
 #include "ui/popups/BlockingFlag.h"
 
 #include <functional>
+#include <optional>
 
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
+Q_MOC_INCLUDE("screens/shop/packs/BoosterPackContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 
 namespace wrenfall {
 
+class BoosterPackContext;
 class ConversionPromoContext;
 class FactoryPresetContext;
 class IAPPopupContext;
@@ -52,6 +56,10 @@ class MetaContext : public wrenfall::Context {
     BOUND(bool, EnableFriends, true)
     /// The hint at a new booster pack. Only layouts change it.
     BOUND(bool, NewBoosterPopup, true)
+    /// The player's packs, the running event's first.
+    BOUND_LIST(BoosterPackContext, BoosterPacks)
+    /// The pack that the pack popup shows; none while it is closed.
+    BOUND_WITH_SETTER(wrenfall::BoosterPackContext*, SelectedBoosterPack, nullptr)
 
     BOUND(QString, Version)
     BOUND(bool, KynAvailable, false)
@@ -103,6 +111,9 @@ public:
     Q_INVOKABLE void StopBlueprintEditMode() { SetBlueprintEditMode(false); }
     /// The core workshop's.
     Q_INVOKABLE void OnOpenAchievements();
+    /// Shows the pack popup on the pack of that type, if the player has one and the server can be reached.
+    Q_INVOKABLE void OpenBoosterPack(const QString& typeId);
+    void SetSelectedBoosterPack(wrenfall::BoosterPackContext* pack);
 
     // Popups, in MetaContextPopups.cpp
     Q_INVOKABLE void OnOptionsClicked() { OptionsPopup = true; }
@@ -173,6 +184,8 @@ private:
     void UpdateOnMetaTabs(float elapsed);
     void FollowMetaData();
     void FollowInventory();
+    void RebuildBoosterPacks(const std::optional<BoosterPackMap>& packs);
+    void UpdateBoosterPacks(float elapsed);
     void UpdateScores();
     void UpdateLoreConversion();
     void SetBlueprintEditMode(bool on);

@@ -74,7 +74,7 @@ void MetaContext::OnCloseAllPopups()
 
     Ingame::Instance->Running = true;
     if (Close(PromotionPopup)) {
-        BlockGameInput = ItemShopPopup;
+        BlockGameInput = ItemShopPopup || SelectedBoosterPack.value();
         return;
     }
     if (OptionsPopup)
@@ -84,6 +84,7 @@ void MetaContext::OnCloseAllPopups()
           &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
         *popup = false;
     SetMergeBlueprintPopup(false);
+    SetSelectedBoosterPack(nullptr);
 }
 
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.
