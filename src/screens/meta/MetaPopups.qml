@@ -21,6 +21,13 @@ Item {
 
     // The shops
 
+    PopupHolder {
+        open: root.context.SelectedBoosterPack !== null
+        context: root.context.SelectedBoosterPack
+
+        BoosterPackPopup {}
+    }
+
     // The options, and what they lead to
 
     PopupHolder {
