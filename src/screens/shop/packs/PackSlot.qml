@@ -93,6 +93,7 @@ Card {
             onClicked: root.context.OpenRewardWithGems()
 
             StruckAmount {
+                objectName: "listPrice"
                 x: parent.width - width + Theme.gapSmall
                 y: -Theme.gap
                 visible: root.context.PriceSaleActive
