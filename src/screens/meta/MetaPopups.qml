@@ -28,6 +28,27 @@ Item {
         BoosterPackPopup {}
     }
 
+    PopupHolder {
+        open: root.context.CrossPromoPopup
+        context: root.context.IAPPopupContext
+
+        InvitationDialog { kind: "CrossPromo" }
+    }
+
+    PopupHolder {
+        open: root.context.DiscordPromoPopup
+        context: root.context.IAPPopupContext
+
+        InvitationDialog { kind: "DiscordPromo" }
+    }
+
+    PopupHolder {
+        open: root.context.ConversionPromoPopup
+        context: root.context.ConversionPromoContext
+
+        ConversionPromoDialog { onCloseRequested: root.context.OnCloseAllPopups() }
+    }
+
     // The options, and what they lead to
 
     PopupHolder {
