@@ -30,6 +30,25 @@ Journey {
         }
     }
 
+    // The festivals that a VIP player may ask a pack of, where the blueprint request will hold them.
+    Component {
+        id: vipGallery
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 420
+            height: 140
+            color: Theme.paper
+            border.color: Theme.hairline
+
+            VIPPackSetList {
+                id: sets
+                anchors.centerIn: parent
+                onChosen: index => sets.currentIndex = index
+            }
+        }
+    }
+
     function showList() {
         ingame.ActiveGameTab = "MetaGame"
         passUntil(() => ingame.MetaContext.BoosterPacks.Count > 0, "the packs")
@@ -111,5 +130,11 @@ Journey {
         list.visible = false
         control("boosterPack")
         picture("pack-event")
+        tap("boosterPack/close")
+
+        // The trophy room has not listed its festivals yet.
+        createTemporaryObject(vipGallery, driver)
+        verify(!shows("vipPackSets/EventHarvest"))
+        picture("vip-pack-sets")
     }
 }
