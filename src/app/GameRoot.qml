@@ -24,7 +24,17 @@ Item {
     }
 
     PopupLayer {
+        id: popups
+
         manager: root.context.PopupManager
+
+        ManagedPopup {
+            manager: popups.manager
+            name: "KynPopup"
+            context: root.context.Ingame?.MetaContext?.KynPopup ?? null
+
+            KynPromoPopup {}
+        }
     }
 
     AdLayer {

@@ -12,6 +12,7 @@
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
+#include "screens/shop/promo/KynPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
@@ -47,6 +48,8 @@ MetaContext::MetaContext()
     SetOutOfSyncCallback([this](bool trackException) { OutOfSyncCallback(trackException); });
     UpdateTooManyBlueprints();
     SetActivePremiumTab(u"DailyDeal"_s);
+    CreateKynPopupContextInstance();
+    subscriptions.push_back(hub.OnKynNewNews.Subscribe([this] { CreateKynPopupContextInstance(); }));
 }
 
 MetaContext::~MetaContext() { SetOutOfSyncCallback({}); }
@@ -74,6 +77,8 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();
+    if (KynPopup)
+        KynPopup->Update(elapsed);
 }
 
 void MetaContext::UpdateOnMetaTabs(float elapsed)

@@ -10,6 +10,7 @@
 
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/packs/BoosterPackContext.h")
+Q_MOC_INCLUDE("screens/shop/promo/KynPopupContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
@@ -20,6 +21,7 @@ class BoosterPackContext;
 class ConversionPromoContext;
 class FactoryPresetContext;
 class IAPPopupContext;
+class KynPopupContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -64,6 +66,8 @@ class MetaContext : public wrenfall::Context {
     BOUND(QString, Version)
     BOUND(bool, KynAvailable, false)
     BOUND(bool, KynPopupAvailable, false)
+    /// The hub's offer of the week; none until a popup campaign runs.
+    BOUND_CHILD(KynPopupContext, KynPopup)
     /// The hint that a second press of the back key quits.
     BOUND(bool, ShowQuitWithBack, false)
     BOUND_WITH_SETTER(QString, ActivePremiumTab)
@@ -175,7 +179,7 @@ public:
     void OnPromotionClicked(bool force);
     void OnPromotionClosed();
     /// Buys what a hub promotion offers. False when it is unknown, or the gems do not suffice.
-    bool Buy(const QString& transactionId);
+    bool Buy(const QString& transactionId, std::function<void(bool succeeded)> done = {});
     Q_INVOKABLE void OnVessaHubClicked();
 
 private:
@@ -184,6 +188,7 @@ private:
     void UpdateOnMetaTabs(float elapsed);
     void FollowMetaData();
     void FollowInventory();
+    void CreateKynPopupContextInstance();
     void RebuildBoosterPacks(const std::optional<BoosterPackMap>& packs);
     void UpdateBoosterPacks(float elapsed);
     void UpdateScores();

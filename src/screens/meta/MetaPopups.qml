@@ -10,6 +10,14 @@ Item {
     required property MetaContext context
     required property Ingame ingame
 
+    // The way into the hub's offer of the week, above the tabs.
+    PromoPopupButton {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 64
+        meta: root.context
+    }
+
     // The dynasty's and the blueprints'
 
     PopupHolder {
