@@ -192,8 +192,8 @@ void KynPopupContext::SetButtonText()
     } else if (cost.Type == u"Premium") {
         const ResourceDefinition gems =
             hooks.GetResourceDefinition ? hooks.GetResourceDefinition(u"Premium"_s) : ResourceDefinition();
-        ButtonText = Format(u"<sprite name=\"{0}\">{1}", gems.FontIcon.isEmpty() ? gems.Icon : gems.FontIcon,
-                            cost.Amount);
+        ButtonText =
+            Format(u"<sprite name=\"{0}\">{1}", gems.FontIcon.isEmpty() ? gems.Icon : gems.FontIcon, cost.Amount);
     } else if (cost.Type == u"Video" || cost.Type == u"Free") {
         ButtonText = PhraseOr(cost.Type, cost.Type);
     } else {

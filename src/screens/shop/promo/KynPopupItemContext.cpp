@@ -58,8 +58,7 @@ QString KynPopupItemContext::GetTitle(const TransactionDefinition& definition, I
     case ItemType::ResourcePack:
     case ItemType::Pod:
     case ItemType::InstantEvolve:
-    case ItemType::SpecialOffer:
-        return PhraseOr(phrase, {});
+    case ItemType::SpecialOffer: return PhraseOr(phrase, {});
     }
     Log::Warning(Format(u"Item type {0} not found.", static_cast<int>(type)));
     return u"Item"_s;

@@ -151,7 +151,7 @@ PopupFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.padding
-            width: Math.max(140, label.implicitWidth + 2 * Theme.gapLarge)
+            width: Math.max(200, label.implicitWidth + 2 * Theme.gapLarge)
             height: 44
             visible: root.context.IsButtonActive
             accessibleName: label.plainText
