@@ -10,11 +10,12 @@ Item {
     required property MetaContext context
     required property Ingame ingame
 
-    // The way into the hub's offer of the week, above the tabs.
+    // The way into the hub's offer of the week, under the menu.
     PromoPopupButton {
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 64
+        anchors.top: parent.top
+        anchors.topMargin: 80
+        anchors.rightMargin: Theme.padding
         meta: root.context
     }
 

@@ -40,11 +40,27 @@ Journey {
                     width: parent.width - Theme.gap
                     spacing: Theme.padding
 
-                    ContextHolder {
+                    RowLayout {
                         Layout.fillWidth: true
-                        context: gallery.shop ? gallery.shop.CurrentSpecialDeal : null
+                        spacing: Theme.padding
 
-                        SpecialDealView {}
+                        ContextHolder {
+                            Layout.fillWidth: true
+                            context: gallery.shop ? gallery.shop.CurrentSpecialDeal : null
+
+                            SpecialDealView {}
+                        }
+
+                        // The same contents as a bundle of their own.
+                        ContextHolder {
+                            objectName: "bundleCard"
+                            Layout.preferredWidth: 220
+                            visible: context !== null
+                            context: gallery.shop && gallery.shop.CurrentSpecialDeal
+                                     ? gallery.shop.CurrentSpecialDeal.Bundle : null
+
+                            BundleCard {}
+                        }
                     }
 
                     RowLayout {
@@ -94,6 +110,24 @@ Journey {
         gallery.destroy()
     }
 
+    function test_aBundleTellsWhatItsItemsAre() {
+        showDeal("NightShiftBundle")
+        const bundle = ingame.MetaContext.IAPPopupContext.CurrentSpecialDeal.Bundle
+        const shown = () => {
+            let count = 0
+            for (const list of [bundle.Items, bundle.PermaItems]) {
+                for (let i = 0; i < list.Count; ++i)
+                    count += list.ContextAt(i).Tooltip ? 1 : 0
+            }
+            return count
+        }
+        tap("bundleCard/item")
+        compare(shown(), 1)
+        picture("bundle-tooltip")
+        tap("bundleCard/item")
+        compare(shown(), 0)
+    }
+
     function test_aSaleLeadsToWhereItApplies() {
         const gallery = showDeal("TimeWarpSale")
         tap("specialDeal/saleButton")
@@ -117,5 +151,24 @@ Journey {
         verify(ingame.MetaContext.ItemShopPopup)
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
         passUntil(() => !ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to stop blinking")
+    }
+
+    function test_invitationsToLookElsewhereCanBeDeclined() {
+        play()
+        const shop = ingame.MetaContext.IAPPopupContext
+        shop.OnOpenCrossPromo()
+        control("crossPromo")
+        verify(ingame.MetaContext.BlockGameInput)
+        picture("cross-promo")
+        tap("crossPromo/decline")
+        verify(!shows("crossPromo"))
+        compare(String(preference("YUXPromoShown")), "0")
+
+        shop.OnOpenDiscordPromo()
+        control("communityPromo")
+        picture("community-promo")
+        tap("communityPromo/accept")
+        verify(!shows("communityPromo"))
+        compare(String(preference("DiscordPromoShown")), "1")
     }
 }
