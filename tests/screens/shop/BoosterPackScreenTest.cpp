@@ -144,6 +144,22 @@ TEST_F(BoosterPackScreen, AnEventPackCountsItsLastTwoDaysDownAndClosesAtTheEnd)
     EXPECT_FALSE(Meta().BlockGameInput);
 }
 
+TEST_F(BoosterPackScreen, TheGemShopOverAPackClosesAloneAndTheBoardStaysBlocked)
+{
+    ShowPacks({});
+    BoosterPackContext& pack = Open(APPRENTICE);
+    Meta().OnIAPClicked();
+    ASSERT_TRUE(Meta().PromotionPopup);
+    Meta().OnCloseAllPopups();
+    EXPECT_FALSE(Meta().PromotionPopup);
+    EXPECT_EQ(Meta().SelectedBoosterPack.value(), &pack);
+    EXPECT_TRUE(Meta().BlockGameInput);
+
+    Meta().OnCloseAllPopups();
+    EXPECT_FALSE(Meta().SelectedBoosterPack.value());
+    EXPECT_FALSE(Meta().BlockGameInput);
+}
+
 TEST_F(BoosterPackScreen, APackDoesNotOpenAtBlueprintCapacity)
 {
     ShowPacks({.Blueprints = {{u"Wood"_s, 1, 1, 249}}});
