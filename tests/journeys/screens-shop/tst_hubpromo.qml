@@ -56,4 +56,20 @@ Journey {
         passUntil(() => meta().IAPPopupContext.PremiumCurrency === 25, "the gift's gems")
         verify(!meta().KynPopupAvailable)
     }
+
+    function test_aWebOfferShowsItsPage() {
+        answer("/live/campaigns", 200, [{
+            campaignHashId: "web-offer-1", campaignid: "web-offer", startTime: 0, endTime: 4102444800,
+            campaignType: "Popup",
+            popupData: { promoURL: "https://example.org/offer?ad=[AD_ID]", title: "A Page of Offers" }
+        }])
+        playAs({})
+        waitForOffer()
+        verify(meta().KynPopup.WebViewUrl.startsWith("https://example.org/offer?ad="))
+        tap("hubPromoButton")
+        control("hubPromo/openPage")
+        picture("hub-promo-web")
+        tap("hubPromo/close")
+        verify(!shows("hubPromo"))
+    }
 }
