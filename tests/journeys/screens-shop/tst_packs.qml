@@ -122,9 +122,10 @@ Journey {
         passUntil(() => ingame.MetaContext.IAPPopupContext.PremiumCurrency === 0, "the gems spent")
     }
 
-    function test_anEventPackShowsItsTokensAndCountdown() {
+    function test_theFestivalsPackComesFirst() {
         playAs({ Event: "Review" })
         const list = showList()
+        verify(ingame.MetaContext.BoosterPacks.ContextAt(0).BoosterPackTypeId.startsWith("Event"))
         picture("pack-list-event")
         tap("boosterPacks/pack0/show")
         list.visible = false
