@@ -26,6 +26,8 @@ Item {
     }
 
     PopupLayer {
+        id: popups
+
         manager: root.context.PopupManager
 
         ManagedPopup {
@@ -40,6 +42,14 @@ Item {
             name: "CrossPromo"
 
             CrossPromoPopup {}
+        }
+
+        ManagedPopup {
+            manager: popups.manager
+            name: "KynPopup"
+            context: root.context.Ingame?.MetaContext?.KynPopup ?? null
+
+            KynPromoPopup {}
         }
     }
 

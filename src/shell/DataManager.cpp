@@ -33,13 +33,17 @@ VideoReward::~VideoReward()
         DataManager::Instance->UnregisterVideoReward(*this);
 }
 
-void DataManager::ExecuteTransaction(const QString& transactionId, bool buy, bool consume, int amount)
+void DataManager::ExecuteTransaction(const QString& transactionId, bool buy, bool consume, int amount,
+                                     std::function<void(bool succeeded)> done)
 {
     Log::Info(Format(u"MarlMain::ExecuteTransaction id: {0}, buy: {1}, consume: {2}, amount: {3}", transactionId, buy,
                      consume, amount));
     ShowTransactionInProgress(true);
-    PremiumManager::Instance->ConsumePremiumCurrency(transactionId,
-                                                     [](const QString&) { ShowTransactionInProgress(false); });
+    PremiumManager::Instance->ConsumePremiumCurrency(transactionId, [done = std::move(done)](const QString& error) {
+        ShowTransactionInProgress(false);
+        if (done)
+            done(error.isEmpty());
+    });
 }
 
 bool DataManager::ContainsTransactionDefinition(const QString& name) const

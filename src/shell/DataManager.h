@@ -18,8 +18,10 @@ public:
     /// The preference that holds the reward id of the video being shown.
     static inline const QString STARTED_VIDEO_KEY = u"StartedVideo"_s;
 
-    /// Buys the premium product of that name. The other arguments only reach the log.
-    void ExecuteTransaction(const QString& transactionId, bool buy, bool consume, int amount);
+    /// Buys the premium product of that name. The other arguments only reach the log; `done` hears whether the
+    /// spend went through.
+    void ExecuteTransaction(const QString& transactionId, bool buy, bool consume, int amount,
+                            std::function<void(bool succeeded)> done = {});
     bool ContainsTransactionDefinition(const QString& name) const;
     TransactionDefinition GetTransactionDefinition(const QString& name) const;
 

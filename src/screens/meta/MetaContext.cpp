@@ -19,6 +19,7 @@
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
+#include "screens/shop/promo/KynPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
@@ -54,6 +55,8 @@ MetaContext::MetaContext()
     SetOutOfSyncCallback([this](bool trackException) { OutOfSyncCallback(trackException); });
     UpdateTooManyBlueprints();
     SetActivePremiumTab(u"DailyDeal"_s);
+    CreateKynPopupContextInstance();
+    subscriptions.push_back(hub.OnKynNewNews.Subscribe([this] { CreateKynPopupContextInstance(); }));
 }
 
 MetaContext::~MetaContext() { SetOutOfSyncCallback({}); }
@@ -94,6 +97,8 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     kynContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
     FactoryPresetContext->Update();
+    if (KynPopup)
+        KynPopup->Update(elapsed);
 }
 
 void MetaContext::UpdateOnMetaTabs(float elapsed)
@@ -101,6 +106,7 @@ void MetaContext::UpdateOnMetaTabs(float elapsed)
     MetaResetPopupContext->Update(elapsed);
     BlueprintsContext->Update(elapsed);
     FollowMetaData();
+    UpdateBoosterPacks(elapsed);
     FollowInventory();
     UpdateScores();
 }
@@ -117,6 +123,9 @@ void MetaContext::FollowMetaData()
         UpdateLoreConversion();
         UpdateTooManyBlueprints();
     }
+    if (const std::optional<BoosterPackMap> packs = meta.GetCurrentBoosterPacks();
+        hasChanged || (packs && packs->IsEmpty()))
+        RebuildBoosterPacks(packs);
     AvailableLore = static_cast<double>(meta.GetCurrentLore());
 }
 

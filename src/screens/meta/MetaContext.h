@@ -3,13 +3,17 @@
 #include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "model/hub/ResourceDefinition.h"
+#include "model/records/BoosterPackTemplate.h"
 #include "ui/popups/BlockingFlag.h"
 
 #include <functional>
+#include <optional>
 
 Q_MOC_INCLUDE("screens/hub/KynContext.h")
 Q_MOC_INCLUDE("screens/meta/options/OptionsContext.h")
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
+Q_MOC_INCLUDE("screens/shop/packs/BoosterPackContext.h")
+Q_MOC_INCLUDE("screens/shop/promo/KynPopupContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
@@ -22,6 +26,7 @@ Q_MOC_INCLUDE("screens/meta/resets/MetaResetPopupContext.h")
 namespace wrenfall {
 
 class BlueprintsContext;
+class BoosterPackContext;
 class ConversionPromoContext;
 class HardResetContext;
 class MetaResetPopupContext;
@@ -30,6 +35,7 @@ class FriendsContext;
 class RatingContext;
 class IAPPopupContext;
 class KynContext;
+class KynPopupContext;
 class OptionsContext;
 class SpendConfirmationContext;
 struct KynUser;
@@ -75,10 +81,16 @@ class MetaContext : public wrenfall::Context {
     BOUND(bool, EnableFriends, true)
     /// The hint at a new booster pack. Only layouts change it.
     BOUND(bool, NewBoosterPopup, true)
+    /// The player's packs, the running event's first.
+    BOUND_LIST(BoosterPackContext, BoosterPacks)
+    /// The pack that the pack popup shows; none while it is closed.
+    BOUND_WITH_SETTER(wrenfall::BoosterPackContext*, SelectedBoosterPack, nullptr)
 
     BOUND(QString, Version)
     BOUND(bool, KynAvailable, false)
     BOUND(bool, KynPopupAvailable, false)
+    /// The hub's offer of the week; none until a popup campaign runs.
+    BOUND_CHILD(KynPopupContext, KynPopup)
     /// The hint that a second press of the back key quits.
     BOUND(bool, ShowQuitWithBack, false)
     BOUND_WITH_SETTER(QString, ActivePremiumTab)
@@ -126,6 +138,9 @@ public:
     Q_INVOKABLE void StopBlueprintEditMode() { SetBlueprintEditMode(false); }
     /// The core workshop's.
     Q_INVOKABLE void OnOpenAchievements();
+    /// Shows the pack popup on the pack of that type, if the player has one and the server can be reached.
+    Q_INVOKABLE void OpenBoosterPack(const QString& typeId);
+    void SetSelectedBoosterPack(wrenfall::BoosterPackContext* pack);
 
     // Popups, in MetaContextPopups.cpp
     Q_INVOKABLE void OnOptionsClicked() { OptionsPopup = true; }
@@ -188,7 +203,7 @@ public:
     void OnPromotionClicked(bool force);
     void OnPromotionClosed();
     /// Buys what a hub promotion offers. False when it is unknown, or the gems do not suffice.
-    bool Buy(const QString& transactionId);
+    bool Buy(const QString& transactionId, std::function<void(bool succeeded)> done = {});
     /// What the hub promotion popup shows of a resource or an item.
     static ResourceDefinition GetResourceDefinition(const QString& resource);
     /// The hub promotion popup is ready to be shown, or no longer.
@@ -201,6 +216,9 @@ private:
     void UpdateOnMetaTabs(float elapsed);
     void FollowMetaData();
     void FollowInventory();
+    void CreateKynPopupContextInstance();
+    void RebuildBoosterPacks(const std::optional<BoosterPackMap>& packs);
+    void UpdateBoosterPacks(float elapsed);
     void UpdateScores();
     void UpdateLoreConversion();
     void SetBlueprintEditMode(bool on);

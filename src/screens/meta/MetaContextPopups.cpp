@@ -85,7 +85,7 @@ void MetaContext::OnCloseAllPopups()
 
     Ingame::Instance->Running = true;
     if (Close(PromotionPopup)) {
-        BlockGameInput = ItemShopPopup;
+        BlockGameInput = ItemShopPopup || SelectedBoosterPack.value();
         return;
     }
     if (OptionsPopup)
@@ -95,6 +95,7 @@ void MetaContext::OnCloseAllPopups()
           &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
         *popup = false;
     OnMergeBlueprintClosed();
+    SetSelectedBoosterPack(nullptr);
 }
 
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.

@@ -102,7 +102,7 @@ void MetaContext::OnPromotionClosed()
 
 // The hub
 
-bool MetaContext::Buy(const QString& transactionId)
+bool MetaContext::Buy(const QString& transactionId, std::function<void(bool succeeded)> done)
 {
     DataManager& data = MarlMain::Instance->DataManager;
     if (!data.ContainsTransactionDefinition(transactionId))
@@ -115,7 +115,7 @@ bool MetaContext::Buy(const QString& transactionId)
         return false;
     }
     if (cost.Type == u"Premium" || cost.Type == u"Free" || cost.Type == u"Video")
-        data.ExecuteTransaction(definition.TransactionId, true, true, 1);
+        data.ExecuteTransaction(definition.TransactionId, true, true, 1, std::move(done));
     return true;
 }
 

@@ -26,6 +26,11 @@ Item {
         if (showing || url === "" || url.startsWith("data:text"))
             return
         openedUrl = url
+        // The page needs a renderer that draws on the graphics card; without one, the system's browser shows it.
+        if (GraphicsInfo.api === GraphicsInfo.Software) {
+            openedOutside = bridge.openOutside(openedUrl)
+            return
+        }
         showing = true
         loaded = !waitsForPage
         if (mutesGame)
@@ -33,6 +38,7 @@ Item {
     }
 
     function close() {
+        openedOutside = false
         if (!showing)
             return
         showing = false
@@ -42,6 +48,7 @@ Item {
     }
 
     property bool loaded: true
+    property bool openedOutside: false
 
     WebMessageBridge {
         id: bridge
@@ -66,8 +73,8 @@ Item {
                 item.url = root.openedUrl
             } else if (status === Loader.Error) {
                 // Without the web view, the system's browser shows the page.
-                bridge.openOutside(root.openedUrl)
-                root.close()
+                root.openedOutside = bridge.openOutside(root.openedUrl)
+                root.loaded = true
             }
         }
     }
@@ -83,5 +90,14 @@ Item {
     Spinner {
         anchors.centerIn: parent
         visible: root.showing && !root.loaded
+    }
+
+    EmptyState {
+        objectName: "openedOutside"
+        anchors.centerIn: parent
+        visible: root.openedOutside
+        sprite: "Sprites/News"
+        title: Loca.phrase("WebPageOutside")
+        text: Loca.phrase("WebPageOutsideText")
     }
 }

@@ -116,10 +116,12 @@ Item {
                         context: root.context.BlueprintRequest
                     }
 
-                    // The booster packs' list goes here.
-                    ColumnLayout {
-                        objectName: "packListSlot"
+                    SectionLabel { phrase: "BoosterPacks" }
+
+                    BoosterPackList {
                         Layout.fillWidth: true
+                        Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 60 + 60
+                        context: root.meta
                     }
                 }
             }

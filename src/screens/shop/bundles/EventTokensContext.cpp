@@ -12,7 +12,11 @@ EventTokensContext::EventTokensContext(BundleContext& bundle, std::shared_ptr<co
 {
 }
 
-void EventTokensContext::OnOpenBoosterPack() { OnTooltip(); }
+void EventTokensContext::OnOpenBoosterPack()
+{
+    if (boosterTemplate)
+        Ingame::Instance->MetaContext->OpenBoosterPack(boosterTemplate->TokenIcon);
+}
 
 } // namespace wrenfall
 

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// A package of gems: its picture, its gems, what it gives beyond the usual rate, and its store price.
+Card {
+    id: root
+
+    required property GemPackageEntry context
+
+    padding: Theme.gap
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gapSmall
+
+        Chip {
+            objectName: "extraBadge"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.context.ExtraBadge !== ""
+            color: root.context.BadgeColor
+            text: Loca.phraseOrText(root.context.ExtraBadge)
+        }
+
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: 56
+            sprite: root.context.PackImage !== "" ? root.context.PackImage : "Sprites/Premium"
+        }
+
+        IconLabel {
+            objectName: "gems"
+            Layout.alignment: Qt.AlignHCenter
+            sprite: "Premium"
+            text: Loca.grouped(root.context.FinalRewardAmount)
+        }
+
+        DealValueBadge {
+            Layout.alignment: Qt.AlignHCenter
+            context: root.context
+        }
+
+        Spacer {}
+
+        StorePriceButton {
+            Layout.fillWidth: true
+            compact: true
+            context: root.context
+        }
+    }
+}

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wrenfall
+
+// The player's booster packs. A tap opens one in the pack popup.
+PooledList {
+    id: root
+
+    required property MetaContext context
+
+    objectName: "boosterPacks"
+    model: context.BoosterPacks
+    rowHeight: 60
+    emptySprite: "Sprites/TokenApprentice"
+    emptyTitle: Loca.phrase("BoosterPackNone")
+    emptyText: Loca.phrase("BoosterPackNoneText")
+
+    ListRow {
+        id: row
+
+        required property BoosterPackContext context
+        required property int index
+
+        objectName: "pack" + index
+        icon: context.TokenIcon
+        title: context.BoosterPackName
+        caption: context.RemainingTime !== "" ? context.RemainingTime
+                 : Loca.format("BoosterPackHiddenFormat", context.TokensToOpenAll)
+        greyed: !context.IsEnabled
+
+        IconLabel {
+            objectName: "tokens"
+            sprite: row.context.TokenIcon
+            text: Loca.grouped(row.context.Tokens)
+        }
+
+        GameButton {
+            objectName: "show"
+            compact: true
+            phrase: "BoosterPackShow"
+            onClicked: row.context.OpenBoosterPack()
+        }
+    }
+}

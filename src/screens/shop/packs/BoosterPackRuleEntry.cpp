@@ -1,0 +1,27 @@
+#include "screens/shop/packs/BoosterPackRuleEntry.h"
+
+#include "loca/Localization.h"
+#include "model/records/BoosterPackTemplate.h"
+#include "screens/shop/packs/BlueprintItemContext.h"
+#include "screens/shop/packs/BoosterPackContext.h"
+#include "screens/shop/packs/PackOdds.h"
+
+namespace wrenfall {
+namespace {
+
+QString TagName(const QString& tag) { return PhraseOr(u"Tag"_s + tag, PhraseOr(tag + u"SetAchievementBonus"_s, tag)); }
+
+} // namespace
+
+BoosterPackRuleEntry::BoosterPackRuleEntry(BoosterPackContext& pack, const BoosterPackRule& rule) : Count(rule.Amount)
+{
+    const QString format = PhraseOr(rule.Tag + u"RuleFormat"_s, Phrase(u"DefaultRuleFormat"_s));
+    Text = Format(format, rule.Amount, TagName(rule.Tag));
+    for (const FactoryTemplate* factory : pack.Odds().Candidates(rule))
+        BlueprintItems.Emplace(pack, *factory);
+    Found = pack.Odds().CountFound(pack.Template(), rule);
+}
+
+} // namespace wrenfall
+
+#include "moc_BoosterPackRuleEntry.cpp"

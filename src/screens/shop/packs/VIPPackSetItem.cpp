@@ -1,0 +1,3 @@
+#include "screens/shop/packs/VIPPackSetItem.h"
+
+#include "moc_VIPPackSetItem.cpp"

@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Journeys
+import Wrenfall
+
+Journey {
+    name: "Deals"
+
+    // The deal as the gem shop will hold it, the offer icon beside it, and the gem packages below.
+    Component {
+        id: dealGallery
+
+        Rectangle {
+            id: gallery
+
+            // Gone when the game quits.
+            property var game
+            readonly property IAPPopupContext shop: game && game.MetaContext ? game.MetaContext.IAPPopupContext : null
+
+            anchors.fill: parent
+            anchors.topMargin: 72
+            anchors.bottomMargin: 60
+            color: Theme.paper
+
+            ContextHolder {
+                x: Theme.padding
+                y: Theme.padding
+                context: gallery.shop
+
+                OnScreenOffer {}
+            }
+
+            ScrollArea {
+                anchors.fill: parent
+                anchors.leftMargin: 96
+                anchors.margins: Theme.padding
+
+                ColumnLayout {
+                    width: parent.width - Theme.gap
+                    spacing: Theme.padding
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.padding
+
+                        ContextHolder {
+                            Layout.fillWidth: true
+                            context: gallery.shop ? gallery.shop.CurrentSpecialDeal : null
+
+                            SpecialDealView {}
+                        }
+
+                        // The same contents as a bundle of their own.
+                        ContextHolder {
+                            objectName: "bundleCard"
+                            Layout.preferredWidth: 220
+                            visible: context !== null
+                            context: gallery.shop && gallery.shop.CurrentSpecialDeal
+                                     ? gallery.shop.CurrentSpecialDeal.Bundle : null
+
+                            BundleCard {}
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap
+
+                        PooledRepeater {
+                            model: gallery.shop ? gallery.shop.GemPackages : null
+
+                            GemPackageCard {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    function showDeal(deal) {
+        playAs({ Gems: 100, Deal: deal })
+        passUntil(() => ingame.MetaContext.IAPPopupContext.CurrentSpecialDeal !== null, "the deal " + deal)
+        const gallery = createTemporaryObject(dealGallery, driver, { game: ingame })
+        control("specialDeal")
+        return gallery
+    }
+
+    function test_eachKindOfDealShowsItself_data() {
+        return [{ tag: "StarterPackage" }, { tag: "NightShiftBundle" }, { tag: "TimeWarpSale" }, { tag: "Offerwall" },
+                { tag: "FreeGemsContest" }, { tag: "FastForward2" }, { tag: "GemSale" }]
+    }
+
+    function test_eachKindOfDealShowsItself(data) {
+        showDeal(data.tag)
+        verify(shows("onScreenOffer"))
+        picture("deal-" + data.tag)
+    }
+
+    function test_aPackageDealIsBoughtForItsPrice() {
+        const gallery = showDeal("NightShiftBundle")
+        verify(shows("specialDeal/bundle/item"))
+        tap("specialDeal/buy")
+        if (shows("spendConfirmation"))
+            tap("spendConfirmation/confirm")
+        passUntil(() => ingame.MetaContext.IAPPopupContext.PremiumCurrency === 40, "the bundle paid")
+        gallery.destroy()
+    }
+
+    function test_aBundleTellsWhatItsItemsAre() {
+        showDeal("NightShiftBundle")
+        const bundle = ingame.MetaContext.IAPPopupContext.CurrentSpecialDeal.Bundle
+        const shown = () => {
+            let count = 0
+            for (const list of [bundle.Items, bundle.PermaItems]) {
+                for (let i = 0; i < list.Count; ++i)
+                    count += list.ContextAt(i).Tooltip ? 1 : 0
+            }
+            return count
+        }
+        tap("bundleCard/item")
+        compare(shown(), 1)
+        picture("bundle-tooltip")
+        tap("bundleCard/item")
+        compare(shown(), 0)
+    }
+
+    function test_aSaleLeadsToWhereItApplies() {
+        const gallery = showDeal("TimeWarpSale")
+        tap("specialDeal/saleButton")
+        verify(ingame.MetaContext.ItemShopPopup)
+        compare(ingame.MetaContext.ActivePremiumTab, "TimeWarp")
+        gallery.destroy()
+    }
+
+    function test_theOfferWallDealOpensTheOfferWall() {
+        const gallery = showDeal("Offerwall")
+        tap("specialDeal/saleButton")
+        gallery.visible = false
+        control("offerWall")
+        picture("deal-offer-wall")
+    }
+
+    function test_theOfferIconOpensTheDeal() {
+        showDeal("TimeWarpSale")
+        passUntil(() => ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to blink")
+        tap("onScreenOffer")
+        verify(ingame.MetaContext.ItemShopPopup)
+        compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
+        passUntil(() => !ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to stop blinking")
+    }
+
+    function test_invitationsToLookElsewhereCanBeDeclined() {
+        play()
+        const shop = ingame.MetaContext.IAPPopupContext
+        shop.OnOpenCrossPromo()
+        control("crossPromo")
+        verify(ingame.MetaContext.BlockGameInput)
+        picture("cross-promo")
+        tap("crossPromo/decline")
+        verify(!shows("crossPromo"))
+        compare(String(preference("YUXPromoShown")), "0")
+
+        shop.OnOpenDiscordPromo()
+        control("communityPromo")
+        picture("community-promo")
+        tap("communityPromo/accept")
+        verify(!shows("communityPromo"))
+        compare(String(preference("DiscordPromoShown")), "1")
+    }
+}

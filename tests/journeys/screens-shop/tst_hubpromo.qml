@@ -1,0 +1,76 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "HubPromo"
+
+    function meta() { return ingame.MetaContext }
+
+    function waitForOffer() {
+        passUntil(() => meta().KynPopupAvailable, "the hub's offer", 60)
+        settle()
+    }
+
+    function test_aOneTimeOfferIsCollectedOnce() {
+        playAs({ Gems: 5 })
+        waitForOffer()
+        tap("hubPromoButton")
+        control("hubPromo/collect")
+        picture("hub-promo")
+
+        tap("hubPromo/collect")
+        passUntil(() => meta().IAPPopupContext.PremiumCurrency === 25, "the gift's gems")
+        verify(!shows("hubPromo"))
+        verify(!meta().KynPopupAvailable)
+        verify(!shows("hubPromoButton"))
+
+        // The gift is not offered again; the week's offer may take its place.
+        const gift = "A Welcome Gift"
+        restart()
+        passUntilRunning()
+        pass(5)
+        verify(!meta().KynPopupAvailable || meta().KynPopup.Title !== gift, meta().KynPopup?.Title)
+        if (meta().KynPopupAvailable) {
+            tap("hubPromoButton")
+            picture("hub-promo-week")
+        }
+    }
+
+    function test_anOfferWhosePaymentFailsStaysOnOffer() {
+        playAs({ Gems: 5 })
+        waitForOffer()
+        answer("purchaseitem", 500, "")
+        tap("hubPromoButton")
+        tap("hubPromo/collect")
+        passUntil(() => !meta().TransactionInProgress, "the refusal")
+        settle()
+        verify(meta().KynPopupAvailable)
+        verify(meta().IAPPopupContext.PremiumCurrency === 5)
+        picture("hub-promo-refused")
+
+        forget("purchaseitem")
+        if (shows("transactionMessage"))
+            tap("transactionMessage/close")
+        tap("hubPromoButton")
+        tap("hubPromo/collect")
+        passUntil(() => meta().IAPPopupContext.PremiumCurrency === 25, "the gift's gems")
+        verify(!meta().KynPopupAvailable)
+    }
+
+    function test_aWebOfferShowsItsPage() {
+        answer("/live/campaigns", 200, [{
+            campaignHashId: "web-offer-1", campaignid: "web-offer", startTime: 0, endTime: 4102444800,
+            campaignType: "Popup",
+            popupData: { promoURL: "http://127.0.0.1:9/offer?ad=[AD_ID]", title: "A Page of Offers" }
+        }])
+        playAs({})
+        waitForOffer()
+        verify(meta().KynPopup.WebViewUrl.startsWith("http://127.0.0.1:9/offer?ad="))
+        tap("hubPromoButton")
+        // Drawn by software, the page goes to the browser.
+        control("hubPromo/promoPage/openedOutside")
+        picture("hub-promo-web")
+        tap("hubPromo/close")
+        verify(!shows("hubPromo"))
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import Journeys
+import Wrenfall
+
+Journey {
+    name: "Packs"
+
+    // The pack list, where the blueprints tab will hold it.
+    Component {
+        id: packList
+
+        Rectangle {
+            id: gallery
+
+            // Gone when the game quits.
+            property var game
+
+            anchors.fill: parent
+            anchors.topMargin: 72
+            anchors.bottomMargin: 60
+            color: Theme.paper
+
+            ContextHolder {
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                context: gallery.game ? gallery.game.MetaContext : null
+
+                BoosterPackList {}
+            }
+        }
+    }
+
+    // The festivals that a VIP player may ask a pack of, where the blueprint request will hold them.
+    Component {
+        id: vipGallery
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 420
+            height: 140
+            color: Theme.paper
+            border.color: Theme.hairline
+
+            VIPPackSetList {
+                id: sets
+                anchors.centerIn: parent
+                onChosen: index => sets.currentIndex = index
+            }
+        }
+    }
+
+    function showList() {
+        ingame.ActiveGameTab = "MetaGame"
+        passUntil(() => ingame.MetaContext.BoosterPacks.Count > 0, "the packs")
+        return createTemporaryObject(packList, driver, { game: ingame })
+    }
+
+    function packIndex(typeId) {
+        const packs = ingame.MetaContext.BoosterPacks
+        for (let i = 0; i < packs.Count; ++i) {
+            if (packs.ContextAt(i).BoosterPackTypeId === typeId)
+                return i
+        }
+        fail("No pack " + typeId)
+    }
+
+    function selected() { return ingame.MetaContext.SelectedBoosterPack }
+
+    function waitForAnswer() {
+        passUntil(() => !ingame.MetaContext.TransactionInProgress, "the server's answer")
+        settle()
+    }
+
+    function test_aPackOpensSlotBySlotAndAllAtOnce() {
+        playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
+        const list = showList()
+        picture("pack-list")
+        tap("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        list.visible = false
+        control("boosterPack")
+        picture("pack")
+
+        tap("boosterPack/slot4/open")
+        waitForAnswer()
+        verify(!selected().Rewards.ContextAt(4).IsStillHidden)
+        compare(selected().Tokens, 9)
+        picture("pack-one-open")
+
+        tap("boosterPack/odds")
+        waitForAnswer()
+        control("packOdds/odds")
+        picture("pack-odds")
+        tap("packOdds/close")
+        verify(!shows("packOdds"))
+
+        tap("boosterPack/openAll")
+        waitForAnswer()
+        verify(!shows("boosterPack/openAll"))
+        compare(selected().Tokens, 1)
+        picture("pack-all-open")
+
+        tap("boosterPack/discard")
+        waitForAnswer()
+        compare(selected().TokensToOpenAll, 9)
+        tap("boosterPack/close")
+        verify(!shows("boosterPack"))
+        verify(!ingame.MetaContext.BlockGameInput)
+    }
+
+    function test_aSlotForGemsIsChargedAtTheSalePrice() {
+        playAs({ Gems: 3, Event: "Running", Deal: "BlueprintSale", VipPoints: 500 })
+        const list = showList()
+        tap("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        list.visible = false
+        verify(control("boosterPack/slot0/openWithGems/listPrice").visible)
+        picture("pack-sale")
+        tap("boosterPack/slot0/openWithGems")
+        if (shows("spendConfirmation"))
+            tap("spendConfirmation/confirm")
+        waitForAnswer()
+        verify(!selected().Rewards.ContextAt(0).IsStillHidden)
+        passUntil(() => ingame.MetaContext.IAPPopupContext.PremiumCurrency === 0, "the gems spent")
+    }
+
+    function test_theFestivalsPackComesFirst() {
+        playAs({ Event: "Review" })
+        const list = showList()
+        verify(ingame.MetaContext.BoosterPacks.ContextAt(0).BoosterPackTypeId.startsWith("Event"))
+        picture("pack-list-event")
+        tap("boosterPacks/pack0/show")
+        list.visible = false
+        control("boosterPack")
+        picture("pack-event")
+        tap("boosterPack/close")
+
+        // The trophy room has not listed its festivals yet.
+        createTemporaryObject(vipGallery, driver)
+        verify(!shows("vipPackSets/EventHarvest"))
+        picture("vip-pack-sets")
+    }
+}
