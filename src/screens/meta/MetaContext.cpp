@@ -12,6 +12,7 @@
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
+#include "screens/shop/items/ItemShopContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/side/FactoryPresetContext.h"
@@ -55,6 +56,7 @@ void MetaContext::BuildScreens()
 {
     // The gem shop comes first: most of the others sell through it.
     IAPPopupContext.Emplace();
+    ItemShopContext.Emplace(*IAPPopupContext);
     ConversionPromoContext.Emplace(*IAPPopupContext);
     FactoryPresetContext.Emplace();
     SpendConfirmationContext.Emplace();
@@ -70,6 +72,7 @@ void MetaContext::Update(float elapsed)
 void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
+    ItemShopContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
     SpendConfirmationContext->Update(elapsed);
     KynAvailable = !UnbiasedTime::Instance->Failed();
@@ -143,6 +146,7 @@ void MetaContext::UpdateTooManyBlueprints()
 void MetaContext::RecreateAfterLanguageChange()
 {
     IAPPopupContext->ClearDeals();
+    ItemShopContext.Emplace(*IAPPopupContext);
     PrivacyText = BuildPrivacyString();
 }
 

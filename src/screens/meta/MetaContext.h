@@ -9,6 +9,7 @@
 Q_MOC_INCLUDE("screens/shop/SpendConfirmationContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
+Q_MOC_INCLUDE("screens/shop/items/ItemShopContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 
 namespace wrenfall {
@@ -16,6 +17,7 @@ namespace wrenfall {
 class ConversionPromoContext;
 class FactoryPresetContext;
 class IAPPopupContext;
+class ItemShopContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -28,6 +30,7 @@ class MetaContext : public wrenfall::Context {
 
     // The screens, in the order in which they are built.
     BOUND_CHILD(IAPPopupContext, IAPPopupContext)
+    BOUND_CHILD(ItemShopContext, ItemShopContext)
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)
     BOUND_CHILD(SpendConfirmationContext, SpendConfirmationContext)

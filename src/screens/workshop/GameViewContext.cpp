@@ -2,6 +2,7 @@
 
 #include "config/Constants.h"
 #include "model/GameModel.h"
+#include "screens/shop/speed/BonusSelectionContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/money/MoneyContext.h"
@@ -61,6 +62,7 @@ void GameViewContext::BuildPanels()
     ResearchContext.Emplace(*Model, *this);
     MultiplierContext.Emplace(Model->BonusManager, *this);
     PopupContext.Emplace(*Model, *this);
+    BonusSelectionContext.Emplace(*Model);
     FTUEContext.Emplace(Model->FTUEManager);
 }
 
@@ -82,6 +84,7 @@ void GameViewContext::UpdatePanels(float elapsed)
     AutoBuildContext->Update(elapsed);
     VendorContext->Update(elapsed);
     ResearchContext->Update(elapsed);
+    BonusSelectionContext->Update(elapsed);
     MultiplierContext->Update(elapsed);
     PopupContext->Update(elapsed);
     FTUEContext->Update(elapsed);
