@@ -21,6 +21,21 @@ Item {
 
     // The shops
 
+    PopupHolder {
+        open: root.context.ItemShopPopup
+        context: root.context
+
+        ItemShopDialog {}
+    }
+
+    // The gem shop may lie over the item shop.
+    PopupHolder {
+        open: root.context.PromotionPopup
+        context: root.context
+
+        GemShopDialog {}
+    }
+
     // The options, and what they lead to
 
     PopupHolder {

@@ -20,8 +20,7 @@ bool IsEventRunning()
 
 } // namespace
 
-BaseItemEntry::BaseItemEntry(PremiumTabContext& tab, const QString& itemName)
-    : ItemName(itemName), parent(tab)
+BaseItemEntry::BaseItemEntry(PremiumTabContext& tab, const QString& itemName) : ItemName(itemName), parent(tab)
 {
     ItemTitle = PhraseOr(itemName, itemName);
 }

@@ -98,9 +98,8 @@ ItemShopContext::ItemShopContext(IAPPopupContext& gemShop) : iapContext(gemShop)
     LorePackTabWrapper.Emplace(*LorePackTab);
 
     ApplyInventory();
-    for (PremiumTabContext* tab :
-         {TimeWarpTab.Get(), ClickBoosterTab.Get(), VendorBoosterTab.Get(), ResearchBoosterTab.Get(),
-          OfflineBoosterTab.Get(), SpeedBoosterTab.Get()})
+    for (PremiumTabContext* tab : {TimeWarpTab.Get(), ClickBoosterTab.Get(), VendorBoosterTab.Get(),
+                                   ResearchBoosterTab.Get(), OfflineBoosterTab.Get(), SpeedBoosterTab.Get()})
         WorkshopTabTypes.Add(tab);
     DynastyTabTypes.Add(LorePackTab.Get());
 
@@ -129,8 +128,8 @@ PremiumTabContext& ItemShopContext::SetUpBoosterTab(Child<PremiumTabContext>& ta
             placement = name;
     }
 
-    PremiumTabContext& made = tab.Emplace(iapContext, tabName, family.Items, family.Icons, tabName + u"Video"_s,
-                                          placement);
+    PremiumTabContext& made =
+        tab.Emplace(iapContext, tabName, family.Items, family.Icons, tabName + u"Video"_s, placement);
     for (BaseItemEntry* entry : EntriesOf(made)) {
         const QString text = BonusTimeText(RewardOf(entry->ItemName) * MINUTE, sign);
         entry->CoreButtonInfo = text;
@@ -165,9 +164,9 @@ void ItemShopContext::Update(float elapsed)
     lastTimerUpdates = isTick ? 0 : gathered;
 
     const Ingame& ingame = *Ingame::Instance;
-    const bool wasEventTab = std::exchange(isEventTab, ingame.GameViewContext.value() != nullptr
-                                                           && ingame.GameViewContext.value()
-                                                                  == ingame.EventGameViewContext.Get());
+    const bool wasEventTab = std::exchange(isEventTab,
+                                           ingame.GameViewContext.value() != nullptr
+                                               && ingame.GameViewContext.value() == ingame.EventGameViewContext.Get());
     const bool isSwitch = wasEventTab != isEventTab;
 
     PremiumCurrency = PremiumManager::CurrentPremiumCurrency();
@@ -200,8 +199,8 @@ void ItemShopContext::Update(float elapsed)
 void ItemShopContext::ShowMoneyPerMinute(bool isEventWorkshop, bool isSwitch)
 {
     const Ingame& ingame = *Ingame::Instance;
-    const double perMinute = MoneyPerMinuteOf(isEventWorkshop ? ingame.EventGameViewContext.Get()
-                                                              : ingame.CoreGameViewContext.Get());
+    const double perMinute =
+        MoneyPerMinuteOf(isEventWorkshop ? ingame.EventGameViewContext.Get() : ingame.CoreGameViewContext.Get());
     double& stored = isEventWorkshop ? eventMoneyPerMinute : coreMoneyPerMinute;
     if (!isSwitch && perMinute == stored)
         return;
@@ -225,7 +224,7 @@ void ItemShopContext::ShowMoneyPerMinute(bool isEventWorkshop, bool isSwitch)
         (isEventWorkshop ? entry->EventButtonInfo : entry->CoreButtonInfo) =
             value > 0 ? u"+"_s + MoneyText(value) : QString();
         entry->ShopInfoLabel = entry->ItemTitle + u"\n<color=#76b600>"_s
-                             + (showsCore ? entry->CoreButtonInfo : entry->EventButtonInfo) + u"</color>"_s;
+            + (showsCore ? entry->CoreButtonInfo : entry->EventButtonInfo) + u"</color>"_s;
     }
 }
 
@@ -246,10 +245,9 @@ void ItemShopContext::ShowBonusTimes()
 {
     const Ingame& ingame = *Ingame::Instance;
     const bool isEvent = ShownWorkshop::IsEvent();
-    for (PremiumTabContextWrapper* view :
-         {ClickBoosterTabTimeRemaining.Get(), OfflineBoosterTabTimeRemaining.Get(),
-          ResearchBoosterTabTimeRemaining.Get(), VendorBoosterTabTimeRemaining.Get(),
-          SpeedBoosterTabTimeRemaining.Get()}) {
+    for (PremiumTabContextWrapper* view : {ClickBoosterTabTimeRemaining.Get(), OfflineBoosterTabTimeRemaining.Get(),
+                                           ResearchBoosterTabTimeRemaining.Get(), VendorBoosterTabTimeRemaining.Get(),
+                                           SpeedBoosterTabTimeRemaining.Get()}) {
         const QString& bonus = view->Tab().ShortTitle;
         const double core = SecondsLeftIn(ingame.CoreModel.get(), bonus);
         view->QuickAccessCoreDefaultValue = BonusTimeText(core, u' ');

@@ -82,8 +82,8 @@ public:
     static int CalcLoreForReward(int reward);
 
 private:
-    PremiumTabContext& SetUpBoosterTab(Child<PremiumTabContext>& tab, const QString& tabName,
-                                       const ItemFamily& family, bool withUpgrade, QChar sign);
+    PremiumTabContext& SetUpBoosterTab(Child<PremiumTabContext>& tab, const QString& tabName, const ItemFamily& family,
+                                       bool withUpgrade, QChar sign);
     void ApplyInventory();
     void ShowMoneyPerMinute(bool isEventWorkshop, bool isSwitch);
     void ShowLorePacks();

@@ -14,6 +14,7 @@ class PersistentEntry : public wrenfall::GemPurchaseRewardContext {
     /// What the purchase adds: 0.5 is +50 %.
     BOUND(double, PercentChange, 0)
     BOUND(QString, Icon)
+    Q_PROPERTY(QString BaseName MEMBER BaseName CONSTANT)
 
 public:
     PersistentEntry(IAPPopupContext& gemShop, const QString& baseName);

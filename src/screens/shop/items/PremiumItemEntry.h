@@ -25,8 +25,7 @@ class PremiumItemEntry : public wrenfall::BaseItemEntry {
     BOUND_CHILD(PremiumItemPurchaseContext, PurchaseItemContext)
 
 public:
-    PremiumItemEntry(PremiumTabContext& tab, IAPPopupContext& gemShop, const QString& productName,
-                     const QString& icon);
+    PremiumItemEntry(PremiumTabContext& tab, IAPPopupContext& gemShop, const QString& productName, const QString& icon);
     ~PremiumItemEntry() override;
 
     int GemPrice() const override;

@@ -6,8 +6,8 @@
 namespace wrenfall {
 
 RequestVIPBoosterButton::RequestVIPBoosterButton()
-    : frames(FrameLoop::Instance->EveryFrame(
-        [this](float) { Interactable = PremiumManager::GetVIPRank() >= LOWEST_RANK; }))
+    : frames(
+        FrameLoop::Instance->EveryFrame([this](float) { Interactable = PremiumManager::GetVIPRank() >= LOWEST_RANK; }))
 {
 }
 

@@ -11,4 +11,13 @@ Item {
     required property Ingame ingame
 
     readonly property PopupContext popups: context.PopupContext
+
+    PopupHolder {
+        open: root.popups.SpeedBoostPopup
+        context: root.context
+
+        SpeedBoostDialog {
+            shop: root.ingame.MetaContext.ItemShopContext
+        }
+    }
 }
