@@ -8,7 +8,7 @@
 #include "screens/shop/items/PremiumItemEntry.h"
 #include "screens/shop/items/ShownWorkshop.h"
 #include "screens/shop/items/VideoItemEntry.h"
-#include "screens/shop/items/VideoReward.h"
+#include "screens/shop/items/VideoItemReward.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
 
@@ -48,7 +48,7 @@ void PremiumTabContext::UpdateVideoOffer(float elapsed)
         VideoAvailable = false;
         return;
     }
-    const VideoReward* reward = VideoItem->CurrentTabVideoReward;
+    const VideoItemReward* reward = VideoItem->CurrentTabVideoReward;
     bool noVideo = !reward || !PlatformManager::Instance->IsAdAvailableForPlacement(reward->VideoPlacement);
     if (ShortTitle.value().startsWith(u"Speed"))
         noVideo = noVideo || ShownWorkshop::SecondsLeft(u"SpeedBonus"_s) > MAX_PROLONGED_SPEED;

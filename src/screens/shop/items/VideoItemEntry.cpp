@@ -2,7 +2,7 @@
 
 #include "model/GameTypes.h"
 #include "screens/shop/items/ShownWorkshop.h"
-#include "screens/shop/items/VideoReward.h"
+#include "screens/shop/items/VideoItemReward.h"
 
 namespace wrenfall {
 

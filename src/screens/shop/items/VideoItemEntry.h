@@ -2,11 +2,11 @@
 
 #include "screens/shop/items/BaseItemEntry.h"
 
-Q_MOC_INCLUDE("screens/shop/items/VideoReward.h")
+Q_MOC_INCLUDE("screens/shop/items/VideoItemReward.h")
 
 namespace wrenfall {
 
-class VideoReward;
+class VideoItemReward;
 
 /// The item of a tab that a video pays for, once for each workshop.
 class VideoItemEntry : public wrenfall::BaseItemEntry {
@@ -15,10 +15,10 @@ class VideoItemEntry : public wrenfall::BaseItemEntry {
     QML_UNCREATABLE("")
     BOUND(bool, NoVideoAvailable, true)
     BOUND(QString, ItemIcon)
-    BOUND_CHILD(VideoReward, CoreVideoReward)
-    BOUND_CHILD(VideoReward, EventVideoReward)
+    BOUND_CHILD(VideoItemReward, CoreVideoReward)
+    BOUND_CHILD(VideoItemReward, EventVideoReward)
     /// The one of the two for the workshop that is shown.
-    BOUND(wrenfall::VideoReward*, CurrentTabVideoReward, nullptr)
+    BOUND(wrenfall::VideoItemReward*, CurrentTabVideoReward, nullptr)
 
 public:
     VideoItemEntry(PremiumTabContext& tab, const QString& itemName, const QString& placement, const QString& icon);

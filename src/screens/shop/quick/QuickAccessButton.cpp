@@ -5,7 +5,7 @@
 #include "screens/shop/items/PremiumTabContext.h"
 #include "screens/shop/items/PremiumTabContextWrapper.h"
 #include "screens/shop/items/VideoItemEntry.h"
-#include "screens/shop/items/VideoReward.h"
+#include "screens/shop/items/VideoItemReward.h"
 #include "screens/shop/video/RewardedVideos.h"
 
 namespace wrenfall {

@@ -7,13 +7,13 @@ namespace wrenfall {
 class VideoItemEntry;
 
 /// What a video pays for a shop tab in one workshop. Its product name differs per workshop, and so does its video.
-class VideoReward : public wrenfall::BasePurchaseRewardContext, public IVideoRewardProvider {
+class VideoItemReward : public wrenfall::BasePurchaseRewardContext, public IVideoRewardProvider {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 
 public:
-    VideoReward(VideoItemEntry& item, const QString& location, const QString& placement);
+    VideoItemReward(VideoItemEntry& item, const QString& location, const QString& placement);
 
     /// "CoreGame" or "EventGame".
     const QString Location;
