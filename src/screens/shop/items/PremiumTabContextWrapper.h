@@ -24,7 +24,7 @@ class PremiumTabContextWrapper : public wrenfall::Context {
 
 public:
     /// The tab outlives the view.
-    explicit PremiumTabContextWrapper(PremiumTabContext& tab) { TabContext = &tab; }
+    explicit PremiumTabContextWrapper(PremiumTabContext& tab);
 
     PremiumTabContext& Tab() const { return *TabContext.value(); }
     void Update(float elapsed);
