@@ -2,9 +2,9 @@
 
 #include "config/Constants.h"
 #include "engine/Numbers.h"
-#include "model/GameModel.h"
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
+#include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/shop/items/ItemShopContext.h"
 #include "screens/shop/items/PremiumTabContext.h"
