@@ -36,6 +36,36 @@ Item {
         GemShopDialog {}
     }
 
+    PopupHolder {
+        open: root.context.CrossPromoPopup
+        context: root.context.IAPPopupContext
+
+        ConfirmPopup {
+            required property IAPPopupContext context
+
+            objectName: "crossPromo"
+            title: Loca.phrase("GemShopCrossPromo")
+            text: Loca.phrase("GemShopCrossPromoInvite")
+            onConfirmed: context.OnCrossPromoLink()
+            onCloseRequested: context.OnCrossPromoDecline()
+        }
+    }
+
+    PopupHolder {
+        open: root.context.DiscordPromoPopup
+        context: root.context.IAPPopupContext
+
+        ConfirmPopup {
+            required property IAPPopupContext context
+
+            objectName: "communityPromo"
+            title: Loca.phrase("GemShopCommunity")
+            text: Loca.phrase("GemShopCommunityInvite")
+            onConfirmed: context.OnDiscordPromoLink()
+            onCloseRequested: context.OnDiscordPromoDecline()
+        }
+    }
+
     // The options, and what they lead to
 
     PopupHolder {

@@ -117,6 +117,38 @@ PopupFrame {
         }
     }
 
+    ListRow {
+        objectName: "crossPromo"
+        Layout.fillWidth: true
+        visible: root.shop.CrossPromoVisible
+        icon: "Sprites/Gemshop_shopIcon"
+        title: Loca.phrase("GemShopCrossPromo")
+        caption: Loca.phrase("GemShopCrossPromoText")
+
+        GameButton {
+            objectName: "open"
+            compact: true
+            phrase: "ItemShopOpen"
+            onClicked: root.shop.OnOpenCrossPromo()
+        }
+    }
+
+    ListRow {
+        objectName: "communityPromo"
+        Layout.fillWidth: true
+        visible: root.shop.DiscordPromoVisible
+        icon: "Social/Discord"
+        title: Loca.phrase("GemShopCommunity")
+        caption: Loca.phrase("GemShopCommunityText")
+
+        GameButton {
+            objectName: "open"
+            compact: true
+            phrase: "ItemShopOpen"
+            onClicked: root.shop.OnOpenDiscordPromo()
+        }
+    }
+
     Paragraph {
         objectName: "noStore"
         Layout.fillWidth: true

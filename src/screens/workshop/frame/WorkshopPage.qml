@@ -40,6 +40,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.gap
+            anchors.rightMargin: shopItems.width + 2 * Theme.gap
             visible: !root.context.FTUEContext.TutorialIncomplete
             layoutDirection: Qt.RightToLeft
             spacing: Theme.gap
@@ -51,6 +52,8 @@ Rectangle {
 
         // Down the right edge: the shop's items, each a tap or a hold away
         Column {
+            id: shopItems
+
             objectName: "shopItems"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap
