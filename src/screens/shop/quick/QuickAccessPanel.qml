@@ -11,7 +11,9 @@ Card {
     property bool below: false
     property real openness: 0
 
-    readonly property point origin: button.mapToItem(Overlay.layer, button.width / 2, button.height / 2)
+    // The layer's size takes part only so that the place follows a resized window.
+    readonly property point origin: button.mapToItem(Overlay.layer, button.width / 2 + 0 * Overlay.layer.width,
+                                                     button.height / 2 + 0 * Overlay.layer.height)
     // Into the half of the screen that has room.
     readonly property bool toLeft: origin.x > Overlay.layer.width / 2
     readonly property point offset: below ? Qt.point(0, (height + button.height + 5) / 2)
