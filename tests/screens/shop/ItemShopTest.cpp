@@ -9,6 +9,7 @@
 #include "screens/workshop/expeditions/ExpeditionUnitContext.h"
 #include "screens/workshop/factory/FactoryStorageContext.h"
 #include "screens/workshop/money/MoneyContext.h"
+#include "shell/DrelMain.h"
 #include "shop/ItemCatalogue.h"
 
 namespace wrenfall {
@@ -206,6 +207,49 @@ TEST_F(ItemShopTest, ANewLanguageBringsANewShopThatTheExpeditionsFollow)
     EXPECT_NE(&Shop(), old);
     EXPECT_EQ(expedition->TimeWarpContext->TabContext.value(), Shop().TimeWarpTabForTime.Get());
     EXPECT_FALSE(expedition->TimeWarpContext->QuickAccessValue.value().isEmpty());
+}
+
+TEST_F(ItemShopTest, TheTimeWarpTabHasFourSizesAndAVideo)
+{
+    const PremiumTabContext& tab = *Shop().TimeWarpTab;
+    QStringList sizes;
+    QStringList icons;
+    for (const PremiumItemEntry* entry : tab.PremiumItems) {
+        sizes << entry->ShortTitle;
+        icons << entry->ItemIcon;
+    }
+    EXPECT_EQ(sizes, (QStringList{"S", "M", "L", "XL"}));
+    EXPECT_EQ(icons,
+              (QStringList{"Sprites/TimeWarp_S", "Sprites/TimeWarp_M", "Sprites/TimeWarp_L", "Sprites/TimeWarp_XL"}));
+    EXPECT_EQ(tab.VideoItem->ItemIcon.value(), "Sprites/TimeWarp_Video");
+    EXPECT_EQ(Shop().ClickBoosterTab->VideoItem->EventVideoReward->FullVideoIdentifier(), "Production_PanelEventGame");
+}
+
+TEST_F(ItemShopTest, TheCatalogueGivesEachItemItsPictureAndItsText)
+{
+    const std::pair<const char*, const char*> icons[] = {{"TimeWarp24", "Sprites/TimeWarp_L"},
+                                                         {"OfflineBonusEffect5", "Sprites/OfflineBoost_S_10"},
+                                                         {"PlusOneDailyGems9", "Sprites/10DailyGems"},
+                                                         {"SpeedBonusPremium", ""},
+                                                         {"PlusFiveDailyGems3", ""}};
+    for (const auto& [item, icon] : icons)
+        EXPECT_EQ(ItemShopContext::GetIconForItem(item), icon) << item;
+    EXPECT_EQ(ItemShopContext::GetLocaForItem("TimeWarp6"), "6-Hour Time Warp");
+    EXPECT_EQ(ItemShopContext::GetLocaForItem("ClickBonusEffect3"), "Every Tap Booster gives ×5, for good");
+}
+
+TEST_F(ItemShopTest, ABuildWithoutPurchasesOffersOnlyTheVideos)
+{
+    DrelMain::IAPEnabled = false;
+    Meta().RecreateAfterLanguageChange();
+    Pass(1);
+    DrelMain::IAPEnabled = true;
+    EXPECT_EQ(Shop().TimeWarpTab->PremiumItems.Count(), 0);
+    EXPECT_TRUE(Shop().TimeWarpTab->VideoItem);
+    EXPECT_EQ(Shop().BoosterUpgrades.Count(), 0);
+    EXPECT_EQ(Shop().ClickBoosterUpgrade.value(), nullptr);
+    EXPECT_EQ(ItemShopContext::GetIconForItem("TimeWarp1"), "");
+    EXPECT_EQ(ItemShopContext::GetLocaForItem("TimeWarp1"), "1-Hour");
 }
 
 } // namespace
