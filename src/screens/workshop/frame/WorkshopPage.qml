@@ -50,7 +50,7 @@ Rectangle {
             }
         }
 
-        // Down the right edge: the shop's items, each a tap or a hold away
+        // Down the right edge: the shop's items, each a tap or a hold away. A unit's panel takes their place.
         Column {
             id: shopItems
 
@@ -58,7 +58,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            visible: !root.context.FTUEContext.TutorialIncomplete
+            visible: !root.context.FTUEContext.TutorialIncomplete && root.context.SelectedFactoryContext === null
             spacing: Theme.gapSmall
 
             readonly property ItemShopContext shop: root.ingame.MetaContext.ItemShopContext
