@@ -105,4 +105,34 @@ Journey {
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
         verify(shows("itemShop/dailyDeal/deal"))
     }
+
+    function test_anExpeditionOffersTimeWarpsByTheTimeTheySkip() {
+        playAs(player)
+        pass(2)
+        ingame.GameViewContext.ExpeditionContexts.ContextAt(0).OnSelect()
+        settle()
+        verify(control("expeditionPanel/timeWarp/value").text !== "")
+        picture("expedition-time-warp")
+        tap("expeditionPanel/timeWarp")
+        settle()
+        verify(shows("itemShop"))
+    }
+
+    function test_theGemShopInvitesToTheOtherGameOnce() {
+        playAs(player)
+        quit()
+        // The constant is kept for the player as it was first read.
+        setPreference("TimeToCrossPromo", "1")
+        play()
+        pass(3)
+        tap("hud/gems/moreGems")
+        settle()
+        tap("gemShop/crossPromo/open")
+        settle()
+        picture("cross-promo")
+        tap("crossPromo/cancel")
+        settle()
+        verify(!shows("crossPromo") && !shows("gemShop/crossPromo"))
+        compare(preference("YUXPromoShown"), "0")
+    }
 }
