@@ -252,5 +252,21 @@ TEST_F(ItemShopTest, ABuildWithoutPurchasesOffersOnlyTheVideos)
     EXPECT_EQ(ItemShopContext::GetLocaForItem("TimeWarp1"), "1-Hour");
 }
 
+TEST_F(ItemShopTest, TimeWarpsAreValuedByTheIncomeOfTheWorkshopThatTheyWouldSkip)
+{
+    const PremiumItemEntry& warp = Entry("TimeWarp1");
+    EXPECT_EQ(Shop().TimeWarpTabMoney->QuickAccessCoreDefaultValue.value(), "+$0");
+    EXPECT_TRUE(warp.CoreButtonInfo.value().isEmpty()) << "nothing to gain, nothing to show";
+
+    for (FactoryBaseContext* factory : Ingame::Instance->ActiveView().FactoryContexts) {
+        for (int i = 0; i < 5; ++i)
+            factory->StorageContext->QuicklyIncreaseVendors();
+    }
+    Pass(1);
+    EXPECT_THAT(warp.CoreButtonInfo.value().toStdString(), testing::StartsWith("+$"));
+    EXPECT_THAT(warp.ShopInfoLabel.value().toStdString(), testing::HasSubstr("\n<color=#76b600>+$"));
+    EXPECT_EQ(Shop().TimeWarpTabForTime->PremiumItems[0]->CoreButtonInfo.value(), "<color=green>-1h</color>");
+}
+
 } // namespace
 } // namespace wrenfall
