@@ -19,6 +19,7 @@
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
+#include "screens/shop/items/ItemShopContext.h"
 #include "screens/shop/promo/KynPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/PopupContext.h"
@@ -65,6 +66,7 @@ void MetaContext::BuildScreens()
 {
     // The gem shop comes first: most of the others sell through it.
     IAPPopupContext.Emplace();
+    ItemShopContext.Emplace(*IAPPopupContext);
     ConversionPromoContext.Emplace(*IAPPopupContext);
     RatingContext.Emplace(*this);
     OptionsContext.Emplace(*this);
@@ -89,6 +91,7 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
 {
     IAPPopupContext->Update(elapsed);
     OptionsContext->Update(elapsed);
+    ItemShopContext->Update(elapsed);
     ConversionPromoContext->Update(elapsed);
     RatingContext->Update(elapsed);
     FriendsContext->Update(elapsed);
@@ -174,6 +177,7 @@ void MetaContext::UpdateTooManyBlueprints()
 void MetaContext::RecreateAfterLanguageChange()
 {
     IAPPopupContext->ClearDeals();
+    ItemShopContext.Emplace(*IAPPopupContext);
     PrivacyText = BuildPrivacyString();
 }
 

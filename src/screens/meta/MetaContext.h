@@ -16,6 +16,7 @@ Q_MOC_INCLUDE("screens/shop/packs/BoosterPackContext.h")
 Q_MOC_INCLUDE("screens/shop/promo/KynPopupContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/ConversionPromoContext.h")
 Q_MOC_INCLUDE("screens/shop/gems/IAPPopupContext.h")
+Q_MOC_INCLUDE("screens/shop/items/ItemShopContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/FactoryPresetContext.h")
 Q_MOC_INCLUDE("screens/meta/friends/FriendsContext.h")
 Q_MOC_INCLUDE("screens/meta/rating/RatingContext.h")
@@ -37,6 +38,7 @@ class IAPPopupContext;
 class KynContext;
 class KynPopupContext;
 class OptionsContext;
+class ItemShopContext;
 class SpendConfirmationContext;
 struct KynUser;
 
@@ -49,6 +51,7 @@ class MetaContext : public wrenfall::Context {
 
     // The screens, in the order in which they are built.
     BOUND_CHILD(IAPPopupContext, IAPPopupContext)
+    BOUND_CHILD(ItemShopContext, ItemShopContext)
     BOUND_CHILD(ConversionPromoContext, ConversionPromoContext)
     BOUND_CHILD(OptionsContext, OptionsContext)
     BOUND_CHILD(FactoryPresetContext, FactoryPresetContext)

@@ -9,6 +9,7 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/shop/deals/SpecialDeal.h"
 #include "screens/shop/gems/IAPPopupContext.h"
+#include "screens/shop/items/ItemShopContext.h"
 #include "shell/MarlMain.h"
 #include "shop/ItemCatalogue.h"
 #include "shop/PremiumManager.h"
@@ -73,6 +74,13 @@ void MetaContext::OnItemShopClicked(const QString& tabName, const QString& place
     else if (!tabName.isEmpty() && shelf)
         SetActivePremiumTab(shelf->Tab.toString());
     ItemShopPopup = true;
+    // The workshop's items are one long list, and a placement scrolls it to its shelf. Going through -1 makes the
+    // layout follow even when the shelf is the one that it was scrolled to before.
+    if (tabName == WORKSHOP_ITEMS && !placementName.isEmpty()) {
+        ItemShopContext->WorkshopTabScrollPos = -1;
+        if (shelf)
+            ItemShopContext->WorkshopTabScrollPos = shelf->ScrollPosition;
+    }
 }
 
 void MetaContext::OnOtherBoostersClicked() { OnItemShopClicked(WORKSHOP_ITEMS); }

@@ -77,6 +77,21 @@ Item {
     }
 
     PopupHolder {
+        open: root.context.ItemShopPopup
+        context: root.context
+
+        ItemShopDialog {}
+    }
+
+    // The gem shop may lie over the item shop.
+    PopupHolder {
+        open: root.context.PromotionPopup
+        context: root.context
+
+        GemShopDialog {}
+    }
+
+    PopupHolder {
         open: root.context.CrossPromoPopup
         context: root.context.IAPPopupContext
 

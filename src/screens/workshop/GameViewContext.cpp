@@ -3,6 +3,7 @@
 #include "config/Constants.h"
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/shop/speed/BonusSelectionContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
@@ -66,6 +67,7 @@ void GameViewContext::BuildPanels()
     OfflinePopupContext.Emplace(*Model);
     MoveAlongContext.Emplace(*Model, *Ingame::Instance->MetaContext->IAPPopupContext);
     PopupContext.Emplace(*Model, *this);
+    BonusSelectionContext.Emplace(*Model);
     FTUEContext.Emplace(Model->FTUEManager);
 }
 
@@ -87,6 +89,7 @@ void GameViewContext::UpdatePanels(float elapsed)
     AutoBuildContext->Update(elapsed);
     VendorContext->Update(elapsed);
     ResearchContext->Update(elapsed);
+    BonusSelectionContext->Update(elapsed);
     MultiplierContext->Update(elapsed);
     OfflinePopupContext->Update(elapsed);
     MoveAlongContext->Update(elapsed);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+Q_MOC_INCLUDE("screens/shop/speed/BonusSelectionContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/ResourceTransporterContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardUnitBaseContext.h")
@@ -22,6 +23,7 @@ namespace wrenfall {
 
 class AutoBuildContext;
 class BoardContext;
+class BonusSelectionContext;
 class BoardUnitBaseContext;
 class ExpeditionUnitContext;
 class FactoryBaseContext;
@@ -68,6 +70,7 @@ public:
     BOUND_CHILD(AutoBuildContext, AutoBuildContext)
     BOUND_CHILD(VendorContext, VendorContext)
     BOUND_CHILD(ResearchContext, ResearchContext)
+    BOUND_CHILD(BonusSelectionContext, BonusSelectionContext)
     BOUND_CHILD(MultiplierContext, MultiplierContext)
     BOUND_CHILD(OfflinePopupContext, OfflinePopupContext)
     /// The level-up screen.

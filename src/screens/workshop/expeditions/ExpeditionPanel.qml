@@ -86,6 +86,14 @@ Panel {
                     text: Loca.format("ExpeditionFavorFormat", root.context.NextFavorRank)
                 }
             }
+
+            QuickAccess {
+                objectName: "timeWarp"
+                Layout.alignment: Qt.AlignRight
+                context: root.context.TimeWarpContext
+                sprite: "Sprites/TimeWarp_S"
+                accessibleName: Loca.phrase("QuickAccessTimeWarp")
+            }
         }
     }
 }

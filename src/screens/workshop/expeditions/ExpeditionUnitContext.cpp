@@ -2,8 +2,17 @@
 
 #include "config/Constants.h"
 #include "engine/Numbers.h"
+#include "loca/LocaHelper.h"
+#include "loca/Localization.h"
 #include "model/GameModel.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/shop/items/ItemShopContext.h"
+#include "screens/shop/items/PremiumTabContext.h"
+#include "screens/shop/items/PremiumTabContextWrapper.h"
 #include "screens/workshop/expeditions/NeedEntry.h"
+#include "shell/Ingame.h"
+
+#include <cmath>
 
 namespace wrenfall {
 namespace {
@@ -19,7 +28,17 @@ QColor ColorOfNeed(const NeedEntry* need, double maxTime)
     return isBottleneck ? ExpeditionUnitContext::BOTTLENECK1_COLOR : ExpeditionUnitContext::BOTTLENECK2_COLOR;
 }
 
+/// None while the shop is being built, as in a test without one.
+PremiumTabContext* TimeWarpsForTime()
+{
+    const MetaContext* meta = Ingame::Instance ? Ingame::Instance->MetaContext.Get() : nullptr;
+    const ItemShopContext* shop = meta ? meta->ItemShopContext.Get() : nullptr;
+    return shop ? shop->TimeWarpTabForTime.Get() : nullptr;
+}
+
 } // namespace
+
+ExpeditionUnitContext::~ExpeditionUnitContext() = default;
 
 ExpeditionUnitContext::ExpeditionUnitContext(const GameModel& gameModel, ExpeditionModel& model,
                                              GameViewContext& parentView)
@@ -32,7 +51,7 @@ ExpeditionUnitContext::ExpeditionUnitContext(const GameModel& gameModel, Expedit
     FollowExistence();
 }
 
-void ExpeditionUnitContext::Update(float, bool)
+void ExpeditionUnitContext::Update(float elapsed, bool)
 {
     FollowExistence();
     ProductionDisabled = Model.Paused();
@@ -48,6 +67,25 @@ void ExpeditionUnitContext::Update(float, bool)
     const double maxTime = SlowestNeedSeconds();
     if (hasChanged)
         ColorLines(maxTime);
+    UpdateTimeWarp(elapsed, maxTime);
+}
+
+void ExpeditionUnitContext::UpdateTimeWarp(float elapsed, double maxTime)
+{
+    PremiumTabContext* warps = TimeWarpsForTime();
+    if (!warps)
+        return;
+    // A new language brings a new shop, whose tab replaces the one that the old view wraps.
+    if (!TimeWarpContext || TimeWarpContext->TabContext.value() != warps) {
+        TimeWarpContext.Emplace(*warps);
+        lastMaxTime = -1;
+    }
+
+    if (std::exchange(lastMaxTime, maxTime) != maxTime) {
+        const QString text = std::isinf(maxTime) ? Phrase(u"TimeWarpInfinite"_s) : LocaHelper::AsTimeString(maxTime);
+        (IsCore ? TimeWarpContext->QuickAccessCoreDefaultValue : TimeWarpContext->QuickAccessEventDefaultValue) = text;
+    }
+    TimeWarpContext->Update(elapsed);
 }
 
 void ExpeditionUnitContext::FollowExistence()

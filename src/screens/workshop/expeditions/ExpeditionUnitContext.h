@@ -4,11 +4,14 @@
 #include "engine/data/Dictionary.h"
 #include "screens/workshop/board/BoardUnitBaseContext.h"
 
+Q_MOC_INCLUDE("screens/shop/items/PremiumTabContextWrapper.h")
+
 namespace wrenfall {
 
 class ExpeditionModel;
 class GameModel;
 class NeedEntry;
+class PremiumTabContextWrapper;
 
 /// One expedition on the board: what it still needs, and which of its supply lines holds it up.
 class ExpeditionUnitContext : public wrenfall::BoardUnitBaseContext {
@@ -26,6 +29,8 @@ class ExpeditionUnitContext : public wrenfall::BoardUnitBaseContext {
     BOUND(QString, FriendTokensVariant)
     /// 0 when no rank will earn a favour.
     BOUND(int, NextFavorRank, 1)
+    /// The time warps, valued by the time that they skip here.
+    BOUND_CHILD(PremiumTabContextWrapper, TimeWarpContext)
 
 public:
     static constexpr QColor FINISHED_COLOR{255, 255, 255, 77};
@@ -34,6 +39,7 @@ public:
     static constexpr QColor BOTTLENECK2_COLOR{66, 66, 66};
 
     ExpeditionUnitContext(const GameModel& gameModel, ExpeditionModel& model, GameViewContext& parentView);
+    ~ExpeditionUnitContext() override;
 
     ExpeditionModel& Model;
     /// By product.
@@ -57,6 +63,10 @@ private:
     NeedEntry* NeedOf(const QString& product) const;
     double SlowestNeedSeconds() const;
     void ColorLines(double maxTime);
+    void UpdateTimeWarp(float elapsed, double maxTime);
+
+    /// Seconds; none shown yet.
+    double lastMaxTime = -1;
 };
 
 } // namespace wrenfall

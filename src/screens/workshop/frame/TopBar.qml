@@ -66,6 +66,23 @@ Rectangle {
             text: Loca.grouped(root.meta.AvailableLore)
         }
 
+        HudPill {
+            objectName: "gems"
+            Layout.preferredWidth: 110
+            visible: !root.context.FTUEContext.ResearchBlocked
+            icon: "Premium"
+            text: Loca.grouped(root.meta.ItemShopContext.PremiumCurrency)
+
+            IconButton {
+                objectName: "moreGems"
+                glyph: "Plus"
+                iconSize: 16
+                color: Theme.green
+                accessibleName: Loca.phrase("ItemShopBuyGems")
+                onClicked: root.meta.OnPlusGemsClicked()
+            }
+        }
+
         IconButton {
             objectName: "openMenu"
             glyph: "Menu"

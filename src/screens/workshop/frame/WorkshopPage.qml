@@ -40,9 +40,78 @@ Rectangle {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.gap
+            anchors.rightMargin: shopItems.width + 2 * Theme.gap
             visible: !root.context.FTUEContext.TutorialIncomplete
             layoutDirection: Qt.RightToLeft
             spacing: Theme.gap
+
+            OnScreenOffer {
+                context: root.ingame.MetaContext.IAPPopupContext
+            }
+        }
+
+        // Down the right edge: the shop's items, each a tap or a hold away. A unit's panel takes their place.
+        Column {
+            id: shopItems
+
+            objectName: "shopItems"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.context.FTUEContext.TutorialIncomplete && root.context.SelectedFactoryContext === null
+            spacing: Theme.gapSmall
+
+            readonly property ItemShopContext shop: root.ingame.MetaContext.ItemShopContext
+
+            QuickAccess {
+                objectName: "timeWarp"
+                context: parent.shop.TimeWarpTabMoney
+                sprite: "Sprites/TimeWarp_S"
+                accessibleName: Loca.phrase("QuickAccessTimeWarp")
+            }
+
+            QuickAccess {
+                objectName: "speed"
+                context: parent.shop.SpeedBoosterTabTimeRemaining
+                sprite: "Sprites/SpeedBoost_Premium"
+                accessibleName: Loca.phrase("QuickAccessSpeed")
+            }
+
+            QuickAccess {
+                objectName: "click"
+                context: parent.shop.ClickBoosterTabTimeRemaining
+                sprite: "Sprites/ClickBoost_S"
+                accessibleName: Loca.phrase("QuickAccessClick")
+            }
+
+            QuickAccess {
+                objectName: "vendor"
+                context: parent.shop.VendorBoosterTabTimeRemaining
+                sprite: "Sprites/MerchantBoost_S"
+                accessibleName: Loca.phrase("QuickAccessVendor")
+            }
+
+            QuickAccess {
+                objectName: "research"
+                context: parent.shop.ResearchBoosterTabTimeRemaining
+                sprite: "Sprites/ResearchBoost_S"
+                accessibleName: Loca.phrase("QuickAccessResearch")
+            }
+
+            QuickAccess {
+                objectName: "offline"
+                context: parent.shop.OfflineBoosterTabTimeRemaining
+                sprite: "Sprites/OfflineBoost_S"
+                accessibleName: Loca.phrase("QuickAccessOffline")
+            }
+
+            QuickAccess {
+                objectName: "lore"
+                visible: root.ingame.ActiveGameTab === "CoreGame"
+                context: parent.shop.LorePackTabWrapper
+                sprite: "Sprites/LorePacks_S"
+                accessibleName: Loca.phrase("QuickAccessLore")
+            }
         }
 
         SideDrawer {

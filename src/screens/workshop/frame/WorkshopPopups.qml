@@ -28,4 +28,13 @@ Item {
 
         OfflineSummaryPopup { popups: root.popups }
     }
+
+    PopupHolder {
+        open: root.popups.SpeedBoostPopup
+        context: root.context
+
+        SpeedBoostDialog {
+            shop: root.ingame.MetaContext.ItemShopContext
+        }
+    }
 }

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wrenfall
+
+// The running promotion's icon over the board, with its time left. It blinks until the player has looked.
+Pressable {
+    id: root
+
+    required property IAPPopupContext context
+
+    objectName: "onScreenOffer"
+    implicitWidth: 64
+    implicitHeight: 64
+    visible: context.CurrentSpecialDeal !== null
+    accessibleName: Loca.phrase("GemShopOffer")
+    onClicked: context.OnPromotionOpened()
+
+    ContextHolder {
+        anchors.fill: parent
+        context: root.context.CurrentSpecialDeal
+
+        // Calls for a look until the player has opened the deal.
+        SequentialAnimation on scale {
+            running: root.context.BlinkSpecialDeal
+            loops: Animation.Infinite
+            alwaysRunToEnd: true
+
+            NumberAnimation { to: 1.12; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: 400; easing.type: Easing.InOutQuad }
+        }
+
+        Item {
+            id: offer
+
+            required property SpecialDeal context
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                sprite: offer.context.Icon !== "" ? offer.context.Icon : "Sprites/Gemshop_shopIcon"
+                size: 52
+                opacity: root.down ? 0.8 : 1
+            }
+
+            Chip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                visible: root.context.RemainingTimeString !== ""
+                text: root.context.RemainingTimeString
+                size: Theme.captionSize
+                color: Theme.gold
+            }
+        }
+    }
+
+}

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wrenfall
+
+// A button that opens the shop on one tab. Held, it opens the tab's items beside it, and the release uses the one under
+// the pointer. Its label follows the press.
+Pressable {
+    id: root
+
+    property alias context: gesture.context
+    property string sprite
+    property bool showPanelBelow: false
+    property alias showShopOnMainButton: gesture.showShopOnMainButton
+
+    readonly property PremiumTabContextWrapper view: gesture.context
+    readonly property bool isHeld: gesture.IsPressed
+    property bool isPointerRelease: false
+
+    function entryAt(point) {
+        const panel = items.item as QuickAccessPanel
+        return panel ? panel.entryAt(mapToItem(panel, point)) : null
+    }
+
+    implicitWidth: 64
+    implicitHeight: 48
+    keepsPointer: true
+    sound: ""
+    onPressStarted: gesture.Press()
+    onPressMoved: point => gesture.Hover(entryAt(point))
+    onPressEnded: point => {
+        // A release on the button is followed by `clicked`, which must not act a second time.
+        isPointerRelease = true
+        gesture.Release(entryAt(point), contains(point))
+    }
+    onClicked: {
+        if (!isPointerRelease)
+            gesture.Click()
+        isPointerRelease = false
+    }
+    onPressCanceled: gesture.Cancel()
+    onUsableChanged: gesture.Cancel()
+    onVisibleChanged: gesture.Cancel()
+    onIsHeldChanged: {
+        if (isHeld)
+            gesture.Hover(entryAt(pointer))
+    }
+
+    QuickAccessButton {
+        id: gesture
+    }
+
+    Box {
+        anchors.fill: parent
+        color: root.view && root.view.QuickAccessActive ? Theme.paleGreen : Theme.card
+        borderWidth: Theme.outline
+        borderColor: Theme.ink
+        radius: Theme.radius
+        opacity: root.down ? 0.85 : 1
+    }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gapSmall
+        sprite: root.sprite
+        size: 26
+    }
+
+    RichLabel {
+        objectName: "value"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        width: parent.width
+        markup: root.view ? root.view.QuickAccessValue : ""
+        size: Theme.captionSize - 1
+        centered: true
+        wraps: false
+        shrinks: true
+    }
+
+    NotificationDot {
+        visible: root.view !== null && root.view.TabContext !== null && root.view.TabContext.BlinkButton
+    }
+
+    LazyItem {
+        id: items
+        active: gesture.Openness > 0 && root.view !== null && root.view.TabContext !== null
+
+        QuickAccessPanel {
+            button: root
+            below: root.showPanelBelow
+            tab: root.view.TabContext
+            openness: gesture.Openness
+        }
+    }
+}

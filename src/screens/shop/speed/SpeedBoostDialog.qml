@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Wrenfall
+
+// The speed boost of one workshop: how long it still runs, a video for more, and a day of it for gems.
+PopupFrame {
+    id: root
+
+    required property GameViewContext context
+    required property ItemShopContext shop
+
+    readonly property BonusEntry speed: context.BonusSelectionContext.SpeedEntry
+
+    objectName: "speedBoost"
+    title: Loca.phrase("SpeedBoostPopupTitle")
+    icon: "Sprites/SpeedBoost_Video"
+    preferredWidth: 440
+    onCloseRequested: shop.CloseSpeedPopup()
+
+    Heading {
+        objectName: "remaining"
+        Layout.alignment: Qt.AlignHCenter
+        text: root.speed.RemainingTime !== "" ? Loca.format("SpeedBoostLeftFormat", root.speed.RemainingTime)
+                                              : Loca.phrase("SpeedBoostNotRunning")
+    }
+
+    Paragraph {
+        text: root.speed.BonusEffect
+        color: Theme.inkSoft
+        centered: true
+    }
+
+    VideoButton {
+        objectName: "watch"
+        Layout.alignment: Qt.AlignHCenter
+        provider: root.speed
+        placement: "Speed_Popup"
+        premiumShopTab: "Speed"
+        text: Loca.format("SpeedBoostVideoFormat", root.speed.Duration)
+        reason: root.speed.CallToActionEnabled ? "" : root.speed.ErrorText
+    }
+
+    Divider {}
+
+    Caption {
+        Layout.alignment: Qt.AlignHCenter
+        phrase: "SpeedBoostGemsText"
+    }
+
+    PooledRepeater {
+        model: root.shop.SpeedBoosterTab.PremiumItems
+
+        ListRow {
+            id: item
+
+            required property PremiumItemEntry context
+
+            objectName: "premium"
+            Layout.fillWidth: true
+            icon: context.ItemIcon
+            title: context.ItemTitle
+            caption: Loca.format("ItemShopStockFormat", context.CurrentStock)
+
+            GameButton {
+                objectName: "use"
+                compact: true
+                phrase: item.context.CurrentStock > 0 ? "ItemShopUse" : ""
+                price: item.context.CurrentStock > 0 ? "" : Loca.grouped(item.context.PurchaseItemContext.FinalPrice)
+                priceIcon: "Premium"
+                affordable: item.context.CurrentStock > 0 || item.context.PurchaseItemContext.HasEnoughGems
+                onClicked: item.context.UseInCurrentTab()
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "ItemShop"
+
+    readonly property var player: ({ Level: 8, Gems: 40, Vendors: 10, Items: { TimeWarp6: 2, ClickBonus15: 1 },
+                                     Factories: { Wood: 30, Club: 10 } })
+
+    function hold(button) {
+        press(button)
+        pass(0.4, 0.05)
+    }
+
+    function gems() { return ingame.MetaContext.ItemShopContext.PremiumCurrency }
+
+    function test_everyTabOfTheShopAndTheGemShop() {
+        playAs(player)
+        pass(2)
+        tap("hud/gems/moreGems")
+        settle()
+        verify(shows("gemShop/noStore"))
+        compare(control("gemShop/packages/tier1/gems").text, "60")
+        picture("gem-shop")
+        tap("gemShop/close")
+        compare(ingame.MetaContext.ActivePremiumTab, "FreeGems")
+        picture("item-shop-free-gems")
+        tap("itemShop/tabs/TimeWarp")
+        picture("item-shop-workshop")
+        tap("itemShop/tabs/LorePack")
+        picture("item-shop-lore")
+        tap("itemShop/tabs/DailyDeal")
+        picture("item-shop-deal")
+    }
+
+    function test_buyingWithTooFewGemsShowsWhatIsMissing() {
+        playAs(player)
+        pass(2)
+        ingame.MetaContext.OnItemShopClicked("WorkshopItems", "")
+        settle()
+        tap("itemShop/workshopItems/TimeWarp/XL/buy")
+        settle()
+        verify(control("gemShop/short/missing").text.indexOf("100") >= 0)
+        picture("gem-shop-short")
+        tap("gemShop/close")
+        compare(gems(), 40)
+
+        tap("itemShop/workshopItems/TimeWarp/M/buy")
+        tap("itemShop/workshopItems/TimeWarp/M/buy")
+        pass(3)
+        compare(gems(), 20)
+        compare(serverRecord().Inventory.ItemInventory.TimeWarp6, 4)
+        compare(sent("/purchaseitem").length, 1)
+    }
+
+    function test_quickAccessOpensTheTabOrUsesTheItemUnderTheFinger() {
+        playAs(player)
+        pass(2)
+        tap("shopItems/click")
+        settle()
+        compare(ingame.MetaContext.ActivePremiumTab, "ClickBooster")
+        picture("item-shop-click-boosters")
+        tap("itemShop/close")
+
+        hold("shopItems/click")
+        moveTo("quickPanel/M")
+        pass(0.1)
+        picture("quick-access")
+        release(moveTo("hud"))
+        settle()
+        verify(!shows("itemShop") && !shows("quickPanel"))
+        compare(gems(), 40)
+
+        hold("shopItems/click")
+        moveTo("quickPanel/S")
+        pass(0.1)
+        verify(control("shopItems/click/value").text !== "")
+        release("quickPanel/S")
+        settle()
+        verify(!shows("itemShop"))
+        compare(ingame.MetaContext.ItemShopContext.ClickBoosterTab.PremiumItems.ContextAt(0).CurrentStock, 0)
+        pass(1.1)
+        verify(ingame.MetaContext.ItemShopContext.ClickBoosterTabTimeRemaining.QuickAccessActive)
+    }
+
+    function test_theSpeedBoostPopupSellsADayOfSpeed() {
+        playAs(player)
+        pass(2)
+        tap("shopItems/speed")
+        settle()
+        picture("speed-boost")
+        tap("speedBoost/premium/use")
+        settle()
+        compare(gems(), 28)
+        tap("speedBoost/close")
+        verify(!shows("speedBoost"))
+    }
+
+    function test_theOnScreenOfferLeadsToTheDeal() {
+        playAs({ Level: 8, Gems: 40, Deal: "TimeWarpSale" })
+        passUntil(() => shows("onScreenOffer"), "the offer")
+        picture("on-screen-offer")
+        tap("onScreenOffer")
+        settle()
+        compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
+        verify(shows("itemShop/dailyDeal/deal"))
+    }
+
+    function test_anExpeditionOffersTimeWarpsByTheTimeTheySkip() {
+        playAs(player)
+        pass(2)
+        ingame.GameViewContext.ExpeditionContexts.ContextAt(0).OnSelect()
+        settle()
+        verify(control("expeditionPanel/timeWarp/value").text !== "")
+        picture("expedition-time-warp")
+        tap("expeditionPanel/timeWarp")
+        settle()
+        verify(shows("itemShop"))
+    }
+
+    function test_theGemShopInvitesToTheOtherGameOnce() {
+        playAs(player)
+        quit()
+        // The constant is kept for the player as it was first read.
+        setPreference("TimeToCrossPromo", "1")
+        play()
+        pass(3)
+        tap("hud/gems/moreGems")
+        settle()
+        tap("gemShop/crossPromo/open")
+        settle()
+        picture("cross-promo")
+        tap("crossPromo/decline")
+        settle()
+        verify(!shows("crossPromo") && !shows("gemShop/crossPromo"))
+        compare(preference("YUXPromoShown"), "0")
+    }
+}
