@@ -9,6 +9,7 @@
 #include "model/economy/BlueprintRules.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/ConversionPromoContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
@@ -81,6 +82,9 @@ void MetaContext::UpdateOnMetaTabs([[maybe_unused]] float elapsed)
     FollowMetaData();
     FollowInventory();
     UpdateScores();
+    // On the dynasty tab the workshop view runs too, and the core's achievements are looked at twice.
+    if (GameViewContext* core = Ingame::Instance->CoreGameViewContext)
+        core->AchievementsContext->Update(elapsed);
 }
 
 void MetaContext::FollowMetaData()

@@ -2,6 +2,8 @@
 
 #include "config/Constants.h"
 #include "model/GameModel.h"
+#include "screens/meta/achievements/AchievementsContext.h"
+#include "screens/meta/achievements/TrophiesContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/money/MoneyContext.h"
@@ -59,9 +61,13 @@ void GameViewContext::BuildPanels()
     AutoBuildContext.Emplace(*Model, *this);
     VendorContext.Emplace(*Model);
     ResearchContext.Emplace(*Model, *this);
+    AchievementsContext.Emplace(*Model);
     MultiplierContext.Emplace(Model->BonusManager, *this);
     PopupContext.Emplace(*Model, *this);
     FTUEContext.Emplace(Model->FTUEManager);
+    // The core workshop's view is built first.
+    TrophiesContext =
+        Model->IsCore() ? &ownTrophies.Emplace(*Model) : Ingame::Instance->CoreGameViewContext->TrophiesContext.value();
 }
 
 void GameViewContext::Update(float elapsed)
@@ -83,6 +89,7 @@ void GameViewContext::UpdatePanels(float elapsed)
     VendorContext->Update(elapsed);
     ResearchContext->Update(elapsed);
     MultiplierContext->Update(elapsed);
+    AchievementsContext->Update(elapsed);
     PopupContext->Update(elapsed);
     FTUEContext->Update(elapsed);
 }
@@ -107,11 +114,16 @@ void GameViewContext::CycleBoardColor(float elapsed)
     BoardColor = Blend(UKRAINE_BOARD_COLOR1, UKRAINE_BOARD_COLOR2, boardColorTimer < COLOR_SECONDS ? faded : 1 - faded);
 }
 
+void GameViewContext::RecreateAchievementsContext() { AchievementsContext.Emplace(*Model); }
+
 void GameViewContext::OnModelReplaced()
 {
     Model->Score.InitScores();
     VisibleMoney->ReloadMoney();
     ReloadPositions();
+    // What the server's copy had reached is no news; a level-up screen takes care of it by itself.
+    if (!PopupContext->MoveAlongPopup)
+        AchievementsContext->DismissAchievements();
 }
 
 } // namespace wrenfall
