@@ -13,6 +13,13 @@ Item {
     // The dynasty's and the blueprints'
 
     PopupHolder {
+        open: root.context.TrophiesPopup
+        context: root.ingame.CoreGameViewContext ? root.ingame.CoreGameViewContext.TrophiesContext : null
+
+        TrophiesDialog { onClosed: root.context.OnTrophiesClosed() }
+    }
+
+    PopupHolder {
         open: root.context.LayoutConfirmationPopup
         context: root.context.FactoryPresetContext
 
