@@ -30,7 +30,8 @@ TEST_F(EventOverlayTest, AnEventArrivingLateStepsThroughItsPhasesInOneFrameAndCo
                 AllOf(HasSubstr("Mill, churn"), HasSubstr("Gramophone, Arcade Cabinet or Plastic")));
 
     const double toEnd = MetaManager::Instance->GetActiveEvent()->TimeToEnd;
-    Pass(toEnd + 1, 60);
+    GoAway(toEnd + 60);
+    Pass(2);
     EXPECT_TRUE(Overlay().ShowReview);
     EXPECT_EQ(Overlay().RemainingTime.value(), u"0s"_s);
 }
@@ -84,7 +85,10 @@ TEST_F(EventOverlayTest, OfflineAJoinOrAPassSaysSoAndChangesNothing)
     PlayIn(u"Running"_s);
     const int gems = Gems();
     Server.Down();
+    Restart();
+    PassUntilRunning();
     Pass(2);
+    ASSERT_TRUE(Overlay().ShowReady);
 
     Overlay().JoinEvent();
     Pass(1);
@@ -120,7 +124,7 @@ TEST_F(EventOverlayTest, APassIsPaidOnlyWhileTheEventRunsAndThenJoinsOnItsTerms)
 TEST_F(EventOverlayTest, APassRefusedByTheServerJoinsNothing)
 {
     PlayIn(u"Running"_s);
-    Http.On(u"purchaseitem"_s, 409, "Code 409");
+    Http.On(u"purchaseitem"_s, 500, "Code 500");
     Overlay().LargeStartBundle->OnPurchaseClicked();
     Settle();
     EXPECT_FALSE(Root().EventModel);
