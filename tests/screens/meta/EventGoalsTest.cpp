@@ -127,9 +127,9 @@ TEST_F(EventGoalsTest, TheEventTabOpensTheGoalsOnlyWhenMedalsWait)
 TEST(Trophies, TheMedalGrowsWithTheRuns)
 {
     const std::vector<std::tuple<QString, int, QString>> cases{
-        {u"bronze"_s, 0, u"Sprites/MedalEmpty"_s},      {u"bronze"_s, 2, u"Sprites/MedalBronze_A"_s},
-        {u"silver"_s, 3, u"Sprites/MedalSilver_B"_s},   {u"golden"_s, 6, u"Sprites/MedalGolden_C"_s},
-        {u"golden"_s, 40, u"Sprites/MedalGolden_D"_s},  {u"copper"_s, 5, u"Sprites/MedalEmpty"_s},
+        {u"bronze"_s, 0, u"Sprites/MedalEmpty"_s},     {u"bronze"_s, 2, u"Sprites/MedalBronze_A"_s},
+        {u"silver"_s, 3, u"Sprites/MedalSilver_B"_s},  {u"golden"_s, 6, u"Sprites/MedalGolden_C"_s},
+        {u"golden"_s, 40, u"Sprites/MedalGolden_D"_s}, {u"copper"_s, 5, u"Sprites/MedalEmpty"_s},
     };
     for (const auto& [tier, count, icon] : cases)
         EXPECT_EQ(TrophiesContext::LookupMedalIcon(tier, count), icon) << tier.toStdString() << count;

@@ -29,9 +29,9 @@ void EventRewardsContext::UpdateFromPrices()
 void EventRewardsContext::UpdateToken(const QString& token)
 {
     TokenIcon = token.isEmpty() ? QString() : u"Sprites/"_s + token;
-    // Gold has the token's own colours.
+    // Gold has the token's own colours. Without a token there is no such drawing to ask for.
     static const std::array<QString, 3> suffixes{u"_Bronze"_s, u"_Silver"_s, u""_s};
-    MedalTokenIcon = u"Sprites/"_s + token + suffixes.at(std::clamp(Medal, 1, 3) - 1);
+    MedalTokenIcon = token.isEmpty() ? QString() : u"Sprites/"_s + token + suffixes.at(std::clamp(Medal, 1, 3) - 1);
 }
 
 void EventRewardsContext::OnVIPInfo() { PremiumManager::OpenVIPOverlay(); }
