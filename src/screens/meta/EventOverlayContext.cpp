@@ -17,6 +17,7 @@
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
 #include "shop/PromotionManager.h"
+#include "ui/text/Markup.h"
 
 namespace wrenfall {
 namespace {
@@ -221,15 +222,16 @@ void EventOverlayContext::SetRulesText()
     const EventSettings& rules = event.Rules();
     EventDescription = PhraseOr(event.Name + u" Description"_s, event.Description);
 
-    const QString token = PhraseOrKey(rules.TokenName);
-    const QString first = PhraseOrKey(rules.RareBlueprint1);
-    const QString second = PhraseOrKey(rules.RareBlueprint2);
+    // The server's names join markup.
+    const QString token = Markup::Escape(PhraseOrKey(rules.TokenName));
+    const QString first = Markup::Escape(PhraseOrKey(rules.RareBlueprint1));
+    const QString second = Markup::Escape(PhraseOrKey(rules.RareBlueprint2));
     const QString orWord = Phrase(u"or"_s);
     const QString blueprints = rules.RareBlueprint3.isEmpty()
         ? Format(u"{0} {2} {1}", first, second, orWord)
-        : Format(u"{0}, {1} {3} {2}", first, second, PhraseOrKey(rules.RareBlueprint3), orWord);
-    EventGoals->TooltipText =
-        Format(u"{1}\n\n"_s + Phrase(u"EventGoalsFormat"_s), event.Name, EventDescription.value(), token, blueprints);
+        : Format(u"{0}, {1} {3} {2}", first, second, Markup::Escape(PhraseOrKey(rules.RareBlueprint3)), orWord);
+    EventGoals->TooltipText = Format(u"{1}\n\n"_s + Phrase(u"EventGoalsFormat"_s), Markup::Escape(event.Name),
+                                     Markup::Escape(EventDescription.value()), token, blueprints);
 }
 
 void EventOverlayContext::SetEventGoals()

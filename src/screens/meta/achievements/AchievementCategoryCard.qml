@@ -45,7 +45,6 @@ PressableCard {
                 visible: root.entry !== null
                 text: root.entry ? root.entry.Requirement : ""
                 color: Theme.inkSoft
-                wraps: true
             }
 
             RichLabel {

@@ -21,12 +21,13 @@ PopupFrame {
     closesOnBack: true
     onCloseRequested: context.ClosePopup()
     actions: [
-        IconButton {
+        GameButton {
             objectName: "back"
             visible: root.category !== null
+            kind: GameButton.Quiet
+            compact: true
             glyph: "Back"
-            color: Theme.card
-            accessibleName: Loca.phrase("AchievementsBack")
+            phrase: "AchievementsBack"
             onClicked: root.context.ClosePopup()
         }
     ]
@@ -38,7 +39,7 @@ PopupFrame {
         visible: root.category === null
         model: root.context.CategoryEntries
         minimumCellWidth: 190
-        rowHeight: 112
+        rowHeight: 104
         emptySprite: "Achievements/LevelAchievement"
         emptyTitle: Loca.phrase("AchievementsEmptyTitle")
         emptyText: Loca.phrase("AchievementsEmptyText")
@@ -53,5 +54,13 @@ PopupFrame {
         context: root.category
 
         AchievementRanks {}
+    }
+
+    LinkButton {
+        objectName: "report"
+        Layout.alignment: Qt.AlignRight
+        visible: root.category === null
+        phrase: "AchievementsReport"
+        onClicked: root.context.UnlockAllSocialAchievements()
     }
 }

@@ -60,7 +60,6 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: root.context.ShowNoEvent
                     sprite: "Sprites/Calendar"
-                    title: Loca.phraseOrText(root.context.EventName)
                     text: root.context.EventDescription
                 }
 
