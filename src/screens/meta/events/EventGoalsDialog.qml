@@ -71,12 +71,16 @@ PopupFrame {
 
             ColumnLayout {
                 Layout.fillWidth: true
+                // Takes what the rewards leave, rather than the width of its unwrapped text.
+                Layout.preferredWidth: 1
                 spacing: 0
 
                 SectionLabel { phrase: "Event" + goal.tier + "Goal" }
 
                 RichLabel {
                     Layout.fillWidth: true
+                    // Its first measure is taken before it knows its width.
+                    Layout.maximumHeight: 34
                     markup: goal.goalText !== "" ? Loca.format("EventGoalBuild", goal.goalText) : ""
                 }
             }
