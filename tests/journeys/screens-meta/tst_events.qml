@@ -123,5 +123,15 @@ Journey {
         settle()
         openFromMenu("trophies")
         picture("trophies-workshop")
+        tap("trophies/close")
+        settle()
+
+        tap("tabs/MetaGame")
+        settle()
+        openFromMenu("trophies")
+        verify(ingame.MetaContext.TrophiesPopup)
+        tap("trophies/close")
+        settle()
+        verify(!ingame.MetaContext.TrophiesPopup)
     }
 }

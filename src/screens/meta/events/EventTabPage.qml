@@ -39,7 +39,8 @@ Rectangle {
             },
             GameButton {
                 objectName: "goals"
-                visible: !root.context.ShowNoEvent
+                // Medals left behind are claimed from there too.
+                visible: !root.context.ShowNoEvent || root.context.EventGoals.RewardReadyToClaim
                 kind: GameButton.Quiet
                 compact: true
                 icon: "Sprites/Star"
