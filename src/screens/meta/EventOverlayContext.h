@@ -25,7 +25,7 @@ class EventOverlayContext : public wrenfall::Context {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// A phrase key in the Hidden phase, the event's name otherwise.
+    /// The event's name, for the layouts to look up; in the Hidden phase the text that says there is none.
     BOUND(QString, EventName)
     BOUND(QString, EventDescription)
     /// Until the start in the preview, until the end while the event runs.
