@@ -79,6 +79,15 @@ void PlatformManager::OnAchievements(const QString& key)
         provider->OnAchievement();
 }
 
+void PlatformManager::ReportAchievementProgress(const QString& id, double percent, std::function<void(bool)> answer)
+{
+    SocialAuthProvider* provider = AuthProviders.Find(AuthProviders.ActiveAuthMethod());
+    if (provider && provider->IsSignedIn())
+        provider->ReportAchievement(id, percent, std::move(answer));
+    else
+        answer(false);
+}
+
 void PlatformManager::OnLeaderboards(const QString& key)
 {
     Log::Info(u"PlatformManager::OnLeaderboards"_s);

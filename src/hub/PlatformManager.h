@@ -77,6 +77,8 @@ public:
     void RetryLoginAfterAuthFail() { AuthProviders.RetryLogin(); }
     void OnAchievements(const QString& key);
     void OnLeaderboards(const QString& key);
+    /// At the provider that is signed in; without one, the answer is false.
+    void ReportAchievementProgress(const QString& id, double percent, std::function<void(bool success)> answer);
     void InvokeOnNewerSaveGamesAvailable() { OnNewerSaveGamesAvailable.Raise(); }
 
     // Ads, in PlatformManagerAds.cpp. A null placement is the provider's default one.

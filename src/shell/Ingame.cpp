@@ -13,6 +13,7 @@
 #include "screens/meta/EventOverlayContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
+#include "screens/meta/events/EventGoalsContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
@@ -95,7 +96,7 @@ Ingame::Ingame(BaseStorage& storage, const QString& showTab) : Storage(storage)
         FixRemoteConstants();
     Options = FindOptions(storage);
     MetaContext.Emplace();
-    EventOverlayContext.Emplace();
+    EventOverlayContext.Emplace(*MetaContext->IAPPopupContext);
     ActiveGameTab = showTab.isNull() ? CORE_TAB : showTab;
     Running = true;
 }
@@ -188,6 +189,8 @@ void Ingame::OpenEventTab()
 
     if (!CoreGameViewContext->FTUEContext->ExpeditionsBlocked && EventOverlayContext->ShowReady)
         Tracking::Manager().TrackEvent("EventReadyScreen");
+    if (EventOverlayContext->EventGoals->RewardReadyToClaim)
+        EventOverlayContext->EventGoals->OnOpenDetails();
 }
 
 void Ingame::ShowWorkshop(wrenfall::GameViewContext& view, const QString& tab)

@@ -186,7 +186,19 @@ void SetWorkshop(const Visit& visit, const PlayerSetup& setup, DataFolder& devic
         WinMedals(visit, workshop.Model.Score, setup.Medals);
 
     StoreWorkshop(record, workshop.Model, visit.NowMs);
-    device.Write(SAVE_FILE, ToJsonText(WrapSave(&workshop.Model, local.EventGame.get(), seed)).toUtf8());
+
+    std::optional<ServerWorkshop> event;
+    if (!setup.EventFactories.IsEmpty()) {
+        event.emplace(visit.Player, false, ServerWorkshop::From::Scratch);
+        for (const auto& [product, factoryLevel] : setup.EventFactories) {
+            FactoryModel& factory = *event->Model.GetFactory(product);
+            factory.SetResearchPointsInvested(factory.Template.DiscoveryPrice);
+            factory.SetLevel(factoryLevel);
+        }
+        StoreWorkshop(visit.Player.EventGame, event->Model, visit.NowMs);
+    }
+    const GameModel* eventGame = event ? &event->Model : local.EventGame.get();
+    device.Write(SAVE_FILE, ToJsonText(WrapSave(&workshop.Model, eventGame, seed)).toUtf8());
 }
 
 } // namespace

@@ -53,12 +53,15 @@ struct PlayerSetup {
     QString Event = {};
     /// Won in the event before, and ready to be claimed.
     int Medals = 0;
+    /// Levels by product in a workshop of the current event, which the player has joined.
+    Dictionary<int> EventFactories = {};
     /// The promotion of every day, such as "TimeWarpSale"; empty for none.
     QString Deal = {};
 
     JSON_FIELDS(FIELD(Level), FIELD(Points), FIELD(Money), FIELD(Factories), FIELD(Vendors), FIELD(Scientists),
                 FIELD(Favors), FIELD(Gems), FIELD(Lore), FIELD(AlltimeLore), FIELD(Items), FIELD(Blueprints),
-                FIELD(Friends), FIELD(FriendshipLevel), FIELD(VipPoints), FIELD(Event), FIELD(Medals), FIELD(Deal))
+                FIELD(Friends), FIELD(FriendshipLevel), FIELD(VipPoints), FIELD(Event), FIELD(Medals), FIELD(Deal),
+                FIELD(EventFactories))
 };
 
 /// Brings the server and the device's files to that state, while the game is not running. A device without a player

@@ -13,6 +13,10 @@ public:
     QString Username() const override { return client.IsAuthenticated() ? client.DisplayName() : QString(); }
     void OnAchievement() override { client.ShowAchievements(); }
     void OnLeaderboards() override { client.ShowLeaderboards(); }
+    void ReportAchievement(const QString& id, double percent, std::function<void(bool)> answer) override
+    {
+        client.ReportAchievement(id, percent, std::move(answer));
+    }
 
 protected:
     static bool IsDeclined(const QString& reason) { return reason.contains(u"canceled"); }

@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "model/hub/KynLoginRequest.h"
 
+#include <functional>
 #include <optional>
 
 namespace wrenfall {
@@ -48,6 +49,11 @@ public:
 
     virtual void OnAchievement() {}
     virtual void OnLeaderboards() {}
+    /// A provider without achievements refuses.
+    virtual void ReportAchievement(const QString& /*id*/, double /*percent*/, std::function<void(bool success)> answer)
+    {
+        answer(false);
+    }
 
 protected:
     void ReportFinished(bool success) const { OnAuthenticationFinished.Raise(success); }

@@ -36,6 +36,8 @@ public:
     virtual void RequestAnotherServerAuthCode(std::function<void(const QString& code)> answer) = 0;
 
     virtual void ShowAchievements() = 0;
+    /// Progress in percent; 100 completes the achievement.
+    virtual void ReportAchievement(const QString& id, double percent, std::function<void(bool success)> answer) = 0;
     virtual void ShowLeaderboards() = 0;
 };
 

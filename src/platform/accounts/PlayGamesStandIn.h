@@ -3,6 +3,8 @@
 #include "platform/accounts/LocalProfile.h"
 #include "platform/accounts/PlayGamesClient.h"
 
+#include <QStringList>
+
 namespace wrenfall {
 
 /// Stands in for Play Games with a local profile. At the start it only resumes an earlier sign-in, and never asks.
@@ -24,6 +26,15 @@ public:
 
     void ShowAchievements() override { profile.ExplainMissingScreen(); }
     void ShowLeaderboards() override { profile.ExplainMissingScreen(); }
+    /// Keeps what was completed while signed in.
+    void ReportAchievement(const QString& id, double percent, std::function<void(bool)> answer) override
+    {
+        if (IsAuthenticated() && percent >= 100 && !CompletedAchievements.contains(id))
+            CompletedAchievements << id;
+        answer(IsAuthenticated());
+    }
+
+    QStringList CompletedAchievements;
 
 private:
     LocalProfile profile;

@@ -10,6 +10,7 @@
 #include "save/UnbiasedTime.h"
 #include "screens/hub/KynContext.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
 #include "screens/meta/options/OptionsContext.h"
@@ -112,6 +113,9 @@ void MetaContext::UpdateOnMetaTabs(float elapsed)
     UpdateBoosterPacks(elapsed);
     FollowInventory();
     UpdateScores();
+    // On the dynasty tab the workshop view runs too, and the core's achievements are looked at twice.
+    if (GameViewContext* core = Ingame::Instance->CoreGameViewContext)
+        core->AchievementsContext->Update(elapsed);
 }
 
 void MetaContext::FollowMetaData()

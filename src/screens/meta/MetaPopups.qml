@@ -36,6 +36,13 @@ Item {
     }
 
     PopupHolder {
+        open: root.context.TrophiesPopup
+        context: root.ingame.CoreGameViewContext ? root.ingame.CoreGameViewContext.TrophiesContext : null
+
+        TrophiesDialog { onClosed: root.context.OnTrophiesClosed() }
+    }
+
+    PopupHolder {
         open: root.context.LayoutConfirmationPopup
         context: root.context.FactoryPresetContext
 

@@ -3,6 +3,8 @@
 #include "config/Constants.h"
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/achievements/AchievementsContext.h"
+#include "screens/meta/achievements/TrophiesContext.h"
 #include "screens/shop/speed/BonusSelectionContext.h"
 #include "screens/workshop/FTUEContext.h"
 #include "screens/workshop/PopupContext.h"
@@ -63,12 +65,16 @@ void GameViewContext::BuildPanels()
     AutoBuildContext.Emplace(*Model, *this);
     VendorContext.Emplace(*Model);
     ResearchContext.Emplace(*Model, *this);
+    AchievementsContext.Emplace(*Model);
     MultiplierContext.Emplace(Model->BonusManager, *this);
     OfflinePopupContext.Emplace(*Model);
     MoveAlongContext.Emplace(*Model, *Ingame::Instance->MetaContext->IAPPopupContext);
     PopupContext.Emplace(*Model, *this);
     BonusSelectionContext.Emplace(*Model);
     FTUEContext.Emplace(Model->FTUEManager);
+    // The core workshop's view is built first.
+    TrophiesContext =
+        Model->IsCore() ? &ownTrophies.Emplace(*Model) : Ingame::Instance->CoreGameViewContext->TrophiesContext.value();
 }
 
 void GameViewContext::Update(float elapsed)
@@ -93,6 +99,7 @@ void GameViewContext::UpdatePanels(float elapsed)
     MultiplierContext->Update(elapsed);
     OfflinePopupContext->Update(elapsed);
     MoveAlongContext->Update(elapsed);
+    AchievementsContext->Update(elapsed);
     PopupContext->Update(elapsed);
     FTUEContext->Update(elapsed);
 }
@@ -117,11 +124,16 @@ void GameViewContext::CycleBoardColor(float elapsed)
     BoardColor = Blend(UKRAINE_BOARD_COLOR1, UKRAINE_BOARD_COLOR2, boardColorTimer < COLOR_SECONDS ? faded : 1 - faded);
 }
 
+void GameViewContext::RecreateAchievementsContext() { AchievementsContext.Emplace(*Model); }
+
 void GameViewContext::OnModelReplaced()
 {
     Model->Score.InitScores();
     VisibleMoney->ReloadMoney();
     ReloadPositions();
+    // What the server's copy had reached is no news; a level-up screen takes care of it by itself.
+    if (!PopupContext->MoveAlongPopup)
+        AchievementsContext->DismissAchievements();
 }
 
 } // namespace wrenfall

@@ -18,9 +18,12 @@ Q_MOC_INCLUDE("screens/workshop/side/AutoBuildContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/MultiplierContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/ResearchContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/VendorContext.h")
+Q_MOC_INCLUDE("screens/meta/achievements/AchievementsContext.h")
+Q_MOC_INCLUDE("screens/meta/achievements/TrophiesContext.h")
 
 namespace wrenfall {
 
+class AchievementsContext;
 class AutoBuildContext;
 class BoardContext;
 class BonusSelectionContext;
@@ -36,6 +39,7 @@ class OfflinePopupContext;
 class PopupContext;
 class ResearchContext;
 class ResourceTransporterContext;
+class TrophiesContext;
 class VendorContext;
 
 /// One workshop's screen: its board and everything around it.
@@ -77,6 +81,10 @@ public:
     BOUND_CHILD(MoveAlongContext, MoveAlongContext)
     BOUND_CHILD(PopupContext, PopupContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
+    /// Built anew after a change of language.
+    BOUND_CHILD(AchievementsContext, AchievementsContext)
+    /// The core workshop's, which the event workshop shows too.
+    BOUND(wrenfall::TrophiesContext*, TrophiesContext, nullptr)
 
 public:
     explicit GameViewContext(std::shared_ptr<GameModel> model);
@@ -100,6 +108,8 @@ public:
     void ReloadPositions();
     /// The model has taken over a server copy.
     void OnModelReplaced();
+    /// After a change of language.
+    void RecreateAchievementsContext();
 
 private:
     void ChooseLook();
@@ -112,6 +122,8 @@ private:
 
     /// Seconds into the cycle of the two colours.
     float boardColorTimer = 0;
+    /// Only the core workshop's view has trophies of its own.
+    Child<wrenfall::TrophiesContext> ownTrophies;
     double timeWarpRevenuePerMinute = 0;
 };
 

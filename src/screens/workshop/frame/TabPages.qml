@@ -46,10 +46,11 @@ Item {
 
     LazyItem {
         anchors.fill: parent
-        active: root.context.ActiveGameTab === "EventGame"
+        active: root.context.ActiveGameTab === "EventGame" && !root.context.EventOverlayContext.ShowEvent
 
-        Item {
-            objectName: "eventTab"
+        EventTabPage {
+            context: root.context.EventOverlayContext
+            ingame: root.context
         }
     }
 }

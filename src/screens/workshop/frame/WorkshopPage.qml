@@ -32,6 +32,11 @@ Rectangle {
             x: drawer.coveredWidth + Theme.touch
             y: Theme.gap
             spacing: Theme.gap
+
+            EventBanner {
+                visible: root.ingame.EventGameViewContext === root.context
+                context: root.ingame.EventOverlayContext
+            }
         }
 
         // From the top right corner inward: videos, items and offers

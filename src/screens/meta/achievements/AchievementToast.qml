@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Wrenfall
+
+// Announces the ranks just reached, one after another. A tap opens the achievements.
+Item {
+    id: root
+
+    required property AchievementsContext context
+
+    readonly property AchievementEntry entry: context.NewAchievements.Count > 0
+                                              ? context.NewAchievements.ContextAt(0) as AchievementEntry : null
+
+    anchors.fill: parent
+
+    Toast {
+        id: toast
+
+        objectName: "newAchievement"
+        shown: root.entry !== null
+        icon: root.entry ? root.entry.AchievementIcon : ""
+        title: Loca.phrase("AchievementNew")
+        text: root.entry ? root.entry.AchievementName : ""
+
+        Pressable {
+            objectName: "open"
+            anchors.fill: parent
+            enabled: root.entry !== null
+            accessibleName: toast.text
+            onClicked: {
+                const entry = root.entry
+                entry.OnOpenPopup()
+                entry.OnRemoveFromNew()
+            }
+        }
+    }
+
+    // Each stays for a few seconds of game time, and the next follows.
+    SequentialAnimation {
+        running: root.entry !== null
+        loops: Animation.Infinite
+
+        PauseAnimation { duration: 4000 }
+        ScriptAction {
+            script: {
+                if (root.entry)
+                    root.entry.OnRemoveFromNew()
+            }
+        }
+    }
+}

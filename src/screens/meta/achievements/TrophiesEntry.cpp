@@ -1,0 +1,3 @@
+#include "screens/meta/achievements/TrophiesEntry.h"
+
+#include "moc_TrophiesEntry.cpp"

@@ -1,0 +1,150 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "Events"
+
+    readonly property var overlay: ingame ? ingame.EventOverlayContext : null
+
+    function openEventTab() {
+        tap("tabs/EventGame")
+        settle()
+    }
+
+    function openFromMenu(entry) {
+        tap("openMenu")
+        settle()
+        tap("menu/" + entry)
+        settle()
+    }
+
+    // Days pass in long frames, each of which the workshop catches up as if the player had been away.
+    function passLong(seconds) {
+        pass(seconds, 600)
+        if (shows("offlineSummary")) {
+            tap("offlineSummary/collect")
+            settle()
+        }
+    }
+
+    function test_anEventFromItsPreviewToItsOwnWorkshop() {
+        playAs({ Level: 8, Gems: 200, Event: "Preview" })
+        openEventTab()
+        verify(overlay.ShowPreview)
+        picture("event-preview")
+        tap("eventTab/goals")
+        settle()
+        picture("event-goals")
+        tap("eventGoals/rules")
+        verify(shows("eventGoals/rulesText"))
+        picture("event-rules")
+        tap("eventGoals/close")
+        settle()
+
+        passLong(25 * 3600)
+        passUntil(() => overlay.ShowReady, "the start", 60)
+        picture("event-ready")
+        compare(control("smallPass/term5").text, "+33%")
+        tap("smallPass/buy")
+        passUntil(() => overlay.ShowEvent, "the event workshop")
+        settle()
+        compare(ingame.MetaContext.TransactionInProgress, false)
+        verify(tracked().some(event => event.startsWith("JoinedWithEventPass2")))
+        verify(shows("eventBanner/remaining"))
+        picture("event-workshop")
+    }
+
+    function test_aGoldMedalIsReviewedClaimedAndKeptAsATrophy() {
+        playAs({ Level: 8, Gems: 50, Event: "Running", EventFactories: { Wheat: 1, "Horn of Plenty": 1 } })
+        openEventTab()
+        passUntil(() => overlay.MedalsWon === 3, "the gold medal")
+        settle()
+        picture("event-gold")
+        tap("eventBanner/goals")
+        settle()
+        picture("event-goals-reached")
+        tap("eventGoals/close")
+        settle()
+
+        passLong(5 * 24 * 3600 + 1200)
+        passUntil(() => overlay.ShowReview, "the review", 60)
+        settle()
+        picture("event-review")
+
+        passLong(25 * 3600)
+        passUntil(() => overlay.EventGoals.RewardReadyToClaim, "the end of the review", 3600)
+        tap("tabs/CoreGame")
+        settle()
+        // Back in the workshop after days away, the wren says what it made.
+        if (shows("offlineSummary"))
+            tap("offlineSummary/collect")
+        openEventTab()
+        verify(shows("eventGoals/claim"))
+        picture("event-claim")
+        const gems = ingame.MetaContext.IAPPopupContext.PremiumCurrency
+        tap("eventGoals/claim")
+        passUntil(() => !shows("eventGoals"), "the claim")
+        verify(ingame.MetaContext.IAPPopupContext.PremiumCurrency >= gems + 70)
+
+        tap("eventTab/trophies")
+        settle()
+        compare(control("trophies/Harvest Fair/golden/amount").text, "1×")
+        picture("trophies")
+        tap("trophies/close")
+        settle()
+    }
+
+    function test_withoutAnEventTheTabSaysSo() {
+        playAs({ Level: 8, Event: "None" })
+        openEventTab()
+        verify(overlay.ShowNoEvent)
+        picture("event-none")
+        tap("eventTab/trophies")
+        settle()
+        picture("trophies-empty")
+    }
+
+    function test_offlineAJoinSaysNoInternetAndChangesNothing() {
+        prepare({ Level: 8, Gems: 200, Event: "Running" })
+        play()
+        backendDown()
+        restart()
+        passUntilRunning()
+        openEventTab()
+        tap("freePass/join")
+        settle()
+        verify(shows("transactionMessage"))
+        picture("event-offline")
+        verify(!ingame.EventModel)
+        verify(overlay.ShowReady)
+    }
+
+    function test_achievementsAnnounceARankAndListThemAll() {
+        playAs({ Level: 8, Money: 1e15, Vendors: 9 })
+        tap("sidePanel/tabs/Vendors")
+        tap("vendors/hire")
+        passUntil(() => shows("newAchievement"), "the news of a rank")
+        picture("achievement-toast")
+        openFromMenu("achievements")
+        picture("achievements")
+        tap("achievements/LevelCategory")
+        settle()
+        picture("achievement-ranks")
+        tap("achievements/back")
+        verify(shows("achievements/categories"))
+        tap("achievements/close")
+        settle()
+        openFromMenu("trophies")
+        picture("trophies-workshop")
+        tap("trophies/close")
+        settle()
+
+        tap("tabs/MetaGame")
+        settle()
+        openFromMenu("trophies")
+        verify(ingame.MetaContext.TrophiesPopup)
+        tap("trophies/close")
+        settle()
+        verify(!ingame.MetaContext.TrophiesPopup)
+    }
+}
