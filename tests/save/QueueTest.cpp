@@ -154,6 +154,37 @@ TEST_F(QueueTest, ARefusalGoesToTheRefusedCallAndNotToTheOneThatSentIt)
     EXPECT_EQ(Level(a), 1);
 }
 
+TEST_F(QueueTest, AnAnswerToAnEarlierRequestKeepsTheCallsMadeSince)
+{
+    // Sent before the calls below, so the server had heard of none of them.
+    const QByteArray before = MetaJson(R"("Blueprints":{"a":{"UpgradeLevel":1},"b":{"UpgradeLevel":1}},)");
+    Http.On(u"/saveoptions"_s, 200, before);
+    Http.On(u"/loadmeta"_s, 200, before);
+    Http.On(u"/loadpremium"_s, 200, R"({"PremiumCurrency":100})");
+    Host.Settings->ChangedSinceSave = Host.Settings->ChangedSinceSaveRemote = true;
+    Meta().SaveOptions();
+    Meta().Refresh();
+    Storage().RefreshPremium([&](auto record, const QString&) { Storage().SetPremiumData(record); });
+
+    Meta().UpgradeBlueprint(a, 2, 10);
+    Meta().SellBlueprint(b, 7);
+    Storage().BuyPremiumProductNonBlocking(warp, 1, 3, {});
+    Meta().UseItem(CORE_GAME, lorePack, 1, 5);
+    const qint64 lore = Meta().GetCurrentLore();
+    for (const double seconds : {0.5, 2.0}) {
+        SCOPED_TRACE(seconds);
+        Pass(seconds);
+        EXPECT_EQ(Level(a), 3);
+        EXPECT_FALSE(Meta().GetBlueprints()->Contains(b));
+        EXPECT_EQ(Meta().GetCurrentLore(), lore);
+        EXPECT_EQ(Storage().PremiumData()->PremiumCurrency, 92);
+        EXPECT_EQ(Storage().PremiumData()->ItemInventory.ValueOr(warp), 1);
+    }
+    EXPECT_EQ(Http.Sent(u"/loadmeta"_s).size(), 1u);
+    EXPECT_FALSE(Storage().PendingNonBlockingCalls());
+    EXPECT_EQ(outOfSync, 0);
+}
+
 TEST_F(QueueTest, CallsThatTheGameCannotWaitForAreUndone)
 {
     Http.Stall(u"/mobile/"_s);
