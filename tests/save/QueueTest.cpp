@@ -1,6 +1,9 @@
 #include "engine/data/Json.h"
 #include "model/GameModel.h"
 #include "model/SaveWrapping.h"
+#include "model/records/MetaData.h"
+#include "save/server/NonBlockingQueue.h"
+#include "save/server/NonBlockingQueueEntry.h"
 #include "support/TestStorage.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +186,39 @@ TEST_F(QueueTest, AnAnswerToAnEarlierRequestKeepsTheCallsMadeSince)
     EXPECT_EQ(Http.Sent(u"/loadmeta"_s).size(), 1u);
     EXPECT_FALSE(Storage().PendingNonBlockingCalls());
     EXPECT_EQ(outOfSync, 0);
+}
+
+/// Takes one lore for each time that it is applied.
+struct LoreCall final : NonBlockingQueueEntry {
+    bool Apply() override { return true; }
+    void Undo() override {}
+    void Reapply(MetaData* meta, PremiumInventory*) const override { --meta->CurrentLore; }
+    ServerCall Call() const override { return ServerCall(ServerOperations::SELL_BLUEPRINT, u"a"_s, 1); }
+};
+
+TEST(Queue, AnAcceptedCallCountsForTheAnswersToRequestsSentBeforeItWasAccepted)
+{
+    NonBlockingQueue queue;
+    const auto loreAfterReapply = [&](int acknowledgementsAtSend) {
+        MetaData meta;
+        queue.Reapply(acknowledgementsAtSend, &meta, nullptr);
+        return meta.CurrentLore;
+    };
+    queue.Add(std::make_unique<LoreCall>());
+    queue.Add(std::make_unique<LoreCall>());
+    EXPECT_EQ(loreAfterReapply(0), -2);
+
+    ASSERT_TRUE(queue.Pull());
+    queue.Acknowledge(true);
+    EXPECT_EQ(queue.Acknowledgements(), 1);
+    EXPECT_EQ(loreAfterReapply(0), -2) << "asked before the server accepted the first";
+    EXPECT_EQ(loreAfterReapply(1), -1);
+
+    ASSERT_TRUE(queue.Pull());
+    queue.Acknowledge(false);
+    EXPECT_EQ(loreAfterReapply(0), -1) << "no request was due when the second was accepted";
+    queue.ForgetAcknowledged();
+    EXPECT_EQ(loreAfterReapply(0), 0);
 }
 
 TEST_F(QueueTest, CallsThatTheGameCannotWaitForAreUndone)
