@@ -11,6 +11,7 @@
 #include "save/server/NonBlockingQueueEntry.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace wrenfall {
@@ -110,7 +111,7 @@ Routine RemoteStorage::DoExecuteNonBlockingCall(std::unique_ptr<NonBlockingQueue
         const ServerCall call = head->Call();
         const ServerAnswer answer = co_await SendOnce(call, false);
         if (answer.Error.isNull() && answer.Body == u"\"ack\"") {
-            queue.Acknowledge();
+            queue.Acknowledge(requestsDue > 0);
         } else {
             const auto refused = queue.Refuse();
             hadError = false;
@@ -129,6 +130,11 @@ void RemoteStorage::UndoNonBlockingCalls()
 {
     if (PendingNonBlockingCalls())
         queue.Refuse();
+}
+
+void RemoteStorage::KeepQueuedEffects(const ServerAnswer& answer, MetaData* meta, PremiumInventory* inventory) const
+{
+    queue.Reapply(answer.AcknowledgementsAtSend, meta, inventory);
 }
 
 Routine RemoteStorage::WaitForPromotions() const
@@ -150,6 +156,12 @@ Task<ServerAnswer> RemoteStorage::SendOnce(ServerCall call, bool mayRetry)
     else if (call.Is(LOAD_META))
         Log::Warning(u"RemoteStorage::DoRefreshMeta"_s + host.CurrentPromos());
 
+    if (requestsDue == 0)
+        queue.ForgetAcknowledged();
+    ++requestsDue;
+    // Also when the routine is stopped on its way, and before whoever awaits the answer resumes.
+    const auto answered = qScopeGuard([this] { --requestsDue; });
+    const int acknowledgementsAtSend = queue.Acknowledgements();
     const HttpResponse response = co_await Send(request);
     if (call.Is(LOAD))
         Log::Info(Format(u"Load response: iserror={0}, code={1}, error{2}", response.IsNetworkError(), response.Code,
@@ -158,7 +170,8 @@ Task<ServerAnswer> RemoteStorage::SendOnce(ServerCall call, bool mayRetry)
         co_return HandleError(response, call.Operation(), mayRetry);
     hadError = false;
     ConfirmVideoCredit();
-    co_return ServerAnswer{.Code = response.Code, .Body = response.Text()};
+    co_return ServerAnswer{
+        .Code = response.Code, .Body = response.Text(), .AcknowledgementsAtSend = acknowledgementsAtSend};
 }
 
 HttpRequest RemoteStorage::MakeRequest(const ServerCall& call) const

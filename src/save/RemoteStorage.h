@@ -8,6 +8,8 @@ namespace wrenfall {
 
 class ServerCall;
 class StorageHost;
+struct MetaData;
+struct PremiumInventory;
 struct HttpRequest;
 struct HttpResponse;
 struct ServerAnswer;
@@ -48,6 +50,9 @@ public:
     Routine WaitForNonBlockingCalls() const;
     /// Only once the routines that send them have been stopped.
     void UndoNonBlockingCalls();
+    /// Gives the records of an answer the effects of the queued calls that the server had not heard of when it was
+    /// asked, since the records replace those that hold the effects. Either may be none.
+    void KeepQueuedEffects(const ServerAnswer& answer, MetaData* meta, PremiumInventory* inventory) const;
 
     /// A server's text made fit for a log, a tracked event or an error.
     QString WithoutTokens(const QString& text) const;
@@ -63,6 +68,8 @@ private:
     const StorageHost& host;
     /// The last answer was a failure. A lost connection is no answer.
     bool hadError = false;
+    /// Requests sent and not answered yet.
+    int requestsDue = 0;
     NonBlockingQueue queue;
 };
 

@@ -7,7 +7,9 @@
 #include "engine/data/SerializationHelper.h"
 #include "host/StorageHost.h"
 #include "model/GameTypes.h"
+#include "model/records/MetaData.h"
 #include "model/records/Options.h"
+#include "model/records/PremiumInventory.h"
 #include "save/BaseStorage.h"
 #include "save/server/QueuedCalls.h"
 
@@ -19,12 +21,24 @@ using namespace ServerOperations;
 
 namespace {
 
+void KeepQueuedEffects(const RemoteStorage& remote, const ServerAnswer& answer, MetaData& meta)
+{
+    remote.KeepQueuedEffects(answer, &meta, meta.PremiumInventory.get());
+}
+
+void KeepQueuedEffects(const RemoteStorage& remote, const ServerAnswer& answer, PremiumInventory& inventory)
+{
+    remote.KeepQueuedEffects(answer, nullptr, &inventory);
+}
+
 /// An answer that is no record becomes the error.
 template <class Record>
 auto AsRecord(const RemoteStorage& remote, auto deserialize, OnDoneCallback<std::shared_ptr<Record>> done)
 {
     return [&remote, deserialize, done = std::move(done)](const ServerAnswer& answer) {
         const std::shared_ptr<Record> record = answer.HasContent() ? deserialize(answer.Body) : nullptr;
+        if (record)
+            KeepQueuedEffects(remote, answer, *record);
         Answer(done, record, answer.HasContent() && !record ? remote.WithoutTokens(answer.Body) : answer.Error);
     };
 }

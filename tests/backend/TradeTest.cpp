@@ -1,6 +1,10 @@
 #include "backend/BackendTest.h"
 
 #include "model/MultiBuyHelper.h"
+#include "model/economy/BlueprintRules.h"
+#include "model/records/Options.h"
+#include "shell/DrelMain.h"
+#include "shell/Ingame.h"
 
 namespace wrenfall {
 namespace {
@@ -42,6 +46,26 @@ TEST_F(Trade, BlueprintsAreUnlockedUpgradedAndSold)
     ASSERT_TRUE(Call([&](auto done) { Meta().SellBlueprints(bows.last(2), 2 * SellReward(bows[2]), done); }));
     EXPECT_EQ(Lore(), expected);
     EXPECT_EQ(BlueprintIds(u"Bow"_s), bows.first(1));
+}
+
+TEST_F(Trade, UpgradesMadeWhileTheOptionsAreOnTheirWayStayUpgraded)
+{
+    PlayAs({.Level = 5, .Lore = 1000, .Blueprints = {{u"Bow"_s, 1, 1}}});
+    const QString bow = BlueprintIds(u"Bow"_s).front();
+    ASSERT_TRUE(PassUntil([] { return !DrelMain::Instance->HasPendingWork(); }));
+    const int level = Blueprint(bow).UpgradeLevel;
+    const size_t optionsSent = Http.Sent(u"/saveoptions"_s).size();
+    Ingame::Instance->Options->SetMusic(!Ingame::Instance->Options->Music());
+    ASSERT_TRUE(DrelMain::Instance->Saves.Save(true));
+    Meta().UpgradeBlueprint(bow, 2, static_cast<int>(BlueprintRules::UpgradeCost(Blueprint(bow), 2)));
+    Meta().UpgradeBlueprint(bow, 3, static_cast<int>(BlueprintRules::UpgradeCost(Blueprint(bow), 3)));
+    const qint64 lore = Lore();
+    ASSERT_LT(lore, 1000);
+
+    ExpectAgreement();
+    EXPECT_EQ(Lore(), lore);
+    EXPECT_EQ(Blueprint(bow).UpgradeLevel, level + 5);
+    EXPECT_GT(Http.Sent(u"/saveoptions"_s).size(), optionsSent);
 }
 
 TEST_F(Trade, ASplitUndoesAMerge)

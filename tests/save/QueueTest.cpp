@@ -1,6 +1,9 @@
 #include "engine/data/Json.h"
 #include "model/GameModel.h"
 #include "model/SaveWrapping.h"
+#include "model/records/MetaData.h"
+#include "save/server/NonBlockingQueue.h"
+#include "save/server/NonBlockingQueueEntry.h"
 #include "support/TestStorage.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +155,70 @@ TEST_F(QueueTest, ARefusalGoesToTheRefusedCallAndNotToTheOneThatSentIt)
     EXPECT_EQ(inventory.PremiumCurrency, 97);
     EXPECT_EQ(Meta().GetMinVersion(), u"9");
     EXPECT_EQ(Level(a), 1);
+}
+
+TEST_F(QueueTest, AnAnswerToAnEarlierRequestKeepsTheCallsMadeSince)
+{
+    // Sent before the calls below, so the server had heard of none of them.
+    const QByteArray before = MetaJson(R"("Blueprints":{"a":{"UpgradeLevel":1},"b":{"UpgradeLevel":1}},)");
+    Http.On(u"/saveoptions"_s, 200, before);
+    Http.On(u"/loadmeta"_s, 200, before);
+    Http.On(u"/loadpremium"_s, 200, R"({"PremiumCurrency":100})");
+    Host.Settings->ChangedSinceSave = Host.Settings->ChangedSinceSaveRemote = true;
+    Meta().SaveOptions();
+    Meta().Refresh();
+    Storage().RefreshPremium([&](auto record, const QString&) { Storage().SetPremiumData(record); });
+
+    Meta().UpgradeBlueprint(a, 2, 10);
+    Meta().SellBlueprint(b, 7);
+    Storage().BuyPremiumProductNonBlocking(warp, 1, 3, {});
+    Meta().UseItem(CORE_GAME, lorePack, 1, 5);
+    const qint64 lore = Meta().GetCurrentLore();
+    for (const double seconds : {0.5, 2.0}) {
+        SCOPED_TRACE(seconds);
+        Pass(seconds);
+        EXPECT_EQ(Level(a), 3);
+        EXPECT_FALSE(Meta().GetBlueprints()->Contains(b));
+        EXPECT_EQ(Meta().GetCurrentLore(), lore);
+        EXPECT_EQ(Storage().PremiumData()->PremiumCurrency, 92);
+        EXPECT_EQ(Storage().PremiumData()->ItemInventory.ValueOr(warp), 1);
+    }
+    EXPECT_EQ(Http.Sent(u"/loadmeta"_s).size(), 1u);
+    EXPECT_FALSE(Storage().PendingNonBlockingCalls());
+    EXPECT_EQ(outOfSync, 0);
+}
+
+/// Takes one lore for each time that it is applied.
+struct LoreCall final : NonBlockingQueueEntry {
+    bool Apply() override { return true; }
+    void Undo() override {}
+    void Reapply(MetaData* meta, PremiumInventory*) const override { --meta->CurrentLore; }
+    ServerCall Call() const override { return ServerCall(ServerOperations::SELL_BLUEPRINT, u"a"_s, 1); }
+};
+
+TEST(Queue, AnAcceptedCallCountsForTheAnswersToRequestsSentBeforeItWasAccepted)
+{
+    NonBlockingQueue queue;
+    const auto loreAfterReapply = [&](int acknowledgementsAtSend) {
+        MetaData meta;
+        queue.Reapply(acknowledgementsAtSend, &meta, nullptr);
+        return meta.CurrentLore;
+    };
+    queue.Add(std::make_unique<LoreCall>());
+    queue.Add(std::make_unique<LoreCall>());
+    EXPECT_EQ(loreAfterReapply(0), -2);
+
+    ASSERT_TRUE(queue.Pull());
+    queue.Acknowledge(true);
+    EXPECT_EQ(queue.Acknowledgements(), 1);
+    EXPECT_EQ(loreAfterReapply(0), -2) << "asked before the server accepted the first";
+    EXPECT_EQ(loreAfterReapply(1), -1);
+
+    ASSERT_TRUE(queue.Pull());
+    queue.Acknowledge(false);
+    EXPECT_EQ(loreAfterReapply(0), -1) << "no request was due when the second was accepted";
+    queue.ForgetAcknowledged();
+    EXPECT_EQ(loreAfterReapply(0), 0);
 }
 
 TEST_F(QueueTest, CallsThatTheGameCannotWaitForAreUndone)

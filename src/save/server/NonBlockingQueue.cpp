@@ -26,10 +26,14 @@ NonBlockingQueueEntry* NonBlockingQueue::Pull()
     return entries.front().get();
 }
 
-void NonBlockingQueue::Acknowledge()
+void NonBlockingQueue::Acknowledge(bool isAnyRequestDue)
 {
+    auto head = std::move(entries.front());
     entries.erase(entries.begin());
     isHeadInFlight = false;
+    ++acknowledgements;
+    if (isAnyRequestDue)
+        acknowledged.push_back({std::move(head), acknowledgements});
 }
 
 std::unique_ptr<NonBlockingQueueEntry> NonBlockingQueue::Refuse()
@@ -51,6 +55,18 @@ std::unique_ptr<NonBlockingQueueEntry> NonBlockingQueue::Refuse()
             restored.append(workshop);
     }
     return std::move(refused.front());
+}
+
+void NonBlockingQueue::ForgetAcknowledged() { acknowledged.clear(); }
+
+void NonBlockingQueue::Reapply(int acknowledgementsAtSend, MetaData* meta, PremiumInventory* inventory) const
+{
+    for (const Accepted& accepted : acknowledged) {
+        if (accepted.Number > acknowledgementsAtSend)
+            accepted.Entry->Reapply(meta, inventory);
+    }
+    for (const auto& entry : entries)
+        entry->Reapply(meta, inventory);
 }
 
 } // namespace wrenfall

@@ -58,6 +58,15 @@ public:
         return true;
     }
 
+    void Reapply(MetaData* meta, PremiumInventory*) const override
+    {
+        if (!meta)
+            return;
+        if (const auto blueprint = meta->Blueprints ? meta->Blueprints->ValueOr(id) : nullptr)
+            blueprint->UpgradeLevel += count;
+        meta->CurrentLore -= loreCost;
+    }
+
     ServerCall Call() const override { return ServerCall(UPGRADE_BLUEPRINT, id, count, loreCost); }
 
 private:
@@ -106,6 +115,17 @@ public:
         ++MetaManager::Instance->MetaVersion;
     }
 
+    void Reapply(MetaData* meta, PremiumInventory*) const override
+    {
+        if (!meta)
+            return;
+        if (const auto blueprint = meta->Blueprints ? meta->Blueprints->ValueOr(id) : nullptr) {
+            blueprint->InWorkshop = false;
+            meta->Blueprints->Remove(id);
+        }
+        meta->CurrentLore += loreReward;
+    }
+
     ServerCall Call() const override { return ServerCall(SELL_BLUEPRINT, id, loreReward); }
 
 private:
@@ -125,6 +145,12 @@ public:
     bool Apply() override { return Change(Forward); }
     void Undo() override { Change(Back); }
 
+    void Reapply(MetaData*, PremiumInventory* inventory) const override
+    {
+        if (inventory)
+            ChangeIn(*inventory, Forward);
+    }
+
     bool Merge(const NonBlockingQueueEntry& later) override
     {
         const auto* other = dynamic_cast<const Purchase*>(&later);
@@ -140,11 +166,15 @@ private:
     bool Change(Direction direction)
     {
         const auto& inventory = storage.PremiumData();
-        if (!inventory)
-            return false;
-        inventory->ItemInventory[PremiumInventory::ProductNameOf(productName)] += direction * count;
-        inventory->PremiumCurrency -= direction * count * price;
-        return true;
+        if (inventory)
+            ChangeIn(*inventory, direction);
+        return inventory != nullptr;
+    }
+
+    void ChangeIn(PremiumInventory& inventory, Direction direction) const
+    {
+        inventory.ItemInventory[PremiumInventory::ProductNameOf(productName)] += direction * count;
+        inventory.PremiumCurrency -= direction * count * price;
     }
 
     BaseStorage& storage;
@@ -173,11 +203,15 @@ public:
         case ItemEffect::Gems: gems = reward; break;
         case ItemEffect::Booster: use.Game->BonusManager.RemainingBonusTimes[BoosterOfItem(item)] += seconds; break;
         }
-        ChangeRecords(Forward);
+        ChangeRecords(storage.MetaData().get(), storage.PremiumData().get(), Forward);
         return true;
     }
 
-    void Undo() override { ChangeRecords(Back); }
+    void Undo() override { ChangeRecords(storage.MetaData().get(), storage.PremiumData().get(), Back); }
+    void Reapply(MetaData* meta, PremiumInventory* inventory) const override
+    {
+        ChangeRecords(meta, inventory, Forward);
+    }
 
     bool Merge(const NonBlockingQueueEntry& later) override
     {
@@ -221,11 +255,10 @@ private:
         return CalcLoreForReward(reward, meta.GetPointsToLore(), meta.GetAlltimeLore());
     }
 
-    void ChangeRecords(Direction direction)
+    void ChangeRecords(MetaData* meta, PremiumInventory* inventory, Direction direction) const
     {
-        if (const auto& meta = storage.MetaData())
+        if (meta)
             meta->CurrentLore += direction * lore;
-        const auto& inventory = storage.PremiumData();
         if (!inventory)
             return;
         inventory->PremiumCurrency += direction * gems;

@@ -44,6 +44,8 @@ struct ServerAnswer {
     /// None on success.
     QString Error = {};
     bool ShouldRetry = false;
+    /// How many queued calls the server had accepted when it was asked.
+    int AcknowledgementsAtSend = 0;
 
     /// A success that has something to read.
     bool HasContent() const { return Error.isNull() && !Body.isEmpty(); }
