@@ -12,6 +12,7 @@
 #include "screens/workshop/side/MultiplierContext.h"
 #include "screens/workshop/side/ResearchContext.h"
 #include "screens/workshop/side/VendorContext.h"
+#include "screens/workshop/worldmap/WorldmapContext.h"
 #include "shell/Ingame.h"
 
 #include <cmath>
@@ -66,6 +67,7 @@ void GameViewContext::BuildPanels()
     OfflinePopupContext.Emplace(*Model);
     MoveAlongContext.Emplace(*Model, *Ingame::Instance->MetaContext->IAPPopupContext);
     PopupContext.Emplace(*Model, *this);
+    WorldmapContext.Emplace(*this);
     FTUEContext.Emplace(Model->FTUEManager);
 }
 
@@ -76,6 +78,8 @@ void GameViewContext::Update(float elapsed)
     UpdateUnits(elapsed);
     UpdatePanels(elapsed);
     UpdateMoney(elapsed);
+    if (Model->IsCore())
+        WorldmapContext->Update(elapsed);
     if (!HasSelection() && FTUEContext->HideEverythingButFactorySelection)
         Select(0);
     if (IsUkraineMode())

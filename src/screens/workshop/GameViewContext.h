@@ -17,6 +17,7 @@ Q_MOC_INCLUDE("screens/workshop/side/AutoBuildContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/MultiplierContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/ResearchContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/VendorContext.h")
+Q_MOC_INCLUDE("screens/workshop/worldmap/WorldmapContext.h")
 
 namespace wrenfall {
 
@@ -35,6 +36,7 @@ class PopupContext;
 class ResearchContext;
 class ResourceTransporterContext;
 class VendorContext;
+class WorldmapContext;
 
 /// One workshop's screen: its board and everything around it.
 class GameViewContext : public wrenfall::Context {
@@ -73,6 +75,7 @@ public:
     /// The level-up screen.
     BOUND_CHILD(MoveAlongContext, MoveAlongContext)
     BOUND_CHILD(PopupContext, PopupContext)
+    BOUND_CHILD(WorldmapContext, WorldmapContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
 
 public:
