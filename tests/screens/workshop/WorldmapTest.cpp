@@ -28,11 +28,11 @@ protected:
         for (int level = 1; level <= 120; ++level) {
             const WorldmapLevelContext& button = Button(level);
             const int shown = button.IsVisible + button.IsCompleted + button.IsActive + button.IsCollected;
-            states += shown != 1 ? u'?'
-                : button.IsVisible ? u'v'
+            states += shown != 1     ? u'?'
+                : button.IsVisible   ? u'v'
                 : button.IsCompleted ? u'c'
-                : button.IsActive ? u'a'
-                                   : u'w';
+                : button.IsActive    ? u'a'
+                                     : u'w';
         }
         return states;
     }

@@ -28,6 +28,8 @@ Item {
         return steps
     }
 
+    readonly property bool isUnlocked: context.IsUnlocked
+
     objectName: "area" + (context.Index + 1)
     width: areaWidth
     height: areaHeight
@@ -138,17 +140,12 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        if (context.IsUnlocked)
+    onIsUnlockedChanged: {
+        if (isUnlocked)
             lift.start()
     }
-
-    Connections {
-        target: root.context
-
-        function onIsUnlockedChanged() {
-            if (root.context.IsUnlocked)
-                lift.start()
-        }
+    Component.onCompleted: {
+        if (isUnlocked)
+            lift.start()
     }
 }

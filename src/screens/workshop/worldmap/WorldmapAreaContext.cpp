@@ -5,8 +5,7 @@
 
 namespace wrenfall {
 
-WorldmapAreaContext::WorldmapAreaContext(GameViewContext& parentContext, int index)
-    : index(index)
+WorldmapAreaContext::WorldmapAreaContext(GameViewContext& parentContext, int index) : index(index)
 {
     for (int j = 1; j <= WorldmapContext::LEVELS_PER_AREA; ++j) {
         const int level = WorldmapContext::LEVELS_PER_AREA * index + j;

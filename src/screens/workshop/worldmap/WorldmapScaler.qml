@@ -29,13 +29,14 @@ Item {
     Item {
         id: map
 
+        y: bar.height
         width: root.originalWidth
-        height: root.height / root.scaleFactor
+        height: (root.height - bar.height) / root.scaleFactor
         scale: root.scaleFactor
         transformOrigin: Item.TopLeft
 
         ScrollArea {
-            id: scroller
+            id: mapView
             objectName: "map"
             anchors.fill: parent
 
@@ -47,7 +48,7 @@ Item {
                 PooledRepeater {
                     model: root.context.Areas
 
-                    WorldmapArea { scroller: scroller }
+                    WorldmapArea { scroller: mapView }
                 }
             }
         }
