@@ -44,9 +44,9 @@ TEST(ItemRules, ASaleIsReckonedInWholeNumbersAndRoundsUp)
         int Price;
         double Reward;
     };
-    for (const auto [base, percent, price, reward] : {Case{100, 10, 10, 110}, Case{100, 80, 80, 180},
-                                                      Case{99, 50, 50, 149}, Case{10, 25, 3, 13}, Case{20, 115, 23, 43},
-                                                      Case{5, 140, 7, 12}, Case{100, 0, 100, 100}}) {
+    for (const auto [base, percent, price, reward] :
+         {Case{100, 10, 10, 110}, Case{100, 80, 80, 180}, Case{99, 50, 50, 149}, Case{10, 25, 3, 13},
+          Case{20, 115, 23, 43}, Case{5, 140, 7, 12}, Case{100, 0, 100, 100}}) {
         EXPECT_EQ(CalcSalePrice(base, percent), price) << base << " paying " << percent << "%";
         EXPECT_EQ(CalcSaleReward(base, percent), reward) << base << " plus " << percent << "%";
     }
