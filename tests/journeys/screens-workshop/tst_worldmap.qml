@@ -41,5 +41,10 @@ Journey {
         verify(shows("worldmap/map/area6/level57/ring1"), "the map has scrolled to the player")
         verify(shows("worldmap/map/area7/locked"), "an area ahead keeps its cover")
         picture("worldmap-late")
+
+        scrollTo(control("worldmap/map/area7/locked"))
+        tap("worldmap/map/area7/locked")
+        verify(!shows("levelUpScreen"), "the levels under a cover take no taps")
+        picture("worldmap-ahead")
     }
 }

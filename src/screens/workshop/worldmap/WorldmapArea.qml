@@ -127,6 +127,7 @@ Item {
                 objectName: "locked"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Loca.format("WorldmapLocked", root.context.Index * 10)
+                size: Theme.subHeadingSize
                 color: Theme.inkSoft
             }
         }

@@ -15,9 +15,14 @@ Pressable {
     readonly property bool isCurrent: context.IsActive || context.IsCollected
     readonly property real ringSize: width * 1.5
 
+    // Once the map has its size, and not again while it stays open: the player may scroll away.
+    property bool centred: false
+
     function centre() {
-        if (isCurrent)
-            scroller.scrollTo(contentY + height / 2 - scroller.height / 2)
+        if (!isCurrent || centred || scroller.range <= 0)
+            return
+        scroller.scrollTo(contentY + height / 2 - scroller.height / 2)
+        centred = true
     }
 
     objectName: "level" + context.Level
@@ -29,7 +34,10 @@ Pressable {
                                 context.Level, Loca.phraseOrText(context.Token))
     tooltip: accessibleName
     onClicked: context.OnButtonPressed()
-    onIsCurrentChanged: centre()
+    onIsCurrentChanged: {
+        centred = false
+        centre()
+    }
     Component.onCompleted: centre()
 
     Connections {
