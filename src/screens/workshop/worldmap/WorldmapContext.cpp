@@ -14,7 +14,7 @@
 
 namespace wrenfall {
 
-const QStringList& WorldmapContext::TokenLookup()
+const QStringList& WorldmapContext::TOKEN_LOOKUP()
 {
     static const auto tokens = FromJsonText<QStringList>(Assets::LoadText(u"tokendrops"_s).value_or(QByteArray()));
     return tokens;
@@ -22,7 +22,7 @@ const QStringList& WorldmapContext::TokenLookup()
 
 QString WorldmapContext::TokenOf(int level)
 {
-    const QStringList& tokens = TokenLookup();
+    const QStringList& tokens = TOKEN_LOOKUP();
     if (level < 1 || level > tokens.size())
         return u""_s;
     const QString& token = tokens[level - 1];

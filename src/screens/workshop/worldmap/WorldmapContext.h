@@ -23,8 +23,9 @@ class WorldmapContext : public wrenfall::Context {
 public:
     static constexpr int AREA_COUNT = 12;
     static constexpr int LEVELS_PER_AREA = 10;
-    /// Entry n - 1 is the token of level n. Read from its asset on first use.
-    static const QStringList& TokenLookup();
+    /// Entry n - 1 is the token of level n. Read on first use: while statics are made, the assets may not be registered
+    /// yet.
+    static const QStringList& TOKEN_LOOKUP();
     /// Lore is drawn as a map's own picture of it.
     static inline const QString MAP_LORE = u"MapLore"_s;
 
