@@ -36,6 +36,22 @@ TEST(ItemRules, LoreGrowsWithAllTimeLoreAndSaturates)
     EXPECT_EQ(CalcLoreForReward(5000, 200, 1'000'000'000'000'000), std::numeric_limits<int>::max());
 }
 
+TEST(ItemRules, ASaleIsReckonedInWholeNumbersAndRoundsUp)
+{
+    struct Case {
+        int Base;
+        int Percent;
+        int Price;
+        double Reward;
+    };
+    for (const auto [base, percent, price, reward] :
+         {Case{100, 10, 10, 110}, Case{100, 80, 80, 180}, Case{99, 50, 50, 149}, Case{10, 25, 3, 13},
+          Case{20, 115, 23, 43}, Case{5, 140, 7, 12}, Case{100, 0, 100, 100}}) {
+        EXPECT_EQ(CalcSalePrice(base, percent), price) << base << " paying " << percent << "%";
+        EXPECT_EQ(CalcSaleReward(base, percent), reward) << base << " plus " << percent << "%";
+    }
+}
+
 TEST(PromoDefinition, ReadsMinutesOrSecondsAndRefusesTheRest)
 {
     EXPECT_EQ(PromoDefinition::Parse("10-20.5-Fair-4")->ToString(), "600-1230-Fair");

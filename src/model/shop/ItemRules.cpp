@@ -40,14 +40,15 @@ int CalcLoreForReward(int reward, int pointsToLore, qint64 alltimeLore)
     return Saturate(std::floor(std::pow(reward, exponent) * pointsToLore));
 }
 
+// Both in hundredths first: 0.01 has no exact double, and 1.1 x 100 would be a hair above 110 and round up to 111.
 int CalcSalePrice(int price, int percentPaid)
 {
-    return percentPaid > 0 ? Saturate(std::ceil(static_cast<double>(price) * percentPaid * 0.01)) : price;
+    return percentPaid > 0 ? Saturate(std::ceil(static_cast<double>(price) * percentPaid / 100)) : price;
 }
 
 double CalcSaleReward(double reward, int percentAdded)
 {
-    return percentAdded > 0 ? std::ceil((percentAdded * 0.01 + 1) * reward) : reward;
+    return percentAdded > 0 ? std::ceil(reward * (100.0 + percentAdded) / 100) : reward;
 }
 
 std::optional<UpgradeName> UpgradeName::Split(const QString& itemName)

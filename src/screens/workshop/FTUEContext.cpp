@@ -3,15 +3,26 @@
 #include "config/Constants.h"
 #include "hub/PlatformManager.h"
 #include "model/GameModel.h"
+#include "screens/workshop/tutorial/TutorialVideoReward.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
+namespace {
+
+const QString SPEED_PLACEMENT = u"Speed_Popup"_s;
+const QString CLICK_PLACEMENT = u"Production_Panel"_s;
+
+} // namespace
 
 FTUEContext::FTUEContext(const FTUEManager& manager) : manager(manager)
 {
+    DoubleSpeedReward.Emplace(SPEED_BONUS, SPEED_PLACEMENT);
+    DoubleClickReward.Emplace(CLICK_BONUS, CLICK_PLACEMENT);
     if (manager.FTUECompleted())
         CompleteIntroduction();
 }
+
+FTUEContext::~FTUEContext() = default;
 
 void FTUEContext::Update(float)
 {
@@ -96,9 +107,9 @@ void FTUEContext::UpdateVideoOffers()
     const BonusManager& bonuses = Ingame::Instance->CoreModel->BonusManager;
     const PlatformManager& platform = *PlatformManager::Instance;
     AllowDoubleSpeed =
-        offer == u"Speed" && !bonuses.IsSpeedBonusActive() && platform.IsAdAvailableForPlacement(u"Speed_Popup"_s);
+        offer == u"Speed" && !bonuses.IsSpeedBonusActive() && platform.IsAdAvailableForPlacement(SPEED_PLACEMENT);
     AllowDoubleClick =
-        offer == u"Click" && !bonuses.IsResetBonusActive() && platform.IsAdAvailableForPlacement(u"Production_Panel"_s);
+        offer == u"Click" && !bonuses.IsResetBonusActive() && platform.IsAdAvailableForPlacement(CLICK_PLACEMENT);
 }
 
 } // namespace wrenfall

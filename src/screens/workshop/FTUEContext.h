@@ -3,7 +3,11 @@
 #include "engine/binding/Context.h"
 #include "model/FTUEManager.h"
 
+Q_MOC_INCLUDE("screens/workshop/tutorial/TutorialVideoReward.h")
+
 namespace wrenfall {
+
+class TutorialVideoReward;
 
 /// Turns the tutorial's step into what the screen says, hides and locks. Only the layouts enforce the locks.
 class FTUEContext : public wrenfall::Context {
@@ -22,6 +26,9 @@ class FTUEContext : public wrenfall::Context {
     /// The two videos on offer during the introduction.
     BOUND(bool, AllowDoubleSpeed, false)
     BOUND(bool, AllowDoubleClick, false)
+    /// What the two videos pay.
+    BOUND_CHILD(TutorialVideoReward, DoubleSpeedReward)
+    BOUND_CHILD(TutorialVideoReward, DoubleClickReward)
 
     // Each of the levels after the first lifts one of these.
     BOUND(bool, ResearchBlocked, false)
@@ -37,6 +44,7 @@ class FTUEContext : public wrenfall::Context {
 
 public:
     explicit FTUEContext(const FTUEManager& manager);
+    ~FTUEContext() override;
 
     void Update(float elapsed);
     /// Toggles: a second call brings the instructions back.

@@ -15,6 +15,7 @@
 #include "screens/workshop/side/MultiplierContext.h"
 #include "screens/workshop/side/ResearchContext.h"
 #include "screens/workshop/side/VendorContext.h"
+#include "screens/workshop/worldmap/WorldmapContext.h"
 #include "shell/Ingame.h"
 
 #include <cmath>
@@ -71,6 +72,7 @@ void GameViewContext::BuildPanels()
     MoveAlongContext.Emplace(*Model, *Ingame::Instance->MetaContext->IAPPopupContext);
     PopupContext.Emplace(*Model, *this);
     BonusSelectionContext.Emplace(*Model);
+    WorldmapContext.Emplace(*this);
     FTUEContext.Emplace(Model->FTUEManager);
     // The core workshop's view is built first.
     TrophiesContext =
@@ -84,6 +86,8 @@ void GameViewContext::Update(float elapsed)
     UpdateUnits(elapsed);
     UpdatePanels(elapsed);
     UpdateMoney(elapsed);
+    if (Model->IsCore())
+        WorldmapContext->Update(elapsed);
     if (!HasSelection() && FTUEContext->HideEverythingButFactorySelection)
         Select(0);
     if (IsUkraineMode())

@@ -20,6 +20,7 @@ Q_MOC_INCLUDE("screens/workshop/side/ResearchContext.h")
 Q_MOC_INCLUDE("screens/workshop/side/VendorContext.h")
 Q_MOC_INCLUDE("screens/meta/achievements/AchievementsContext.h")
 Q_MOC_INCLUDE("screens/meta/achievements/TrophiesContext.h")
+Q_MOC_INCLUDE("screens/workshop/worldmap/WorldmapContext.h")
 
 namespace wrenfall {
 
@@ -41,6 +42,7 @@ class ResearchContext;
 class ResourceTransporterContext;
 class TrophiesContext;
 class VendorContext;
+class WorldmapContext;
 
 /// One workshop's screen: its board and everything around it.
 class GameViewContext : public wrenfall::Context {
@@ -80,6 +82,7 @@ public:
     /// The level-up screen.
     BOUND_CHILD(MoveAlongContext, MoveAlongContext)
     BOUND_CHILD(PopupContext, PopupContext)
+    BOUND_CHILD(WorldmapContext, WorldmapContext)
     BOUND_CHILD(FTUEContext, FTUEContext)
     /// Built anew after a change of language.
     BOUND_CHILD(AchievementsContext, AchievementsContext)

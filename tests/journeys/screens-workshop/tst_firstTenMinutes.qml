@@ -134,10 +134,12 @@ Journey {
         picture("first-ten-thousand")
     }
 
+    // It opens by itself with the world map behind it. Put off, it is one tap away on the map or in the bar.
     function levelUpScreen() {
         pass(6)
-        if (!shows("levelUpScreen"))
-            tap("hud/levelUp")
+        if (shows("levelUpScreen"))
+            return control("levelUpScreen")
+        tap(shows("worldmap") ? "worldmap/map/area1/level" + view().MoveAlongContext.Level : "hud/levelUp")
         return control("levelUpScreen")
     }
 

@@ -14,8 +14,11 @@ QString SaleOf(const QString& productName)
 {
     if (PremiumManager::CurrentPromotionType() != u"Sale" || !PremiumManager::ContainsProduct(productName))
         return {};
-    const QString sale = PremiumManager::CurrentPromotedProducts().value(0);
-    return PremiumManager::GetProductItems(sale).contains(productName) ? sale : QString();
+    // A sale that names no product is no sale.
+    const QStringList promoted = PremiumManager::CurrentPromotedProducts();
+    if (promoted.isEmpty())
+        return {};
+    return PremiumManager::GetProductItems(promoted.first()).contains(productName) ? promoted.first() : QString();
 }
 
 } // namespace

@@ -93,6 +93,7 @@ Routine RewardedVideos::WaitForVideo(Video video)
         if (!Ingame::Instance)
             co_return;
     }
+    Meta().SetTransactionInProgress(false);
     SayNoVideo();
 }
 

@@ -24,6 +24,7 @@ Panel {
             glyph: root.context.ProductionDisabled ? "Play" : "Pause"
             accessibleName: Loca.phrase(root.context.ProductionDisabled ? "ExpeditionResume" : "ExpeditionPause")
             tooltip: accessibleName
+            reason: root.context.GameView.FTUEContext.ExpeditionsBlocked ? Loca.phrase("ExpeditionsLocked") : ""
             onClicked: root.context.OnProductionDisabledToggled()
         },
         IconButton {

@@ -12,6 +12,14 @@ Item {
 
     readonly property PopupContext popups: context.PopupContext
 
+    // Behind the level-up screen, which opens with it.
+    PopupHolder {
+        open: root.popups.Worldmap
+        context: root.context.WorldmapContext
+
+        WorldmapScaler {}
+    }
+
     PopupHolder {
         open: root.popups.MoveAlongPopup
         context: root.context.MoveAlongContext

@@ -92,6 +92,24 @@ Item {
                     text: root.context.CurrentStep + " / " + root.context.MaxSteps
                 }
 
+                VideoButton {
+                    objectName: "doubleSpeed"
+                    visible: root.context.AllowDoubleSpeed
+                    compact: true
+                    provider: root.context.DoubleSpeedReward
+                    phrase: "TutorialDoubleSpeed"
+                    tooltip: Loca.phrase("TutorialDoubleSpeedText")
+                }
+
+                VideoButton {
+                    objectName: "doubleClick"
+                    visible: root.context.AllowDoubleClick
+                    compact: true
+                    provider: root.context.DoubleClickReward
+                    phrase: "TutorialDoubleClick"
+                    tooltip: Loca.phrase("TutorialDoubleClickText")
+                }
+
                 GameButton {
                     objectName: "skip"
                     visible: root.context.AllowSkip

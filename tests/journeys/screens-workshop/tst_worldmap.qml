@@ -1,0 +1,50 @@
+import QtQuick
+import Journeys
+
+Journey {
+    name: "Worldmap"
+
+    function map() { return ingame.GameViewContext.WorldmapContext }
+    function popups() { return ingame.GameViewContext.PopupContext }
+
+    function test_theMapOpensBehindTheLevelUpAndLeadsBackToIt() {
+        playAs({ Level: 4, Points: 3, Money: 1e9, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
+        pass(6)
+        verify(shows("levelUpScreen"), "the level-up screen opens by itself, in front of the map")
+        tap("levelUpScreen/close")
+        verify(shows("worldmap/map/area1/level4/ring1"), "the player's level is marked")
+        verify(!shows("worldmap/map/area1/level4/done"))
+        verify(shows("worldmap/map/area1/level3/done"), "a level behind is done")
+        pass(2)
+        picture("worldmap-early")
+
+        tap("worldmap/map/area1/level9")
+        verify(shows("levelUpScreen"), "any level opens the level-up screen")
+        back()
+        verify(!shows("levelUpScreen") && shows("worldmap"), "the back key closes the level-up screen first")
+        back()
+        verify(!shows("worldmap"), "and then the map")
+
+        tap("hud/levelUp")
+        tap("levelUpScreen/close")
+        tap("worldmap/close")
+        verify(!shows("worldmap") && !popups().Worldmap)
+    }
+
+    function test_aLateMapShowsTheAreasReachedAndScrollsToThePlayer() {
+        playAs({ Level: 57, Money: 4.8e25, Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300 } })
+        pass(1)
+        popups().OnLevelup(false)
+        pass(1)
+        tap("levelUpScreen/close")
+        pass(2)
+        verify(shows("worldmap/map/area6/level57/ring1"), "the map has scrolled to the player")
+        verify(shows("worldmap/map/area7/locked"), "an area ahead keeps its cover")
+        picture("worldmap-late")
+
+        scrollTo(control("worldmap/map/area7/locked"))
+        tap("worldmap/map/area7/locked")
+        verify(!shows("levelUpScreen"), "the levels under a cover take no taps")
+        picture("worldmap-ahead")
+    }
+}
