@@ -10,15 +10,6 @@ Item {
     required property MetaContext context
     required property Ingame ingame
 
-    // The way into the hub's offer of the week, under the menu.
-    PromoPopupButton {
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.rightMargin: Theme.padding
-        meta: root.context
-    }
-
     // The dynasty's and the blueprints'
 
     PopupHolder {

@@ -60,7 +60,7 @@ Rectangle {
 
         HudPill {
             objectName: "lore"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             visible: !root.context.FTUEContext.ResearchBlocked
             icon: "Lore"
             text: Loca.grouped(root.meta.AvailableLore)
@@ -68,7 +68,7 @@ Rectangle {
 
         HudPill {
             objectName: "gems"
-            Layout.preferredWidth: 110
+            Layout.preferredWidth: Math.max(110, implicitWidth)
             visible: !root.context.FTUEContext.ResearchBlocked
             icon: "Premium"
             text: Loca.grouped(root.meta.ItemShopContext.PremiumCurrency)

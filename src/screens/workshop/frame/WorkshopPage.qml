@@ -53,6 +53,11 @@ Rectangle {
             OnScreenOffer {
                 context: root.ingame.MetaContext.IAPPopupContext
             }
+
+            // The way into the hub's offer of the week.
+            PromoPopupButton {
+                meta: root.ingame.MetaContext
+            }
         }
 
         // Down the right edge: the shop's items, each a tap or a hold away. A unit's panel takes their place.

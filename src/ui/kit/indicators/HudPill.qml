@@ -32,6 +32,8 @@ Box {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             Layout.rightMargin: Theme.gapSmall
             spacing: -3
 
