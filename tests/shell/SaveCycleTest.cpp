@@ -49,6 +49,15 @@ TEST_F(Saving, TheTimerARequestAndAPauseEachSave)
     EXPECT_EQ(Core().Money, 555);
 }
 
+TEST_F(Saving, QuittingSavesWhatWasEarnedSinceTheLastSave)
+{
+    Pass(2);
+    Earn(777);
+    Quit();
+    Play();
+    EXPECT_EQ(Core().Money, 777);
+}
+
 TEST_F(Saving, AFailedSaveStopsTheGameUntilARetrySucceeds)
 {
     FillDisk(true);
