@@ -158,6 +158,18 @@ Journey {
         passUntil(() => !ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to stop blinking")
     }
 
+    function test_theGemShopShowsTheDealAndLeadsToIt() {
+        const gallery = showDeal("NightShiftBundle")
+        gallery.visible = false
+        ingame.MetaContext.OnIAPClicked()
+        control("gemShop/deal")
+        picture("gem-shop-deal")
+        tap("gemShop/deal/open")
+        verify(!ingame.MetaContext.PromotionPopup)
+        verify(ingame.MetaContext.ItemShopPopup)
+        compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
+    }
+
     function test_invitationsToLookElsewhereCanBeDeclined() {
         play()
         const shop = ingame.MetaContext.IAPPopupContext
