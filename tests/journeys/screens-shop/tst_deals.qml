@@ -145,12 +145,29 @@ Journey {
     }
 
     function test_theOfferIconOpensTheDeal() {
-        showDeal("TimeWarpSale")
+        const gallery = showDeal("NightShiftBundle")
+        gallery.visible = false
         passUntil(() => ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to blink")
         tap("onScreenOffer")
         verify(ingame.MetaContext.ItemShopPopup)
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
+        // The shop's deal tab shows the whole deal, its contents and its price.
+        verify(shows("itemShop/dailyDeal/deal/specialDeal/bundle/item"))
+        verify(shows("itemShop/dailyDeal/deal/specialDeal/buy"))
+        picture("item-shop-deal")
         passUntil(() => !ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to stop blinking")
+    }
+
+    function test_theGemShopShowsTheDealAndLeadsToIt() {
+        const gallery = showDeal("NightShiftBundle")
+        gallery.visible = false
+        ingame.MetaContext.OnIAPClicked()
+        control("gemShop/deal")
+        picture("gem-shop-deal")
+        tap("gemShop/deal/open")
+        verify(!ingame.MetaContext.PromotionPopup)
+        verify(ingame.MetaContext.ItemShopPopup)
+        compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
     }
 
     function test_invitationsToLookElsewhereCanBeDeclined() {

@@ -40,6 +40,7 @@ TEST_F(ConversionPromoTest, APickIsOfferedItsOwnTierAndNeverLessThanTheFirstOffe
         EXPECT_EQ(promo.OnPurchase(step.Identifier), step.Offered) << step.Identifier.toStdString();
         EXPECT_EQ(promo.PromotedPackage->ProductName.value(), ToText(step.Promoted)) << step.Identifier.toStdString();
     }
+    EXPECT_EQ(promo.PromotedPackage->PackImage.value(), u"GemShopUI/ChestOfGems"_s);
     EXPECT_EQ(promo.DefaultPackage.value()->ProductName.value(), u"GemPackageTier4"_s);
     EXPECT_FALSE(promo.PromoText.value().isEmpty());
 

@@ -117,6 +117,14 @@ TEST_F(PackOddsTest, APackBeyondReckoningHasNoOdds)
         EXPECT_FALSE(Calculate(Pack(rules))) << rules.size();
 }
 
+TEST_F(PackOddsTest, APackSentWithoutItsSlotsCountsOnlyWhatItsRulesBring)
+{
+    BoosterPackTemplate pack{.Rules = {{u"T"_s, 1}}};
+    const auto weights = Calculate(pack);
+    ASSERT_TRUE(weights);
+    EXPECT_EQ(Labels(*weights), (QStringList{u"A"_s, u"B"_s}));
+}
+
 using ShippedPacks = PackScreenFixture;
 
 TEST_F(ShippedPacks, EveryPackThatShipsHasOddsToShow)

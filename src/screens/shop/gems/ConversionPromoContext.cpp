@@ -41,7 +41,8 @@ bool ConversionPromoContext::OnPurchase(const QString& rewardIdentifier)
     DefaultPackage = packages[tier - 1];
     DefaultPackage->UpdateProduct();
     PromotedPackage->SetProductName(PromoProduct(promotedTier));
-    PromotedPackage->PackImage = packages[std::min(promotedTier, packages.Count() - 1)]->PackImage.value();
+    // The bigger offer looks like the package of its own tier.
+    PromotedPackage->PackImage = packages[promotedTier - 1]->PackImage.value();
     Describe();
     return true;
 }

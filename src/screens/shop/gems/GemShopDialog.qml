@@ -53,6 +53,34 @@ PopupFrame {
         }
     }
 
+    // The running promotion's deal, which the shop's deal tab shows whole.
+    ContextHolder {
+        objectName: "deal"
+        Layout.fillWidth: true
+        visible: context !== null
+        context: root.shop.CurrentSpecialDeal
+
+        ListRow {
+            id: deal
+
+            required property SpecialDeal context
+
+            icon: context.Icon !== "" ? context.Icon : "Sprites/Gemshop_shopIcon"
+            title: Loca.phraseOrText(context.LocalizedName)
+            caption: context.RemainingTimeString
+
+            GameButton {
+                objectName: "open"
+                compact: true
+                phrase: "ItemShopOpen"
+                onClicked: {
+                    root.context.OnIAPClosed()
+                    root.shop.OnPromotionOpened()
+                }
+            }
+        }
+    }
+
     RowLayout {
         objectName: "packages"
         Layout.fillWidth: true

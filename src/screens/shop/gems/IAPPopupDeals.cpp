@@ -79,7 +79,7 @@ Owned<SpecialDeal> IAPPopupContext::HandleWebLink(const QString& product)
     auto deal = MakeOwned<WebLinkDeal>(*this);
     InitSpecialDealCommonProperties(*deal, product);
     deal->Address = items[0];
-    deal->ButtonLabel = deal->LocalizedName.value().isNull() ? items[1] : deal->LocalizedName.value();
+    deal->ButtonLabel = deal->LocalizedName.value().isEmpty() ? items[1] : deal->LocalizedName.value();
     deal->ActionButtonText = items[2];
     deal->FreeFormat = u"ForFreeFormat"_s;
     return deal;

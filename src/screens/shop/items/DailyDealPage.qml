@@ -1,7 +1,8 @@
 import QtQuick
+import QtQuick.Layouts
 import Wrenfall
 
-// The deal of the running promotion, or word that there is none.
+// The deal of the running promotion, whole, or word that there is none.
 Item {
     id: root
 
@@ -17,18 +18,22 @@ Item {
         text: Loca.phrase("ItemShopNoDealText")
     }
 
-    ContextHolder {
-        anchors.centerIn: parent
-        width: Math.min(parent.width, 420)
-        context: root.gemShop.CurrentSpecialDeal
+    ScrollArea {
+        anchors.fill: parent
+        anchors.rightMargin: Theme.gap
+        visible: root.gemShop.CurrentSpecialDeal !== null
 
-        ListRow {
-            required property SpecialDeal context
+        ColumnLayout {
+            width: parent.width
 
-            objectName: "deal"
-            icon: context.Icon !== "" ? context.Icon : "Sprites/Gemshop_shopIcon"
-            title: Loca.phraseOrText(context.LocalizedName)
-            caption: context.RemainingTimeString
+            ContextHolder {
+                objectName: "deal"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(parent.width, 560)
+                context: root.gemShop.CurrentSpecialDeal
+
+                SpecialDealView {}
+            }
         }
     }
 }

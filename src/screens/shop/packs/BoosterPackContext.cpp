@@ -200,7 +200,10 @@ void BoosterPackContext::OpenReward(int index, bool useGems)
     // During a sale the slot costs its sale price, which is also what the server charges.
     const int price = entry->FinalPrice;
     const QString promotion = entry->CurrentSale;
-    auto open = Guarded([this, index, useGems, promotion] { SendOpen(index, useGems || Tokens <= 0, promotion); });
+    auto open = Guarded([this, index, useGems, promotion] {
+        Log::Info(Format(u"Open {0} of {1}", index, BoosterPackUniqueId));
+        SendOpen(index, useGems || Tokens <= 0, promotion);
+    });
     if (useGems && PremiumManager::CurrentPremiumCurrency() >= price)
         Meta().SpendConfirmationContext->ShowConfirm(u"BoosterToken"_s, price, open);
     else if (!useGems && Tokens > 0)
@@ -212,7 +215,6 @@ void BoosterPackContext::OpenReward(int index, bool useGems)
 void BoosterPackContext::SendOpen(int index, bool payWithGems, const QString& promotion)
 {
     openRewardInProgress = true;
-    Log::Info(Format(u"Open {0} of {1}", index, BoosterPackUniqueId));
     lastOpenedIndex = index;
     Meta().SetTransactionInProgress(true);
 

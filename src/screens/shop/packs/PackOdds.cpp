@@ -18,6 +18,13 @@ using Row = std::array<int, PackRules::SLOT_COUNT>;
 
 bool Satisfies(const FactoryTemplate& factory, const BoosterPackRule& rule) { return factory.Tags.contains(rule.Tag); }
 
+/// A pack that the server sent without its slots has shown nothing yet.
+const std::vector<BoosterPackReward>& SlotsOf(const BoosterPackTemplate& pack)
+{
+    static const std::vector<BoosterPackReward> NONE;
+    return pack.Rewards ? *pack.Rewards : NONE;
+}
+
 double& WeightOf(PackOdds::Weights& weights, const QString& label)
 {
     for (auto& [name, weight] : weights) {
@@ -209,7 +216,7 @@ std::optional<PackOdds::Weights> PackOdds::Calculate(const QString& typeId, cons
         }
         walk.Needs.push_back(rule.Amount - CountFound(pack, rule));
     }
-    for (const BoosterPackReward& slot : *pack.Rewards) {
+    for (const BoosterPackReward& slot : SlotsOf(pack)) {
         walk.Hidden += slot.IsHidden() ? 1 : 0;
         const FactoryTemplate* factory = slot.IsBlueprint() ? FindFactory(slot.Value) : nullptr;
         if (!factory)
@@ -235,7 +242,7 @@ PackOdds::Weights PackOdds::Weigh(const QString& typeId, const BoosterPackTempla
     }
 
     const bool isItemRevealed = std::ranges::any_of(
-        *pack.Rewards, [](const BoosterPackReward& slot) { return !slot.IsHidden() && !slot.IsBlueprint(); });
+        SlotsOf(pack), [](const BoosterPackReward& slot) { return !slot.IsHidden() && !slot.IsBlueprint(); });
     if (walk.Free >= 1 && !isItemRevealed && walk.Hidden > 0) {
         double blueprints = 0;
         for (const auto& [name, weight] : weights)

@@ -21,6 +21,14 @@ QString IconOfToken(const QString& token)
     return loaded.isEmpty() ? QString() : loaded.toString();
 }
 
+/// In the order of a dictionary, whatever the player's language: letter case counts only between names that differ in
+/// nothing else, and then the small letter comes first.
+int CompareAlphabetically(const QString& first, const QString& second)
+{
+    const int letters = QString::compare(first, second, Qt::CaseInsensitive);
+    return letters != 0 ? letters : QString::compare(second, first, Qt::CaseSensitive);
+}
+
 } // namespace
 
 VIPPackSetListView::VIPPackSetListView() = default;
@@ -54,7 +62,7 @@ void VIPPackSetListView::UpdateList()
     std::ranges::copy_if(values.ActiveEvents, std::back_inserter(available),
                          [&](const DrelEvent& event) { return !held.contains(event.TokenIcon); });
     std::ranges::stable_sort(available, [](const DrelEvent& first, const DrelEvent& second) {
-        return QString::compare(first.Name, second.Name, Qt::CaseSensitive) < 0;
+        return CompareAlphabetically(first.Name, second.Name) < 0;
     });
     values.AvailableBoosterPacks = available;
 

@@ -31,6 +31,14 @@ PopupFrame {
         centered: true
     }
 
+    Chip {
+        objectName: "effect"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.speed.EffectAmount !== ""
+        icon: "Sprites/SpeedBoost_Video"
+        text: root.speed.EffectAmount
+    }
+
     VideoButton {
         objectName: "watch"
         Layout.alignment: Qt.AlignHCenter
