@@ -88,8 +88,10 @@ TEST(Options, KeepsItsStoredFormAndMarksWhatWasRead)
               R"("ShowAnimations":true,"SaveEnergy":false,"OneClickBuy":false,"WorkshopViewPos":null,)"
               R"("EventViewPos":null,"Portrait":-1,"DynastyRank":0,"ConsentTime":null})");
 
-    const std::tuple<QString, bool, bool> cases[] = {
-        {R"({"Other":1})", false, false}, {R"({"Tooltips":true})", true, false}, {R"({"Music":true})", true, true}};
+    const std::tuple<QString, bool, bool> cases[] = {{R"({"Other":1})", false, false},
+                                                     {R"({"Tooltips":true})", true, false},
+                                                     {R"({"Music":true})", true, true},
+                                                     {ToJsonText(Options()), true, true}};
     for (const auto& [text, local, remote] : cases) {
         const auto options = FromJsonText<Options>(text);
         EXPECT_EQ(std::pair(options.ChangedSinceSave, options.ChangedSinceSaveRemote), std::pair(local, remote));

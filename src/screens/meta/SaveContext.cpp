@@ -2,7 +2,10 @@
 
 #include "hub/PlatformManager.h"
 #include "screens/meta/AuthProviderContext.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/friends/FriendsContext.h"
 #include "shell/DrelMain.h"
+#include "shell/Ingame.h"
 
 namespace wrenfall {
 
@@ -21,8 +24,13 @@ void SaveContext::Update(float elapsed)
     elapsedTime += elapsed;
     IsSignedIn = platform.IsSignedInSocial();
     // After a sign-out the last name stays.
-    if (IsSignedIn && platform.Username() != Username.value())
+    if (IsSignedIn && platform.Username() != Username.value()) {
         Username = platform.Username();
+        // The dynasty goes by the player's name.
+        if (const MetaContext* meta = Ingame::Instance ? Ingame::Instance->MetaContext.Get() : nullptr;
+            meta && meta->FriendsContext)
+            meta->FriendsContext->UpdateUsername();
+    }
     for (AuthProviderContext* row : AuthMethods)
         row->Update();
 }

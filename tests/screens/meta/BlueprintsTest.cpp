@@ -87,6 +87,17 @@ TEST_F(BlueprintsTest, RowsFollowTheFactoriesWithHigherStagesFirstAndTeasersForT
     EXPECT_TRUE(arrows[0]->Id.isNull());
 }
 
+TEST_F(BlueprintsTest, EachSetShowsTheIconOfItsAchievement)
+{
+    const QStringList names = Screen().SetNames;
+    const QStringList icons = Screen().SetIcons;
+    ASSERT_EQ(names.size(), icons.size());
+    EXPECT_EQ(icons.value(names.indexOf(u"CopperSetAchievementBonus"_s)), u"Items/BaseProducts/CopperIngots"_s)
+        << "not the ore, the first copper product";
+    EXPECT_EQ(icons.value(names.indexOf(u"MilitaryGearSetAchievementBonus"_s)),
+              u"Items/AdditionalProducts/CombatHelmet"_s);
+}
+
 TEST_F(BlueprintsTest, RomanNumeralsEndAtTwenty)
 {
     for (const auto& [number, text] : std::vector<std::pair<int, QString>>{{1, u"I"_s},

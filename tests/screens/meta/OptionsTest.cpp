@@ -5,10 +5,14 @@
 #include "meta/MetaManager.h"
 #include "screens/hub/web/WebViewContext.h"
 #include "screens/meta/SupportMail.h"
+#include "screens/meta/achievements/AchievementsContext.h"
+#include "screens/workshop/GameViewContext.h"
 #include "shell/DrelMain.h"
+#include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
 #include "support/Tracked.h"
 
+#include <QPointer>
 #include <QUrl>
 
 namespace wrenfall {
@@ -97,8 +101,11 @@ TEST_F(OptionsTest, ALanguageOutsideTheListChangesNothingAndAChosenOneSurvivesAR
     EXPECT_EQ(MetaManager::Instance->MetaVersion, metaVersion);
     EXPECT_FALSE(Preferences::Instance->HasKey(LocaSetup::LANGUAGE_PREFERENCE));
 
+    const QPointer<AchievementsContext> achievements = Ingame::Instance->CoreGameViewContext->AchievementsContext.Get();
     Screen().SetLanguageIndex(1);
     EXPECT_EQ(Localization::Instance->CurrentLanguage(), u"German");
+    EXPECT_TRUE(!achievements || achievements != Ingame::Instance->CoreGameViewContext->AchievementsContext.Get())
+        << "the achievements are written anew";
     EXPECT_EQ(MetaManager::Instance->MetaVersion, metaVersion + 1);
     EXPECT_EQ(PremiumManager::InventoryVersion, inventoryVersion + 1);
     EXPECT_EQ(Phrase(u"OptionsTitle"_s), u"Options") << "a language without phrases speaks English";

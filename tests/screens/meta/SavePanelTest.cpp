@@ -3,6 +3,7 @@
 #include "platform/accounts/SignInPrompt.h"
 #include "screens/meta/AuthProviderContext.h"
 #include "screens/meta/SaveContext.h"
+#include "screens/meta/friends/FriendsContext.h"
 #include "shell/DrelMain.h"
 #include "shell/loading/LoadingContext.h"
 
@@ -75,6 +76,28 @@ TEST_F(SavePanelTest, TheNameFollowsTheActiveProviderAndTheOptionsListTheSamePro
     for (const AuthProviderContext* provider : Screen().AuthProviders)
         listed << provider->AuthMethod();
     EXPECT_EQ(listed, (QStringList{u"Google Play Games"_s, u"Google+"_s})) << "neither mail nor the social network";
+}
+
+TEST_F(SavePanelTest, TheDynastyTakesTheNameOfASignIn)
+{
+    FriendsContext& friends = *Meta().FriendsContext;
+    PlatformManager& platform = DrelMain::Instance->PlatformManager;
+    for (const QString& method : {u"Google Play Games"_s, u"Facebook"_s}) {
+        platform.SocialSignIn(method);
+        Pass(1);
+        ASSERT_TRUE(SignInPrompt::Instance->IsPending);
+        SignInPrompt::Instance->Accept();
+        Pass(1);
+    }
+    // Leaving one sign-in makes the other the active one.
+    platform.SocialSignOut(u"Facebook"_s);
+    ASSERT_TRUE(PassUntil([&platform] { return platform.IsSignedInSocial(); }));
+    // As if the account had just been renamed.
+    Panel().Username = u"Before"_s;
+    friends.DynastyName = u"Before"_s;
+    Panel().Update(0);
+    EXPECT_EQ(friends.DynastyName.value(), platform.UsernameForFriends());
+    EXPECT_NE(friends.DynastyName.value(), u"Before");
 }
 
 TEST_F(SavePanelTest, TheWorkshopsStandStillWhileThePanelIsOpen)

@@ -34,7 +34,7 @@ Inset {
         Caption {
             Layout.fillWidth: true
             wraps: true
-            text: root.isVip ? Loca.phrase("PackRequestText") : Loca.phrase("PackRequestVipOnly")
+            text: root.isVip ? Loca.phrase("PackRequestText") : Loca.format("PackRequestVipOnly", root.context.VipRank)
         }
 
         DropDown {

@@ -13,6 +13,7 @@
 #include "model/GameModel.h"
 #include "model/economy/BlueprintRules.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/meta/blueprints/BlueprintCapacityUpgradeEntry.h"
 #include "screens/meta/blueprints/BlueprintRequestContext.h"
 #include "shell/Ingame.h"
@@ -81,12 +82,22 @@ BlueprintsContext::~BlueprintsContext()
     MergeableBlueprints.Clear();
 }
 
-/// A set shows the icon of its first product.
+/// A set shows the icon of its achievement, which names its bonus; until the core workshop is there to name it, that of
+/// its first product.
 void BlueprintsContext::BuildSetList()
 {
-    const auto text = Assets::LoadText(u"Factories"_s);
+    const GameModel* core = Ingame::Instance ? Ingame::Instance->CoreModel.get() : nullptr;
+    setIconsNamedByBonus = core != nullptr;
+    const auto text = core ? std::nullopt : Assets::LoadText(u"Factories"_s);
     const std::vector<FactoryTemplate> products = text ? ParseFactoryTemplates(*text) : std::vector<FactoryTemplate>{};
-    const auto iconOf = [&](const QString& tag) {
+    const auto iconOf = [&](ScoreType type) {
+        if (core) {
+            const QString icon = AchievementsContext::LookupAchievementIcon(
+                ToText(type) + ToText(core->BonusManager.GetBonusEffects(type)));
+            if (!icon.isEmpty())
+                return icon;
+        }
+        const QString tag = ScoreToTag(type);
         const auto first =
             std::ranges::find_if(products, [&](const auto& product) { return product.Tags.contains(tag); });
         return first != products.end() ? first->Icon : u"Sprites/Blueprint"_s;
@@ -98,7 +109,7 @@ void BlueprintsContext::BuildSetList()
         if (IsDeactivated(type))
             continue;
         names << ToText(type) + u"AchievementBonus"_s;
-        icons << iconOf(ScoreToTag(type));
+        icons << iconOf(type);
     }
     SetNames = names;
     SetIcons = icons;
@@ -110,6 +121,8 @@ void BlueprintsContext::Update(float elapsed)
 {
     if (MetaManager::Instance && Ingame::Instance && Ingame::Instance->CoreModel) {
         BlueprintRequest->Update(elapsed);
+        if (!setIconsNamedByBonus)
+            BuildSetList();
         if (std::exchange(premiumVersion, PremiumManager::InventoryVersion) != PremiumManager::InventoryVersion)
             CapacityUpgrade->FollowInventory();
         if (std::exchange(metaVersion, MetaManager::Instance->MetaVersion) != MetaManager::Instance->MetaVersion) {

@@ -113,6 +113,8 @@ private:
     ScoreType activeSetType = ScoreType::TotalBlueprintScore;
     int metaVersion = 0;
     int premiumVersion = 0;
+    /// The set icons came from the achievements of a core workshop.
+    bool setIconsNamedByBonus = false;
     /// At most one upgrade or sale between two updates.
     bool blockTillUpdate = false;
 };

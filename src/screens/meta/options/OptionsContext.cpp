@@ -14,6 +14,7 @@
 #include "model/records/Options.h"
 #include "screens/meta/AuthProviderContext.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
 #include "shop/ads/PersonalizedAdsConsent.h"
@@ -194,6 +195,12 @@ void OptionsContext::SetLanguageIndex(int index)
     // Every screen that follows these counters rebuilds its texts.
     ++MetaManager::Instance->MetaVersion;
     ++PremiumManager::InventoryVersion;
+    // The achievements' texts are made once, when their screen is built.
+    Ingame& ingame = *Ingame::Instance;
+    if (ingame.CoreGameViewContext)
+        ingame.CoreGameViewContext->RecreateAchievementsContext();
+    if (ingame.EventGameViewContext)
+        ingame.EventGameViewContext->RecreateAchievementsContext();
     meta.RecreateAfterLanguageChange();
     Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, newLanguage);
     CurrentLanguage = index;

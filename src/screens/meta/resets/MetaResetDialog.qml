@@ -100,7 +100,8 @@ PopupFrame {
 
         Option {
             heading: Loca.phrase("PremiumMetaReset")
-            detail: Loca.format("LoreConversionPremiumText", root.popup.PremiumLevelAfterRestart)
+            detail: Loca.format("LoreConversionPremiumText", root.popup.PremiumLevelAfterRestart,
+                                root.popup.CurrentLevel)
 
             PurchaseButton {
                 objectName: "convertPremium"
