@@ -85,7 +85,7 @@ struct Settings {
     QString WebsiteAddress() const
     {
         if (!Website.isEmpty())
-            return Website;
+            return Website.endsWith(u'/') ? Website : Website + u'/';
         const QString backend = Address({});
         return backend.isEmpty() ? QString() : backend + u"/pages/"_s;
     }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "loca/Localization.h"
 #include "screens/hub/web/WebViewContext.h"
+#include "screens/meta/MetaContext.h"
 #include "screens/meta/SupportMail.h"
 #include "screens/meta/options/OptionsContext.h"
 
@@ -33,14 +34,23 @@ void OptionsContext::OnSablecrest() const { Engine::Instance->OpenURL(GameSettin
 /// Without the help page, the support mail has been opened instead.
 void OptionsContext::OnSupportClicked()
 {
-    const QString address = SupportMail::OpenFAQWithAppData(u""_s);
+    // Without a server, there is no site whose help page could be shown; the letter still can be written.
+    const bool hasSite = !GameSettings::Instance->WebsiteAddress().isEmpty();
+    const QString address = hasSite ? SupportMail::OpenFAQWithAppData(u""_s) : QString();
+    if (!hasSite)
+        SupportMail::SendEmailToSupport(u""_s, Phrase(u"SupportMailBody"_s));
     WebViewContext->TargetURL = address.isNull() ? u""_s : address;
     WebViewContext->IsMobile = !address.isNull();
 }
 
 void OptionsContext::OnPrivacyClicked()
 {
-    WebViewContext->TargetURL = GameSettings::Instance->WebsiteAddress() + u"privacy.html"_s;
+    const QString site = GameSettings::Instance->WebsiteAddress();
+    if (site.isEmpty()) {
+        meta.ShowTransactionMessage(u"NoInternetError"_s);
+        return;
+    }
+    WebViewContext->TargetURL = site + u"privacy.html"_s;
     WebViewContext->IsMobile = true;
 }
 
