@@ -128,6 +128,18 @@ Journey {
                       "the level-up")
     }
 
+    // Neither the stand-ins nor the hub's event tracking ever hear the player's secrets.
+    function verifyNoSecretTracked() {
+        const secrets = ["AUTH_TOKEN", "VESSAHUB_AUTH_TOKEN"].map(key => preference(key)).filter(secret => secret)
+        verify(secrets.length > 0, "a token to look for")
+        const journal = readFile("tracking.jsonl")
+        verify(journal, "the stand-ins' journal")
+        const hubEvents = sent("trackevent").map(request => request.body)
+        verify(hubEvents.length > 0, "events sent to the hub")
+        for (const secret of secrets)
+            verify(!journal.includes(secret) && !hubEvents.some(body => body.includes(secret)), "a token in an event")
+    }
+
     function playTheTutorial() {
         start()
         tap("consent/generic")
@@ -218,6 +230,7 @@ Journey {
         verifyTheLevelUpTracked("LevelResetReward")
         verify(serverRecord().CurrentLore > 0, "the lore of " + reward)
         compare(serverRecord().CoreGame.Level, 2)
+        verifyNoSecretTracked()
     }
 
     function test_offlineAsAGuest() {
