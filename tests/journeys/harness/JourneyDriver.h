@@ -50,7 +50,8 @@ public:
     Q_INVOKABLE void copySaveFrom(const QUrl& folder);
     Q_INVOKABLE void copySaveTo(const QUrl& folder);
     /// Undefined for a file or a preference that is not there.
-    Q_INVOKABLE QStringList tracked() const;
+    /// What one stand-in was told: by default the analytics service's events.
+    Q_INVOKABLE QStringList tracked(const QString& service = u"analytics"_s, const QString& call = u"event"_s) const;
     Q_INVOKABLE QVariant readFile(const QString& name);
     Q_INVOKABLE void writeFile(const QString& name, const QString& text);
     Q_INVOKABLE QVariant preference(const QString& key);

@@ -54,7 +54,10 @@ void JourneyDriver::copySaveTo(const QUrl& folder)
     });
 }
 
-QStringList JourneyDriver::tracked() const { return Engine::Instance ? Tracked() : QStringList(); }
+QStringList JourneyDriver::tracked(const QString& service, const QString& call) const
+{
+    return Engine::Instance ? Tracked(service.toUtf8().constData(), call.toUtf8().constData()) : QStringList();
+}
 
 QVariant JourneyDriver::readFile(const QString& name)
 {

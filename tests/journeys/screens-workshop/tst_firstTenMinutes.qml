@@ -95,6 +95,51 @@ Journey {
         verify(money() >= amount, "Grew in vain to " + amount)
     }
 
+    // Each of the expected events, in this order, among those tracked: an entry is a name, or a name with the start
+    // of its data.
+    function verifyInOrder(events, expected, what) {
+        let from = 0
+        for (const entry of expected) {
+            const prefix = entry.includes(" ") ? entry : entry + " "
+            const at = events.findIndex((event, index) => index >= from && (event === entry || event.startsWith(prefix)))
+            verify(at >= 0, what + ": " + entry + " after " + (from > 0 ? events[from - 1] : "the start") + " in " + events.join(", "))
+            from = at + 1
+        }
+    }
+
+    function step(name) { return "FTUE_" + name }
+
+    function verifyTheTutorialTracked() {
+        verifyInOrder(tracked("app-events"), ["Intro_FirstStart", "tutorial_begin"], "the first start")
+        verifyInOrder(tracked().filter(event => !event.startsWith("FirstSessionStep")), [
+            "tutorial_begin", step("Start"), step("Speedup"), step("SellStorage"), step("Upgrade"),
+            'ProductUnlocked_CoreGame_Club {"Level":1}', step("BuyClub"), step("DragUnits"),
+            'ProductUnlocked_CoreGame_Arrows {"Level":1}', step("BuyArrows"), "tutorial_complete", step("LevelUp")
+        ], "the tutorial")
+        verify(tracked().filter(event => event.startsWith(step(""))).every(event => event.includes('"SecondsSinceLastTime":')),
+               "the tutorial's steps carry their time")
+        verifyInOrder(tracked("analytics", "property"), ['GameProgress {"value":"FirstStart"}'], "the first start's screen")
+    }
+
+    // A player's level-up reports the reward that the server then hands out; a guest's reports the reset done here.
+    function verifyTheLevelUpTracked(expected) {
+        const events = tracked()
+        verifyInOrder(events.slice(Math.max(0, events.findIndex(event => event.startsWith(step("LevelUp"))))), [expected],
+                      "the level-up")
+    }
+
+    // Neither the stand-ins nor the hub's event tracking ever hear the player's secrets.
+    function verifyNoSecretTracked() {
+        const secrets = ["AUTH_TOKEN", "VESSAHUB_AUTH_TOKEN"].map(key => preference(key)).filter(secret => secret)
+        verify(secrets.length > 0, "a token to look for")
+        const journal = readFile("tracking.jsonl")
+        verify(journal, "the stand-ins' journal")
+        const hubEvents = sent("trackevent").map(request => request.body)
+        verify(hubEvents.length > 0, "events sent to the hub")
+        for (const secret of secrets)
+            verify(!journal.includes(secret) && !hubEvents.some(body => body.includes(secret)), "a token in an event")
+    }
+
     function playTheTutorial() {
         start()
         tap("consent/generic")
@@ -165,6 +210,7 @@ Journey {
 
     function test_withTheBackend() {
         playTheTutorial()
+        verifyTheTutorialTracked()
         passUntil(() => !ingame.IsGuestUser, "the registration", 60)
         levelUpScreen()
         picture("first-level-up")
@@ -181,8 +227,10 @@ Journey {
         picture("first-level-up-options")
         tap("levelUpScreen/plain/levelUp")
         playOnAtLevelTwo("player")
+        verifyTheLevelUpTracked("LevelResetReward")
         verify(serverRecord().CurrentLore > 0, "the lore of " + reward)
         compare(serverRecord().CoreGame.Level, 2)
+        verifyNoSecretTracked()
     }
 
     function test_offlineAsAGuest() {
@@ -198,5 +246,6 @@ Journey {
         picture("guest-level-up-options")
         tap("levelUpScreen/plain/levelUp")
         playOnAtLevelTwo("guest")
+        verifyTheLevelUpTracked('LevelReset {"AdditionalLevels":1,')
     }
 }

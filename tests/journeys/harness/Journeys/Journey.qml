@@ -69,7 +69,8 @@ TestCase {
         frames(1)
     }
 
-    function tracked() { return Array.from(driver.tracked()) }
+    // The analytics events so far; or what another stand-in was told, as tracked("app-events").
+    function tracked(service, call) { return Array.from(driver.tracked(service || "analytics", call || "event")) }
 
     // The effects heard since the last call.
     function takeSounds() {
