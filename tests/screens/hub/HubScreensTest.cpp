@@ -171,6 +171,13 @@ TEST_F(HubScreens, AGameShowsItsTextsInTheLanguageOrEnglishAndOnlyTheButtonsItHa
     EXPECT_FALSE(card.VideoAvailable.value() || card.PlayableAvailable.value());
     EXPECT_TRUE(card.StoreAvailable.value());
     EXPECT_EQ(KynGameContext::InLanguage(game.title, u"German"_s), u"Gezeiten"_s);
+
+    // The page shows the video that the card offers, and none that is meant for another platform.
+    PopupManager popups;
+    EXPECT_EQ(CrossPromoContext(popups, &game, true, false).TargetURL.value(), u""_s);
+    game.videoUrl = {{u"ios"_s, u"https://example.org/v"_s}, {u"android"_s, u"https://example.org/a"_s}};
+    EXPECT_EQ(KynGameContext(game).VideoUrl.value(), u"https://example.org/a"_s);
+    EXPECT_EQ(CrossPromoContext(popups, &game, true, false).TargetURL.value(), u"https://example.org/a"_s);
 }
 
 TEST_F(HubScreens, TheFacebookRowComesOnceAndAfterTwelveLooksEvenWhenSwitchedOff)
