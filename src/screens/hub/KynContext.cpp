@@ -9,6 +9,8 @@
 #include "hub/PlatformManager.h"
 #include "loca/Localization.h"
 #include "model/hub/KynCampaign.h"
+#include "model/hub/SocialLink.h"
+#include "screens/hub/SocialLinkContext.h"
 #include "screens/hub/games/KynGamesContext.h"
 #include "screens/hub/news/KynNewsCollectionContext.h"
 #include "screens/hub/saves/KynSavesContext.h"
@@ -50,6 +52,8 @@ KynContext::KynContext(std::shared_ptr<const KynUser> firstUser) : popups(Overla
     KynManager& hub = *KynManager::Instance;
     subscriptions.push_back(
         hub.OnKynUserChanged.Subscribe([this](const auto& next, const auto&) { SetKynUser(next); }));
+    for (const SocialLink& link : LoadSocialLinks(u"kyn"_s))
+        Socials.Emplace(link);
     BuildNewsWhenListed();
     subscriptions.push_back(PlatformManager::Instance->OnNewerSaveGamesAvailable.Subscribe([this] {
         OpenKyn();

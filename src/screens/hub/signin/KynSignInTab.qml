@@ -90,6 +90,27 @@ RowLayout {
                 onClicked: root.context.OnOpenDeleteKynUser()
             }
         }
+
+        Flow {
+            objectName: "socials"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
+            spacing: Theme.gapSmall
+
+            PooledRepeater {
+                model: root.context.Socials
+
+                IconButton {
+                    required property SocialLinkContext context
+
+                    objectName: context.Method
+                    icon: context.Icon
+                    accessibleName: Loca.phrase(context.Cta)
+                    tooltip: Loca.phrase(context.Cta)
+                    onClicked: context.OnClick()
+                }
+            }
+        }
     }
 
     Divider {
