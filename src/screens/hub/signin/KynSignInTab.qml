@@ -90,11 +90,31 @@ RowLayout {
                 onClicked: root.context.OnOpenDeleteKynUser()
             }
         }
+    }
 
-        Flow {
-            objectName: "socials"
+    Divider {
+        vertical: true
+        Layout.fillHeight: true
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.gap
+
+        ContextHolder {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gap
+            Layout.fillHeight: true
+            context: root.context.SaveGames
+
+            KynSavesList {
+                overlay: root.context
+            }
+        }
+
+        RowLayout {
+            objectName: "socials"
+            Layout.alignment: Qt.AlignRight
             spacing: Theme.gapSmall
 
             PooledRepeater {
@@ -110,21 +130,6 @@ RowLayout {
                     onClicked: context.OnClick()
                 }
             }
-        }
-    }
-
-    Divider {
-        vertical: true
-        Layout.fillHeight: true
-    }
-
-    ContextHolder {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        context: root.context.SaveGames
-
-        KynSavesList {
-            overlay: root.context
         }
     }
 }
