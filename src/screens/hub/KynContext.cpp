@@ -45,16 +45,17 @@ bool FacebookIsDisabled() { return Constants::Instance->GetRemoteBool(u"DisableF
 KynContext::KynContext(std::shared_ptr<const KynUser> firstUser) : popups(OverlayPopups())
 {
     AuthOverview.Emplace(*this);
-    EmailAuth.Emplace(popups, *PlatformManager::Instance);
     SetKynUser(std::move(firstUser));
     OpenAuth();
+    EmailAuth.Emplace(popups, *PlatformManager::Instance);
 
     KynManager& hub = *KynManager::Instance;
     subscriptions.push_back(
         hub.OnKynUserChanged.Subscribe([this](const auto& next, const auto&) { SetKynUser(next); }));
     for (const SocialLink& link : LoadSocialLinks(u"kyn"_s))
         Socials.Emplace(link);
-    BuildNewsWhenListed();
+    if (hub.Campaigns)
+        News.Emplace(*hub.Campaigns, *this);
     subscriptions.push_back(PlatformManager::Instance->OnNewerSaveGamesAvailable.Subscribe([this] {
         OpenKyn();
         OpenAuth();
@@ -190,11 +191,10 @@ void KynContext::Update(float elapsed)
     CanDelete = DeletionConfirmation.value() == Phrase(u"KynAccountDeleteConfirmation"_s);
     AuthOverview->Update(elapsed);
     EmailAuth->Update(elapsed);
-    if (!News) {
+    if (!News)
         BuildNewsWhenListed();
-    } else {
+    else
         News->Update(elapsed);
-    }
     IsLoading = EmailAuth->SyncInProgress || SaveInProgress;
 }
 
