@@ -28,7 +28,7 @@ CrossPromoContext::CrossPromoContext(PopupManager& popups, const KynCrossPromoGa
 
 void CrossPromoContext::ClosePromo() { popups.ClosePopup(POPUP); }
 
-NewsWebPageContext::NewsWebPageContext(PopupManager& popups, const QString& link)
+NewsWebviewContext::NewsWebviewContext(PopupManager& popups, const QString& link)
     : CrossPromoContext(popups, nullptr, false, true)
 {
     TargetURL = link.startsWith(SCHEME) ? u"https://"_s + link.mid(SCHEME.size()) : link;
