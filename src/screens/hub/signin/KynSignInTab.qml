@@ -123,7 +123,7 @@ RowLayout {
                 IconButton {
                     required property SocialLinkContext context
 
-                    objectName: context.Method
+                    objectName: "social" + context.Method
                     icon: context.Icon
                     accessibleName: Loca.phrase(context.Cta)
                     tooltip: Loca.phrase(context.Cta)
