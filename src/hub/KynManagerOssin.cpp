@@ -55,10 +55,10 @@ KynCampaign Promotion(const QString& name, bool onlyOnce, qint64 start, qint64 e
 
 void KynManagerOssin::Wake()
 {
+    KynIsReady = true;
     const auto user = std::make_shared<wrenfall::KynUser>();
     user->vip = KynVIP{.rank = HIGHEST_VIP_RANK};
     KynUser = user;
-    KynIsReady = true;
 
     const qint64 firstStart = FirstStart();
     starterPackStart = firstStart + 6 * HOUR;

@@ -237,6 +237,28 @@ TEST_F(EmailSignIn, AResetCodeSetsANewPasswordAndEndsTheOldSignIns)
     EXPECT_TRUE(SignIn(MAIL, u"Babbage#1791"_s));
 }
 
+TEST_F(EmailSignIn, ALostConnectionKeepsTheSignInForTheNextTry)
+{
+    ASSERT_TRUE(SignUp(MAIL, PASSWORD));
+    ASSERT_TRUE(SignIn(MAIL, PASSWORD));
+    const auto relogin = [&] {
+        std::optional<bool> finished;
+        const Subscription report = Provider().OnAuthenticationFinished.Subscribe([&](bool ok) { finished = ok; });
+        Provider().ReAddLogin();
+        EXPECT_TRUE(PassUntil([&] { return finished.has_value(); }));
+        return finished.value_or(false);
+    };
+
+    Server.Down();
+    EXPECT_FALSE(relogin());
+    EXPECT_TRUE(Preferences::Instance->HasKey(EmailAuthProvider::PLAYER_PREFS_REFRESH_TOKEN));
+    EXPECT_TRUE(Provider().IsSignedIn());
+
+    Server.Up();
+    EXPECT_TRUE(relogin()) << "the kept token signs in once the pool answers";
+    EXPECT_TRUE(Provider().GetAuthenticationLogin());
+}
+
 TEST_F(EmailSignIn, SigningOutForgetsTheAccountWithoutAReport)
 {
     ASSERT_TRUE(SignUp(MAIL, PASSWORD));

@@ -136,7 +136,9 @@ Routine EmailAuthProvider::RunReAddLogin(QString refreshToken)
     const PoolResult result = co_await pool.InitiateAuth(std::move(request));
     if (!result.Succeeded() || !result.Answer.AuthenticationResult) {
         Log::Warning(Format(u"EmailAuthProvider: signing in again failed: {0}", result.Message));
-        SignOut();
+        // Only the pool's refusal ends the sign-in; without a connection the token is tried again next time.
+        if (result.Failure != PoolFailure::Unreachable)
+            SignOut();
         ReportFinished(false);
         co_return;
     }

@@ -26,7 +26,7 @@ PoolResult Failed(PoolFailure failure, QString message) { return {.Failure = fai
 PoolResult Read(const HttpResponse& response)
 {
     if (response.IsNetworkError())
-        return Failed(PoolFailure::Other, response.NetworkError);
+        return Failed(PoolFailure::Unreachable, response.NetworkError);
     try {
         if (!response.IsSuccess()) {
             const auto refusal = FromJsonText<PoolRefusal>(response.Body);
@@ -92,7 +92,7 @@ Task<PoolResult> HttpUserPool::Post(const char* call, QByteArray body)
 {
     const QString base = address();
     if (base.isEmpty())
-        co_return Failed(PoolFailure::Other, u"There is no user pool to reach"_s);
+        co_return Failed(PoolFailure::Unreachable, u"There is no user pool to reach"_s);
     HttpRequest request{.Method = "POST",
                         .Url = Format(u"{0}/pool/{1}/{2}", base, region, call),
                         .Headers = {{u"Content-Type"_s, u"application/json"_s}},

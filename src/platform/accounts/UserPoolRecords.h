@@ -19,7 +19,9 @@ enum class PoolFailure {
     CodeMismatch,
     UsernameExists,
     CodeDeliveryFailure,
-    /// Anything else, no answer included.
+    /// No answer came: no connection, or no pool to reach. Never on the wire.
+    Unreachable,
+    /// Anything else.
     Other,
 };
 

@@ -9,6 +9,8 @@
 #include "hub/PlatformManager.h"
 #include "loca/Localization.h"
 #include "model/hub/KynCampaign.h"
+#include "model/hub/SocialLink.h"
+#include "screens/hub/SocialLinkContext.h"
 #include "screens/hub/games/KynGamesContext.h"
 #include "screens/hub/news/KynNewsCollectionContext.h"
 #include "screens/hub/saves/KynSavesContext.h"
@@ -43,14 +45,17 @@ bool FacebookIsDisabled() { return Constants::Instance->GetRemoteBool(u"DisableF
 KynContext::KynContext(std::shared_ptr<const KynUser> firstUser) : popups(OverlayPopups())
 {
     AuthOverview.Emplace(*this);
-    EmailAuth.Emplace(popups, *PlatformManager::Instance);
     SetKynUser(std::move(firstUser));
     OpenAuth();
+    EmailAuth.Emplace(popups, *PlatformManager::Instance);
 
     KynManager& hub = *KynManager::Instance;
     subscriptions.push_back(
         hub.OnKynUserChanged.Subscribe([this](const auto& next, const auto&) { SetKynUser(next); }));
-    BuildNewsWhenListed();
+    for (const SocialLink& link : LoadSocialLinks(u"kyn"_s))
+        Socials.Emplace(link);
+    if (hub.Campaigns)
+        News.Emplace(*hub.Campaigns, *this);
     subscriptions.push_back(PlatformManager::Instance->OnNewerSaveGamesAvailable.Subscribe([this] {
         OpenKyn();
         OpenAuth();
@@ -186,11 +191,10 @@ void KynContext::Update(float elapsed)
     CanDelete = DeletionConfirmation.value() == Phrase(u"KynAccountDeleteConfirmation"_s);
     AuthOverview->Update(elapsed);
     EmailAuth->Update(elapsed);
-    if (!News) {
+    if (!News)
         BuildNewsWhenListed();
-    } else {
+    else
         News->Update(elapsed);
-    }
     IsLoading = EmailAuth->SyncInProgress || SaveInProgress;
 }
 

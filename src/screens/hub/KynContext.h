@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/binding/Collection.h"
 #include "engine/binding/UpdatedContext.h"
 #include "ui/popups/PopupManager.h"
 
@@ -13,6 +14,7 @@ Q_MOC_INCLUDE("screens/hub/saves/KynSavesContext.h")
 Q_MOC_INCLUDE("screens/hub/signin/KynAuthsContext.h")
 Q_MOC_INCLUDE("screens/hub/signin/KynEmailContext.h")
 Q_MOC_INCLUDE("screens/hub/vip/KynVIPContext.h")
+Q_MOC_INCLUDE("screens/hub/SocialLinkContext.h")
 
 namespace wrenfall {
 
@@ -22,6 +24,7 @@ class KynGamesContext;
 class KynNewsCollectionContext;
 class KynSavesContext;
 class KynVIPContext;
+class SocialLinkContext;
 struct KynUser;
 
 /// The hub overlay: the player's hub account with its saves, its sign-in methods, its VIP rank, the hub's news and the
@@ -48,6 +51,8 @@ class KynContext : public wrenfall::UpdatedContext {
     /// What the player typed to confirm the account's deletion.
     BOUND(QString, DeletionConfirmation, u""_s)
     BOUND(bool, CanDelete, false)
+    /// The maker's pages on social networks, in the order the game's data lists them.
+    BOUND_LIST(SocialLinkContext, Socials)
     BOUND(bool, GamesTabAvaible, true)
     Q_PROPERTY(wrenfall::PopupManager* PopupManager READ GetPopupManager CONSTANT)
 

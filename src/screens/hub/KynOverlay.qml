@@ -10,7 +10,8 @@ Item {
 
     required property KynContext context
 
-    readonly property string tab: context.GamesDisplayed ? "Games"
+    readonly property string tab: context.AuthDisplayed ? "Auth"
+                                : context.GamesDisplayed ? "Games"
                                 : context.VipDisplayed ? "Vip"
                                 : context.NewsDisplayed ? "News" : "Auth"
 
@@ -51,7 +52,7 @@ Item {
                 name: "Games"
                 phrase: "KynTabGames"
                 icon: "Social/games_controller"
-                enabled: root.context.GameOverview !== null
+                enabled: root.context.GamesTabAvaible && root.context.GameOverview !== null
             }
 
             Tab {

@@ -19,6 +19,7 @@ Journey {
         openHub()
         passUntil(() => overlay().SaveGames && overlay().SaveGames.Saves.Count === 1, "the save listed", 10)
         picture("hub-account")
+        verify(shows("signIn/socials/socialDiscord") && shows("signIn/socials/socialInstagram"), "the hub's social links")
 
         tap("signIn/Facebook/toggle")
         control("signInPrompt/accept")

@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 #include "hub/KynManager.h"
 #include "model/hub/KynCampaign.h"
+#include "screens/hub/SocialLinkContext.h"
 #include "screens/hub/games/KynGameContext.h"
 #include "screens/hub/games/KynGamesContext.h"
 #include "screens/hub/news/CallToActionContext.h"
@@ -171,6 +172,13 @@ TEST_F(HubScreens, AGameShowsItsTextsInTheLanguageOrEnglishAndOnlyTheButtonsItHa
     EXPECT_FALSE(card.VideoAvailable.value() || card.PlayableAvailable.value());
     EXPECT_TRUE(card.StoreAvailable.value());
     EXPECT_EQ(KynGameContext::InLanguage(game.title, u"German"_s), u"Gezeiten"_s);
+
+    // The page shows the video that the card offers, and none that is meant for another platform.
+    PopupManager popups;
+    EXPECT_EQ(CrossPromoContext(popups, &game, true, false).TargetURL.value(), u""_s);
+    game.videoUrl = {{u"ios"_s, u"https://example.org/v"_s}, {u"android"_s, u"https://example.org/a"_s}};
+    EXPECT_EQ(KynGameContext(game).VideoUrl.value(), u"https://example.org/a"_s);
+    EXPECT_EQ(CrossPromoContext(popups, &game, true, false).TargetURL.value(), u"https://example.org/a"_s);
 }
 
 TEST_F(HubScreens, TheFacebookRowComesOnceAndAfterTwelveLooksEvenWhenSwitchedOff)
@@ -216,6 +224,22 @@ TEST_F(HubScreens, TheAccountIsDeletedOnlyForTheExactWord)
     Pass(1);
     EXPECT_EQ(Message(), u"KynAccountDeletionConfirmedTitle"_s);
     EXPECT_FALSE(Popups().Target(KynContext::ACCOUNT_DELETION_POPUP)->IsOpen);
+}
+
+TEST_F(HubScreens, TheOverlayListsTheHubsSocialLinksInTheirOrderAndOpensThem)
+{
+    const auto& socials = Overlay().Socials;
+    ASSERT_EQ(socials.Count(), 5);
+    QStringList methods;
+    for (int index = 0; index < socials.Count(); ++index)
+        methods << socials[index]->Method.value();
+    EXPECT_EQ(methods, (QStringList{u"Discord"_s, u"Reddit"_s, u"Facebook"_s, u"Twitter"_s, u"Instagram"_s}));
+    EXPECT_EQ(socials[0]->Icon.value(), u"Social/Discord"_s);
+
+    QStringList opened;
+    const Subscription urls = Engine::Instance->UrlOpened.Subscribe([&](const QString& url) { opened << url; });
+    socials[1]->OnClick();
+    EXPECT_EQ(opened, QStringList{u"https://example.org/hub/forum"_s}) << "the hub's own links, not the game's";
 }
 
 TEST_F(HubScreens, TheSupportMailEndsWithTheHubAccount)

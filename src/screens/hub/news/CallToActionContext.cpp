@@ -30,9 +30,9 @@ void CallToActionContext::OnClick()
     if (!newsId.isEmpty() && KynManager::Instance)
         KynManager::Instance->TrackEngagementEvent(EngagementTrackingTypes::news_clicked, {newsId});
     const QString url = Url.value();
-    if (url.startsWith(NewsWebPageContext::SCHEME)) {
+    if (url.startsWith(NewsWebviewContext::SCHEME)) {
         PopupManager& popups = MarlMain::Instance->PopupManager;
-        popups.OpenPopup(CrossPromoContext::POPUP, MakeOwned<NewsWebPageContext>(popups, url));
+        popups.OpenPopup(CrossPromoContext::POPUP, MakeOwned<NewsWebviewContext>(popups, url));
     } else {
         Engine::Instance->OpenURL(url);
     }

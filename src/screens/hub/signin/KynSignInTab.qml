@@ -97,13 +97,39 @@ RowLayout {
         Layout.fillHeight: true
     }
 
-    ContextHolder {
+    ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        context: root.context.SaveGames
+        spacing: Theme.gap
 
-        KynSavesList {
-            overlay: root.context
+        ContextHolder {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            context: root.context.SaveGames
+
+            KynSavesList {
+                overlay: root.context
+            }
+        }
+
+        RowLayout {
+            objectName: "socials"
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.gapSmall
+
+            PooledRepeater {
+                model: root.context.Socials
+
+                IconButton {
+                    required property SocialLinkContext context
+
+                    objectName: "social" + context.Method
+                    icon: context.Icon
+                    accessibleName: Loca.phrase(context.Cta)
+                    tooltip: Loca.phrase(context.Cta)
+                    onClicked: context.OnClick()
+                }
+            }
         }
     }
 }

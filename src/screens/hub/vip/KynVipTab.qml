@@ -63,6 +63,23 @@ ColumnLayout {
                           ? Loca.format("KynVipToNext", Loca.grouped(root.context.CurrentPoints), Loca.grouped(root.context.NextLevelPoints))
                           : Loca.phrase("KynVipTopRank")
                 }
+
+                RowLayout {
+                    objectName: "thresholds"
+                    Layout.fillWidth: true
+                    visible: root.context.NextDisplayed
+
+                    Caption {
+                        objectName: "rankBegan"
+                        Layout.fillWidth: true
+                        text: Loca.grouped(root.context.LastLevelPoints)
+                    }
+
+                    Caption {
+                        objectName: "nextRankBegins"
+                        text: Loca.grouped(root.context.NextLevelPoints)
+                    }
+                }
             }
 
             Medallion {

@@ -7,15 +7,10 @@ namespace wrenfall {
 namespace {
 
 /// The game's own platform, as the hub names it.
-const QString PLATFORM = u"Android"_s;
+const QString PLATFORM = u"android"_s;
 
-/// The video for this platform, or else the first that the entry has.
-QString VideoOf(const KynCrossPromoGameDefinition& game)
-{
-    if (const QString* video = game.videoUrl.Find(PLATFORM))
-        return *video;
-    return game.videoUrl.IsEmpty() ? QString() : game.videoUrl.begin()->second;
-}
+/// The video for this platform, as the game's card offers it; the others are not for this game.
+QString VideoOf(const KynCrossPromoGameDefinition& game) { return game.videoUrl.ValueOr(PLATFORM, u""_s); }
 
 } // namespace
 
@@ -33,7 +28,7 @@ CrossPromoContext::CrossPromoContext(PopupManager& popups, const KynCrossPromoGa
 
 void CrossPromoContext::ClosePromo() { popups.ClosePopup(POPUP); }
 
-NewsWebPageContext::NewsWebPageContext(PopupManager& popups, const QString& link)
+NewsWebviewContext::NewsWebviewContext(PopupManager& popups, const QString& link)
     : CrossPromoContext(popups, nullptr, false, true)
 {
     TargetURL = link.startsWith(SCHEME) ? u"https://"_s + link.mid(SCHEME.size()) : link;

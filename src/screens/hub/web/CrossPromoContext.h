@@ -31,7 +31,7 @@ private:
 };
 
 /// A page that the hub's news link to: "webview://" stands for "https://".
-class NewsWebPageContext : public wrenfall::CrossPromoContext {
+class NewsWebviewContext : public wrenfall::CrossPromoContext {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -39,7 +39,7 @@ class NewsWebPageContext : public wrenfall::CrossPromoContext {
 public:
     static inline const QString SCHEME = u"webview://"_s;
 
-    NewsWebPageContext(PopupManager& popups, const QString& link);
+    NewsWebviewContext(PopupManager& popups, const QString& link);
 };
 
 } // namespace wrenfall
