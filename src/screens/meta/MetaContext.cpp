@@ -107,15 +107,16 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
 
 void MetaContext::UpdateOnMetaTabs(float elapsed)
 {
+    // On the dynasty tab the workshop view runs too, and the core's achievements are looked at twice.
+    GameViewContext* core = Ingame::Instance->CoreGameViewContext;
+    if (core)
+        core->AchievementsContext->Update(elapsed);
     MetaResetPopupContext->Update(elapsed);
     BlueprintsContext->Update(elapsed);
     FollowMetaData();
     UpdateBoosterPacks(elapsed);
     FollowInventory();
-    UpdateScores();
-    // On the dynasty tab the workshop view runs too, and the core's achievements are looked at twice.
-    if (GameViewContext* core = Ingame::Instance->CoreGameViewContext)
-        core->AchievementsContext->Update(elapsed);
+    UpdateScores(core);
 }
 
 void MetaContext::FollowMetaData()
@@ -144,12 +145,14 @@ void MetaContext::FollowInventory()
     UpdateTooManyBlueprints();
 }
 
-void MetaContext::UpdateScores()
+void MetaContext::UpdateScores(const GameViewContext* core)
 {
     static const QString TOTAL = ScoreToTag(ScoreType::TotalBlueprintScore);
     const double setScore = Ingame::Instance->CoreModel->Score.GetSetScore(TOTAL);
     if (std::exchange(totalBlueprintSetScore, setScore) != setScore)
         BlueprintScore = DynastyScoreOf(setScore);
+    // Each achievement of the core workshop counts one.
+    AchievementScore = core ? core->AchievementsContext->UnlockedAchievements.value() : 0;
     DynastyScore = LoreScore + BlueprintScore + AchievementScore;
 }
 

@@ -34,6 +34,7 @@ class MetaResetPopupContext;
 class FactoryPresetContext;
 class FriendsContext;
 class RatingContext;
+class GameViewContext;
 class IAPPopupContext;
 class KynContext;
 class KynPopupContext;
@@ -222,7 +223,7 @@ private:
     void CreateKynPopupContextInstance();
     void RebuildBoosterPacks(const std::optional<BoosterPackMap>& packs);
     void UpdateBoosterPacks(float elapsed);
-    void UpdateScores();
+    void UpdateScores(const GameViewContext* core);
     void UpdateLoreConversion();
     void SetBlueprintEditMode(bool on);
 

@@ -2,6 +2,7 @@
 
 #include "meta/MetaManager.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/blueprints/BlueprintEntryContext.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
 #include "screens/meta/friends/FriendsContext.h"
 #include "screens/meta/options/OptionsContext.h"
@@ -91,10 +92,13 @@ void MetaContext::OnCloseAllPopups()
     if (OptionsPopup)
         MetaManager::Instance->SaveOptions();
     for (BlockingFlag* popup :
-         {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup, &RatingPopup, &MetaResetPopup,
-          &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
+         {&DiscordPromoPopup, &CrossPromoPopup, &DeleteFriendPopup, &ChangeDynastyPopup, &RatingPopup})
         *popup = false;
-    OnMergeBlueprintClosed();
+    // The merge's partner is let go only when the merge was on show.
+    if (MergeBlueprintPopup)
+        OnMergeBlueprintClosed();
+    for (BlockingFlag* popup : {&MetaResetPopup, &ItemShopPopup, &HardResetPopup, &OptionsPopup, &SavePopup})
+        *popup = false;
     SetSelectedBoosterPack(nullptr);
 }
 
@@ -119,6 +123,13 @@ bool MetaContext::HandleBackButton()
     if (Ingame::Instance->ActiveGameTab.value() == Ingame::DYNASTY_TAB && FriendsContext->SelectedFriend) {
         FriendsContext->CloseFriendDetails();
         return true;
+    }
+    if (Ingame::Instance->ActiveGameTab.value() == Ingame::META_TAB) {
+        // Pressed again, a selected blueprint lets itself go.
+        if (BlueprintEntryContext* selected = BlueprintsContext->CurrentSelection) {
+            selected->Select();
+            return true;
+        }
     }
     return false;
 }

@@ -54,6 +54,19 @@ TEST_F(AchievementsTest, LevelsAlreadyReachedCountQuietlyAndTheNextOneIsAnnounce
     EXPECT_TRUE(Screen().NewAchievements.IsEmpty());
 }
 
+TEST_F(AchievementsTest, TheDynastyCountsEachUnlockedAchievementOnceADynastyTabShowsIt)
+{
+    MetaContext& hub = *Root().MetaContext;
+    Frame();
+    ASSERT_GT(Screen().UnlockedAchievements.value(), 0);
+    EXPECT_EQ(hub.AchievementScore.value(), 0) << "a workshop tab leaves the dynasty as it was";
+
+    Root().SetActiveGameTab(Ingame::META_TAB);
+    Frame();
+    EXPECT_EQ(hub.AchievementScore.value(), Screen().UnlockedAchievements.value());
+    EXPECT_EQ(hub.DynastyScore.value(), hub.LoreScore + hub.BlueprintScore + hub.AchievementScore);
+}
+
 TEST_F(AchievementsTest, ClosingLeadsBackToTheOverviewFirst)
 {
     Root().ActiveView().PopupContext->OnOpenAchievements();

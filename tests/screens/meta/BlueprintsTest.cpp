@@ -263,6 +263,16 @@ TEST_F(BlueprintsTest, ABlueprintThatHasGoneIsNoLongerSelected)
     EXPECT_TRUE(Screen().CurrentSelection.value()->IsSelected);
 }
 
+TEST_F(BlueprintsTest, TheBackKeyLetsASelectedBlueprintGo)
+{
+    EXPECT_FALSE(Meta().HandleBackButton()) << "nothing to let go";
+    Selected(u"Club"_s);
+    ASSERT_NE(Screen().CurrentSelection.value(), nullptr);
+    EXPECT_TRUE(Meta().HandleBackButton());
+    EXPECT_EQ(Screen().CurrentSelection.value(), nullptr);
+    EXPECT_FALSE(Meta().HandleBackButton());
+}
+
 TEST_F(BlueprintsTest, TheBestBlueprintIsSelectedOnlyWhereTheSetShowsIt)
 {
     Screen().SelectBest(u"Club"_s);

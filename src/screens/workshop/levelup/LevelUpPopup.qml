@@ -94,7 +94,7 @@ PopupFrame {
             objectName: "loreGain"
             icon: "Lore"
             title: Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
-            caption: Loca.phrase("LevelUpGain")
+            caption: Loca.format("LevelUpLoreRate", Loca.grouped(root.context.CraftingLoreConversionRate))
         }
 
         Gain {
@@ -113,6 +113,17 @@ PopupFrame {
         text: root.context.MoneyLevelInfo
         wraps: true
         color: root.context.FirstLevelAndNeedsMoreMoney ? Theme.loss : Theme.inkSoft
+    }
+
+    Caption {
+        objectName: "progressInfo"
+        Layout.fillWidth: true
+        visible: root.context.OrderOfMagnitude >= 0
+        text: root.context.LastUnlockedProduct !== ""
+              ? Loca.format("LevelUpProgressFormat", root.context.OrderOfMagnitude,
+                            Loca.phrase(root.context.LastUnlockedProduct))
+              : Loca.format("LevelUpMagnitudeFormat", root.context.OrderOfMagnitude)
+        wraps: true
     }
 
     // The reward
@@ -256,6 +267,8 @@ PopupFrame {
             objectName: "boostVideo"
             provider: root.context.StartBoost
             placement: "Level_Start"
+            // Without a video ready the button waits for one, and so stands back.
+            kind: root.context.VideoAvailable ? GameButton.Free : GameButton.Quiet
             accessibleName: text
         }
 

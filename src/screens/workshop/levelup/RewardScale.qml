@@ -100,6 +100,40 @@ Item {
         }
     }
 
+    // Beyond the farthest place that the window can reach
+    Box {
+        objectName: "outOfReach"
+        visible: root.context.CurrentMaxReward < 60
+        x: Math.max(root.context.CurrentMaxReward, 0) * root.unit
+        y: bars.y
+        width: root.width - x
+        height: bars.height
+        radius: 6
+        color: Theme.shade
+    }
+
+    // The start of the best window
+    Box {
+        objectName: "bestStart"
+        x: root.context.OptimalMinReward * root.unit - width / 2
+        y: bars.y + bars.height
+        width: 2
+        height: Theme.gapSmall
+        color: Theme.gold
+    }
+
+    // The window that the last roll drew from
+    Box {
+        objectName: "lastWindow"
+        visible: root.context.RewardCount > 0
+        x: root.context.OldMinReward * root.unit
+        y: bars.y - Theme.gap
+        width: Math.max((root.context.OldMaxReward - root.context.OldMinReward) * root.unit, 2)
+        height: 3
+        radius: 1
+        color: Theme.inkSoft
+    }
+
     // Where the roll landed
     Box {
         objectName: "rolledMark"

@@ -15,6 +15,9 @@ PopupFrame {
         property string icon
         property string phrase
         property string value
+        // What a video makes of it, shown while the offer stands.
+        property string doubled
+        property bool offered
 
         Layout.fillWidth: true
         spacing: Theme.gap
@@ -33,6 +36,12 @@ PopupFrame {
             objectName: "value"
             text: line.value
         }
+
+        Caption {
+            objectName: "doubled"
+            visible: line.offered
+            text: Loca.format("OfflineDoubledValue", line.doubled)
+        }
     }
 
     objectName: "offlineSummary"
@@ -47,6 +56,14 @@ PopupFrame {
                           root.context.TimeSinceLastSession)
     }
 
+    Caption {
+        objectName: "doubleTime"
+        Layout.fillWidth: true
+        visible: root.context.ShowDoubleBonusOffer
+        text: Loca.format("OfflineDoubleTime", root.context.DoubleTime)
+        wraps: true
+    }
+
     Inset {
         Layout.fillWidth: true
 
@@ -59,6 +76,8 @@ PopupFrame {
                 icon: "Sprites/Crate"
                 phrase: "OfflineProduced"
                 value: root.context.ProducedItems
+                doubled: root.context.DoubleItems
+                offered: root.context.ShowDoubleBonusOffer
             }
 
             Line {
@@ -66,6 +85,8 @@ PopupFrame {
                 icon: "Sprites/Vendor"
                 phrase: "OfflineSold"
                 value: root.context.SoldItemsByVendors
+                doubled: root.context.DoubleSold
+                offered: root.context.ShowDoubleBonusOffer
             }
 
             Line {
@@ -73,6 +94,8 @@ PopupFrame {
                 icon: "Money"
                 phrase: "OfflineRevenue"
                 value: root.context.VendorRevenue
+                doubled: root.context.DoubleRevenue
+                offered: root.context.ShowDoubleBonusOffer
             }
         }
     }
