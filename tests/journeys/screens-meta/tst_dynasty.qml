@@ -86,6 +86,8 @@ Journey {
         openDynasty()
         passUntil(() => friends().InviteLink !== "", "an invite link")
         const link = friends().InviteLink
+        // The invite slot shows the link that it copies.
+        compare(control("dynasty/friends/list/invite/caption").text, link)
         tap("dynasty/friends/list/invite/copyLink")
 
         useDevice("second")

@@ -50,7 +50,8 @@ PressableCard {
             RichLabel {
                 Layout.fillWidth: true
                 visible: root.entry !== null
-                markup: root.entry ? root.entry.Advantage : ""
+                markup: !root.entry ? "" : root.entry.Locked && root.entry.EffectString !== "" ? root.entry.PrevEffectString
+                                                                                             : root.entry.Advantage
                 size: Theme.captionSize
             }
         }

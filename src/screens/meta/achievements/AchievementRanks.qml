@@ -26,6 +26,7 @@ PooledList {
         title: context.AchievementName
         caption: context.Requirement
         greyed: context.Locked
+        selected: context.Selected
 
         HoverHandler {
             onHoveredChanged: hovered ? row.context.OnMouseEnter() : row.context.OnMouseLeave()

@@ -12,7 +12,7 @@ ListRow {
     objectName: context.IsInvite ? "invite" : context.IsVIPTeaser ? "vip" : "row" + index
     icon: context.Portrait
     title: context.Name
-    caption: context.IsInvite ? Loca.phrase("InviteFriendText")
+    caption: context.IsInvite ? (friends.InviteLink !== "" ? friends.InviteLink : Loca.phrase("InviteFriendText"))
                               : context.IsVIPTeaser ? Loca.phrase("VIPFriendTeaser")
                                                     : context.CanInvest ? Loca.phrase("FriendReady") : context.CantInvestText
 

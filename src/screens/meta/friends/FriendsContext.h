@@ -60,6 +60,9 @@ class FriendsContext : public wrenfall::Context {
     BOUND(int, FriendTokens, 0)
     /// Rows, less the invite slot.
     BOUND(int, FriendCount, 0)
+    /// The pitch of the board's cells, for the layouts that draw the board and the roll.
+    Q_PROPERTY(double RewardX READ RewardX CONSTANT)
+    Q_PROPERTY(double RewardY READ RewardY CONSTANT)
 
 public:
     static constexpr int NUM_PORTRAITS = 52;
@@ -75,6 +78,9 @@ public:
 
     FriendsContext();
     ~FriendsContext() override;
+
+    static double RewardX() { return REWARD_X; }
+    static double RewardY() { return REWARD_Y; }
 
     void Update(float elapsed);
     void UpdateUsername();

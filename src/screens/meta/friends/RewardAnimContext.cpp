@@ -20,6 +20,10 @@ RewardAnimContext::RewardAnimContext(FriendsContext& parent, int friendshipLevel
 
 RewardAnimContext::~RewardAnimContext() { Rewards.Clear(); }
 
+double RewardAnimContext::RewardX() { return FriendsContext::REWARD_X; }
+
+double RewardAnimContext::RewardY() { return FriendsContext::REWARD_Y; }
+
 void RewardAnimContext::OnRemove() { parent.CurrentRewardAnim.Reset(); }
 
 } // namespace wrenfall

@@ -20,11 +20,17 @@ class RewardAnimContext : public wrenfall::Context {
     BOUND(int, RolledReward, -1)
     /// Markup.
     BOUND(QString, RolledRewardText)
+    /// The pitch of the board's cells, which the roll's cells keep.
+    Q_PROPERTY(double RewardX READ RewardX CONSTANT)
+    Q_PROPERTY(double RewardY READ RewardY CONSTANT)
 
 public:
     /// The window is that of the friendship level, on the tier of the dynasty rank.
     RewardAnimContext(FriendsContext& parent, int friendshipLevel, int rolledSlot);
     ~RewardAnimContext() override;
+
+    static double RewardX();
+    static double RewardY();
 
     void StartFinishSequence() { RolledReward = rolledReward; }
     /// Ends the roll, and lets the friends screen follow the game again.

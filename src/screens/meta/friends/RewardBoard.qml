@@ -10,8 +10,8 @@ Item {
     required property FriendsContext friends
 
     // As the view model places the window.
-    readonly property real cellWidth: 49
-    readonly property real cellHeight: 44
+    readonly property real cellWidth: friends.RewardX
+    readonly property real cellHeight: friends.RewardY
     readonly property int tiers: Math.ceil(friends.FriendRewards.Count / 9)
     readonly property real fit: Math.min(1, width / (9 * cellWidth), height / (Math.max(tiers, 1) * cellHeight))
 

@@ -10,8 +10,8 @@ Item {
 
     required property RewardAnimContext context
 
-    readonly property real cellWidth: 49
-    readonly property real cellHeight: 44
+    readonly property real cellWidth: context.RewardX
+    readonly property real cellHeight: context.RewardY
 
     objectName: "roll"
 

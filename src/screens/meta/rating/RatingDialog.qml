@@ -55,7 +55,7 @@ PopupFrame {
     ColumnLayout {
         objectName: "feedback"
         Layout.fillWidth: true
-        visible: root.context.ShowStoreRating
+        visible: root.context.ShowStoreRating || root.context.ShowFeedback
         spacing: Theme.gapSmall
 
         SectionLabel {
@@ -80,7 +80,7 @@ PopupFrame {
         },
         PopupButton {
             objectName: "sendFeedback"
-            visible: root.context.ShowStoreRating
+            visible: root.context.ShowStoreRating || root.context.ShowFeedback
             kind: GameButton.Quiet
             phrase: "RatingSendFeedback"
             onClicked: root.context.OnSendFeedback()
