@@ -79,14 +79,33 @@ void PlatformManager::OnAchievements(const QString& key)
         provider->OnAchievement();
 }
 
+/// Achievements and leaderboards belong to the platform's game services, whichever sign-in came last.
+SocialAuthProvider* PlatformManager::GameServices() const
+{
+    for (const QString& key : {AuthProviderKey::PLAY_GAMES, AuthProviderKey::GAME_CENTER}) {
+        if (SocialAuthProvider* provider = AuthProviders.Find(key); provider && provider->IsSignedIn())
+            return provider;
+    }
+    return nullptr;
+}
+
 void PlatformManager::ReportAchievementProgress(const QString& id, double percent, std::function<void(bool)> answer)
 {
-    SocialAuthProvider* provider = AuthProviders.Find(AuthProviders.ActiveAuthMethod());
-    if (provider && provider->IsSignedIn())
+    if (SocialAuthProvider* provider = GameServices())
         provider->ReportAchievement(id, percent, std::move(answer));
     else
         answer(false);
 }
+
+void PlatformManager::ReportScore(const QString& leaderboardId, int value, std::function<void(bool)> answer)
+{
+    if (SocialAuthProvider* provider = GameServices())
+        provider->ReportScore(leaderboardId, value, std::move(answer));
+    else
+        answer(false);
+}
+
+bool PlatformManager::HasGameServicesUser() const { return GameServices() != nullptr; }
 
 void PlatformManager::OnLeaderboards(const QString& key)
 {

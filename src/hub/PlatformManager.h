@@ -79,6 +79,12 @@ public:
     void OnLeaderboards(const QString& key);
     /// At the provider that is signed in; without one, the answer is false.
     void ReportAchievementProgress(const QString& id, double percent, std::function<void(bool success)> answer);
+    /// To the leaderboards of the signed-in game services.
+    void ReportScore(const QString& leaderboardId, int value, std::function<void(bool success)> answer);
+    /// The platform's game services know the player.
+    bool HasGameServicesUser() const;
+    /// None while no game services are signed in.
+    SocialAuthProvider* GameServices() const;
     void InvokeOnNewerSaveGamesAvailable() { OnNewerSaveGamesAvailable.Raise(); }
 
     // Ads, in PlatformManagerAds.cpp. A null placement is the provider's default one.

@@ -17,6 +17,10 @@ public:
     {
         client.ReportAchievement(id, percent, std::move(answer));
     }
+    void ReportScore(const QString& leaderboardId, int value, std::function<void(bool)> answer) override
+    {
+        client.ReportScore(leaderboardId, value, std::move(answer));
+    }
 
 protected:
     static bool IsDeclined(const QString& reason) { return reason.contains(u"canceled"); }

@@ -54,6 +54,11 @@ public:
     {
         answer(false);
     }
+    /// A provider without leaderboards refuses.
+    virtual void ReportScore(const QString& /*leaderboardId*/, int /*value*/, std::function<void(bool success)> answer)
+    {
+        answer(false);
+    }
 
 protected:
     void ReportFinished(bool success) const { OnAuthenticationFinished.Raise(success); }

@@ -39,6 +39,7 @@ public:
     /// Progress in percent; 100 completes the achievement.
     virtual void ReportAchievement(const QString& id, double percent, std::function<void(bool success)> answer) = 0;
     virtual void ShowLeaderboards() = 0;
+    virtual void ReportScore(const QString& leaderboardId, int value, std::function<void(bool success)> answer) = 0;
 };
 
 } // namespace wrenfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Dictionary.h"
 #include "platform/accounts/LocalProfile.h"
 #include "platform/accounts/PlayGamesClient.h"
 
@@ -34,7 +35,16 @@ public:
         answer(IsAuthenticated());
     }
 
+    /// Keeps each leaderboard's best score while signed in.
+    void ReportScore(const QString& leaderboardId, int value, std::function<void(bool)> answer) override
+    {
+        if (IsAuthenticated())
+            BestScores[leaderboardId] = std::max(BestScores.ValueOr(leaderboardId, value), value);
+        answer(IsAuthenticated());
+    }
+
     QStringList CompletedAchievements;
+    Dictionary<int> BestScores;
 
 private:
     LocalProfile profile;

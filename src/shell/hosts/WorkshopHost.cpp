@@ -12,6 +12,7 @@ struct WorkshopHost::Adapters {
     WorkshopConstantsAdapter Constants;
     WorkshopTrackingAdapter Tracking;
     FirstAdAdapter FirstAd;
+    WorkshopLeaderboardsAdapter Leaderboards;
     WorkshopScreenAdapter Screens;
 };
 
@@ -31,6 +32,7 @@ WorkshopSurroundings WorkshopHost::Surroundings() const
         .Owner = adapters->Screens,
         .Screens = adapters->Screens,
         .Tracking = adapters->Tracking,
+        .Leaderboards = adapters->Leaderboards,
         .Clock = &Engine::Instance->Clock,
         .Random = &Engine::Instance->Random,
         .Notifications = notifications,

@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "hub/PlatformManager.h"
 #include "meta/MetaManager.h"
+#include "screens/meta/achievements/AchievementsContext.h"
 #include "shell/DrelMain.h"
 #include "shop/PremiumManager.h"
 #include "shop/ads/PersonalizedAdsConsent.h"
@@ -124,6 +125,23 @@ bool FirstAdAdapter::HasConsentAnswer() const { return PersonalizedAdsConsent::C
 bool FirstAdAdapter::IsRewardedAdReady(const QString& placement) const
 {
     return PlatformManager::Instance->IsAdAvailableForPlacement(placement);
+}
+
+bool WorkshopLeaderboardsAdapter::IsSignedIn() const
+{
+    return PlatformManager::Instance && PlatformManager::Instance->HasGameServicesUser();
+}
+
+QString WorkshopLeaderboardsAdapter::LeaderboardIdForScore(ScoreType type) const
+{
+    return AchievementsContext::LeaderboardIdForScore(type);
+}
+
+void WorkshopLeaderboardsAdapter::ReportScore(int value, const QString& id, std::function<void(bool)> onDone)
+{
+    if (!PlatformManager::Instance)
+        return onDone(false);
+    PlatformManager::Instance->ReportScore(id, value, std::move(onDone));
 }
 
 } // namespace wrenfall

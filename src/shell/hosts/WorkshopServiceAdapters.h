@@ -2,6 +2,7 @@
 
 #include "model/surroundings/FirstAdWatch.h"
 #include "model/surroundings/WorkshopConstants.h"
+#include "model/surroundings/WorkshopLeaderboards.h"
 #include "model/surroundings/WorkshopMeta.h"
 #include "model/surroundings/WorkshopPremium.h"
 #include "model/surroundings/WorkshopTracking.h"
@@ -54,6 +55,13 @@ public:
     void TutorialStart() override;
     void TutorialEnd() override;
     void SessionTransaction() override;
+};
+
+class WorkshopLeaderboardsAdapter final : public WorkshopLeaderboards {
+public:
+    bool IsSignedIn() const override;
+    QString LeaderboardIdForScore(ScoreType type) const override;
+    void ReportScore(int value, const QString& id, std::function<void(bool success)> onDone) override;
 };
 
 class FirstAdAdapter final : public FirstAdWatch {
