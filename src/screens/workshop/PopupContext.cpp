@@ -4,6 +4,7 @@
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
 #include "shell/Ingame.h"
@@ -78,7 +79,12 @@ void PopupContext::OnLevelup(bool)
     MoveAlongPopup = true;
 }
 
-void PopupContext::OnOpenAchievements() { AchievementsPopup = true; }
+void PopupContext::OnOpenAchievements()
+{
+    // It opens on the overview, whichever category was looked at last.
+    Ingame::Instance->ActiveView().AchievementsContext->OnOpenSubAchievements(nullptr);
+    AchievementsPopup = true;
+}
 
 void PopupContext::OnOpenBonusSelection() { Ingame::Instance->MetaContext->OnItemShopClicked(); }
 

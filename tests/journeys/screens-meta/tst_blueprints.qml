@@ -165,6 +165,27 @@ Journey {
         verify(!control("blueprintDetails/sell").usable)
     }
 
+    function test_theHintToSellSeveralComesWithTheTabUntilItIsClosed() {
+        playAs({ Level: 20, Factories: { Wood: 30 }, Blueprints: [{ Name: "Wood", Count: 3 }] })
+        openTab()
+        pass(0.5)
+        verify(shows("multiSellHint"))
+        picture("blueprints-hint")
+        tap("tabs/CoreGame")
+        pass(0.5)
+        verify(!shows("multiSellHint"))
+
+        openTab()
+        pass(0.5)
+        tap("multiSellHint/close")
+        pass(1.2)
+        verify(!shows("multiSellHint"))
+        tap("tabs/CoreGame")
+        openTab()
+        pass(1.2)
+        verify(!shows("multiSellHint"), "a closed hint stays away")
+    }
+
     function test_twoEqualBlueprintsMergeAndSplitAgain() {
         playAs({ Level: 20, Gems: 200, Factories: { Wood: 30 }, Blueprints: [{ Name: "Wood" }] })
         openTab()

@@ -79,6 +79,34 @@ Journey {
         verify(!view().SelectedFactoryContext)
     }
 
+    function flyingCoins() {
+        const icons = control("board").board.Flights.Instances
+        let count = 0
+        for (let i = 0; i < icons.Count; ++i) {
+            const icon = icons.ContextAt(i)
+            if (icon.IsFlying && icon.Sprite.startsWith("Coin/"))
+                ++count
+        }
+        return count
+    }
+
+    function test_the_coins_of_a_sale_fly_to_the_money() {
+        playAs({ Level: 3, Factories: { Wood: 5 } })
+        const wood = view().FactoryContexts.ContextAt(0)
+        wood.OnSelect()
+        passUntil(() => wood.StorageContext.Amount >= 8, "wood in storage", 120)
+        const before = view().VisibleMoney.VisibleMoney
+        const earned = wood.StorageContext.SellAllPrice
+
+        tap("factoryPanel/sellAll")
+        pass(0.1)
+        verify(flyingCoins() > 0, "no coin flies")
+        verify(view().VisibleMoney.VisibleMoney < before + earned, "the money rose before the coins arrived")
+        pass(1)
+        compare(flyingCoins(), 0)
+        verify(view().VisibleMoney.VisibleMoney >= before + earned)
+    }
+
     function test_an_expedition_tells_what_it_needs() {
         playAs({ Level: 7, Factories: earlyWorkshop })
         pass(25, 0.5)

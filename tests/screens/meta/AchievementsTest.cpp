@@ -80,6 +80,17 @@ TEST_F(AchievementsTest, ClosingLeadsBackToTheOverviewFirst)
     EXPECT_FALSE(Root().ActiveView().PopupContext->AchievementsPopup);
 }
 
+TEST_F(AchievementsTest, OpensOnTheOverviewWhateverWasLookedAtLast)
+{
+    Root().ActiveView().PopupContext->OnOpenAchievements();
+    Category(ScoreType::Level).OnOpenSubAchievements();
+    Root().ActiveView().PopupContext->OnCloseAllPopups();
+
+    Root().ActiveView().PopupContext->OnOpenAchievements();
+    EXPECT_EQ(Screen().SelectedAchievementType.value(), nullptr);
+    EXPECT_TRUE(Root().ActiveView().PopupContext->AchievementsPopup);
+}
+
 TEST_F(AchievementsTest, EachRankTellsWhatItGrants)
 {
     const AchievementEntry& first = Rank(ScoreType::Level, 1);

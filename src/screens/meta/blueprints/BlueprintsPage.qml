@@ -151,13 +151,6 @@ Item {
 
                 BlueprintRow { screen: root.context }
             }
-
-            Caption {
-                Layout.fillWidth: true
-                visible: !root.meta.BlueprintEditMode && root.context.Blueprints.Count > 1
-                phrase: "MultiSellHint"
-                centered: true
-            }
         }
 
         ContextHolder {

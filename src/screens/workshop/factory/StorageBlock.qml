@@ -59,5 +59,11 @@ ColumnLayout {
         reason: !root.tutorial.SellUnlocked ? Loca.phrase("FactorySellLocked")
               : root.storage.Amount > 0 ? "" : Loca.phrase("FactoryNothingToSell")
         onClicked: root.storage.Sell()
+
+        // The coins of a sale start here.
+        AnimationTarget {
+            anchors.fill: parent
+            context: root.factory.GameView.VisibleMoney.StorageContext
+        }
     }
 }

@@ -44,6 +44,13 @@ Item {
         }
     }
 
+    // It lives as long as the tabs, so that a closed hint stays closed.
+    MultiSellHintAnimation {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        context: root.context
+    }
+
     LazyItem {
         anchors.fill: parent
         active: root.context.ActiveGameTab === "EventGame" && !root.context.EventOverlayContext.ShowEvent

@@ -44,11 +44,25 @@ Rectangle {
         height: Theme.touch
 
         HudPill {
+            id: money
+
+            readonly property MoneyContext shown: root.context.VisibleMoney
+
             objectName: "money"
             anchors.fill: parent
             icon: "Money"
-            text: Loca.money(root.context.VisibleMoney.VisibleMoney)
-            caption: Loca.format("HudIncomePerMinute", Loca.money(root.context.VisibleMoney.OnlineIncomePerMinute))
+            text: shown.DetailedMoney
+            // While the time warp runs, what it earns.
+            caption: Loca.format("HudIncomePerMinute", Loca.money(shown.ShowOfflineMode ? shown.TimeWarpIncomePerMinute
+                                                                                         : shown.OnlineIncomePerMinute))
+            Accessible.name: shown.TextMoney !== "" ? text + " " + shown.TextMoney : text
+        }
+
+        // The coins land on the icon, also while the tutorial hides the rest of the bar.
+        AnimationTarget {
+            parent: money.iconItem
+            anchors.fill: parent
+            context: money.shown
         }
     }
 

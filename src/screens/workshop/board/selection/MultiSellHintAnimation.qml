@@ -26,12 +26,16 @@ Item {
     visible: shown > 0
     clip: true
 
-    onWantedChanged: {
+    function follow() {
         slide.stop()
         shown = 0
         if (wanted && !wasClosed)
             slideTo(1)
     }
+
+    onWantedChanged: follow()
+    // The tab may already be open when the banner is made.
+    Component.onCompleted: follow()
 
     NumberAnimation {
         id: slide
