@@ -9,7 +9,6 @@ Inset {
     required property BlueprintRequestContext context
 
     readonly property bool isVip: context.HasRequestRank
-    readonly property var packEvents: context.PackEvents
 
     objectName: "packRequest"
 
@@ -37,12 +36,10 @@ Inset {
             text: root.isVip ? Loca.phrase("PackRequestText") : Loca.format("PackRequestVipOnly", root.context.VipRank)
         }
 
-        DropDown {
+        VIPPackSetList {
             objectName: "packEvents"
             Layout.fillWidth: true
-            visible: root.isVip && root.context.PackEvents.length > 0
-            accessibleName: Loca.phrase("PackRequestEvent")
-            options: root.packEvents.map(name => Loca.phraseOrText(name))
+            visible: root.isVip
             currentIndex: root.context.ActiveSetIndex
             onChosen: index => root.context.ActiveSetIndex = index
         }
