@@ -23,6 +23,9 @@ PopupFrame {
     LinkButton {
         objectName: "webVersion"
         phrase: "PrivacyWebVersion"
-        onClicked: root.context.OptionsContext.OnPrivacyClicked()
+        onClicked: {
+            root.context.OnClosePrivacy()
+            root.context.OptionsContext.OnPrivacyClicked()
+        }
     }
 }
