@@ -125,8 +125,7 @@ long DataFolder::Attempt(const char* action, const QString& name, const std::fun
 
 DataFolder::Descriptor DataFolder::Open(const QString& name, int flags) const
 {
-    Descriptor file(
-        Attempt("open", name, [&] { return openat(folder, Native(name), flags | O_CLOEXEC, FILE_MODE); }));
+    Descriptor file(Attempt("open", name, [&] { return openat(folder, Native(name), flags | O_CLOEXEC, FILE_MODE); }));
     // A file left behind by an older run, or a crash's draft, may have been made with wider rights.
     if (flags & O_CREAT)
         Attempt("protect", name, [&] { return fchmod(file, FILE_MODE); });
