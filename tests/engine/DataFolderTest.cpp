@@ -48,6 +48,17 @@ TEST_F(DataFolderTest, IsPrivateAndHeldByOneGame)
     EXPECT_EQ(modeOf(fresh.PathOf(name)), 0600u);
     EXPECT_EQ(fresh.LastWriteMs(name), Clock.NowMs());
     EXPECT_THROW(DataFolder(fresh.Path(), Clock), FileError);
+
+    // Files that were left with wider rights, a crash's draft among them, are narrowed when next written.
+    for (const QString& leftOver : {name + u".new"_s, u"log.txt"_s}) {
+        QFile file(fresh.PathOf(leftOver));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    fresh.Write(name, "token");
+    fresh.Append(u"log.txt"_s, "line");
+    EXPECT_EQ(modeOf(fresh.PathOf(name)), 0600u);
+    EXPECT_EQ(modeOf(fresh.PathOf(u"log.txt"_s)), 0600u);
 }
 
 TEST_F(DataFolderTest, PreferencesOutlastARunAndDamagedOnesStartEmpty)

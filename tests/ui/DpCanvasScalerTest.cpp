@@ -35,6 +35,8 @@ TEST(DpCanvasScalerTest, SuitsTheScreenAndTheStoredChoice)
         EXPECT_NEAR(DpCanvasScaler::CurrentScaleFactor, example.Scale, 1e-4);
         EXPECT_NEAR(scaler.CurrentReferencePixelsPerUnit, example.PixelsPerUnit, 1e-2);
     }
+    // Without a scaler, layouts are drawn unscaled.
+    EXPECT_EQ(DpCanvasScaler::CurrentScaleFactor, 1);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ class DataFolder::Descriptor {
 public:
     explicit Descriptor(long number) : number(static_cast<int>(number)) {}
     Descriptor(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
     ~Descriptor() { close(number); }
 
     operator int() const { return number; }
@@ -124,8 +125,11 @@ long DataFolder::Attempt(const char* action, const QString& name, const std::fun
 
 DataFolder::Descriptor DataFolder::Open(const QString& name, int flags) const
 {
-    return Descriptor(
-        Attempt("open", name, [&] { return openat(folder, Native(name), flags | O_CLOEXEC, FILE_MODE); }));
+    Descriptor file(Attempt("open", name, [&] { return openat(folder, Native(name), flags | O_CLOEXEC, FILE_MODE); }));
+    // A file left behind by an older run, or a crash's draft, may have been made with wider rights.
+    if (flags & O_CREAT)
+        Attempt("protect", name, [&] { return fchmod(file, FILE_MODE); });
+    return file;
 }
 
 void DataFolder::WriteAll(const Descriptor& file, const QString& name, QByteArrayView content)

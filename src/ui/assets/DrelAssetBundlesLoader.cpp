@@ -26,8 +26,10 @@ void DrelAssetBundlesLoader::Update()
 
     if (!eventAtlas.isEmpty())
         unloadAtlas(std::exchange(eventAtlas, {}), EVENT_PATH);
-    if (activeEvent) {
-        eventAtlas = Format(u"events/{0}/", activeEvent->TokenName);
+    // An event that this build does not ship has no atlas, and nothing to unload later.
+    if (const QString atlas = activeEvent ? Format(u"events/{0}/", activeEvent->TokenName) : QString();
+        !atlas.isEmpty() && !Assets::List(atlas).isEmpty()) {
+        eventAtlas = atlas;
         loadAtlas(eventAtlas, EVENT_PATH);
     }
 }
