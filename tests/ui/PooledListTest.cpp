@@ -82,5 +82,31 @@ TEST_F(PooledLists, ScrollingTradesItemsInsteadOfMakingThem)
     EXPECT_EQ(Made(), 4);
 }
 
+TEST_F(PooledLists, ABoardPileStartsOverForANewCollection)
+{
+    Fill(u"abc"_s);
+    Collection<StringContext> next;
+    next.Emplace(u"d"_s);
+    next.Emplace(u"e"_s);
+    Expose(u"rows"_s, *rows);
+    Expose(u"next"_s, next);
+    QQuickItem& board = Show(R"(Item {
+        property bool isNext: false
+        ProductionUnitPositionSetter { model: parent.isNext ? next : rows; Item { objectName: "unit" } }
+    })");
+    const auto places = [&] {
+        QList<QPointF> found;
+        for (const QQuickItem* item : board.childItems()) {
+            if (item->objectName() == u"unit")
+                found << item->position();
+        }
+        return found;
+    };
+    EXPECT_THAT(places(), ElementsAre(QPointF(-20, 140), QPointF(0, 140), QPointF(20, 140)));
+
+    board.setProperty("isNext", true);
+    EXPECT_THAT(places(), ElementsAre(QPointF(-20, 140), QPointF(0, 140)));
+}
+
 } // namespace
 } // namespace wrenfall

@@ -19,7 +19,9 @@ protected:
     void OnItemsChanged() override;
 
 private:
+    /// Since the pile was last empty, or was last made for another collection.
     int created = 0;
+    QPointer<CollectionModel> pileOf;
 };
 
 /// Cascades items from the middle of its parent, eight to a run.
