@@ -1,3 +1,4 @@
+#include "bench/BenchFigures.h"
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
@@ -9,12 +10,6 @@
 
 namespace wrenfall {
 namespace {
-
-double Percentile(std::vector<double> microseconds, double share)
-{
-    std::ranges::sort(microseconds);
-    return microseconds[static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1))];
-}
 
 /// The whole frame without the layouts: the model, every view model and their bindings, with every factory of the
 /// workshop built and the panel of one open. The budget is 1 ms at the median and 4 ms at the 99th percentile.

@@ -1,3 +1,5 @@
+#include "bench/BenchFigures.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -7,4 +9,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    wrenfall::PrintFigures();
 }
