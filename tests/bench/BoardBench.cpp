@@ -37,8 +37,12 @@ void BoardFrame(benchmark::State& state)
         game.Frame();
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["median_us"] = Percentile(frames, 0.5);
-    state.counters["p99_us"] = Percentile(frames, 0.99);
+    const double median = Percentile(frames, 0.5);
+    const double p99 = Percentile(frames, 0.99);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    ReportFigure(u"board frame median"_s, median, u"us"_s, u"at most 1 ms"_s);
+    ReportFigure(u"board frame p99"_s, p99, u"us"_s, u"at most 4 ms"_s);
 }
 // A minute of play.
 BENCHMARK(BoardFrame)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);

@@ -24,7 +24,6 @@ class ShownGame {
 public:
     ShownGame()
     {
-        qputenv("TZ", "UTC");
         qml.addImportPath(u":/qml"_s);
         window.resize(1280, 720);
         window.installEventFilter(&drawGate);

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // The game reads the hub's calendar on the local clock.
+    qputenv("TZ", "UTC");
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
