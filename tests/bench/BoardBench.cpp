@@ -1,3 +1,4 @@
+#include "bench/BenchFigures.h"
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
@@ -9,12 +10,6 @@
 
 namespace wrenfall {
 namespace {
-
-double Percentile(std::vector<double> microseconds, double share)
-{
-    std::ranges::sort(microseconds);
-    return microseconds[static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1))];
-}
 
 /// The whole frame without the layouts: the model, every view model and their bindings, with every factory of the
 /// workshop built and the panel of one open. The budget is 1 ms at the median and 4 ms at the 99th percentile.
@@ -42,8 +37,12 @@ void BoardFrame(benchmark::State& state)
         game.Frame();
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["median_us"] = Percentile(frames, 0.5);
-    state.counters["p99_us"] = Percentile(frames, 0.99);
+    const double median = Percentile(frames, 0.5);
+    const double p99 = Percentile(frames, 0.99);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    ReportFigure(u"board frame median"_s, median, u"us"_s, u"at most 1 ms"_s);
+    ReportFigure(u"board frame p99"_s, p99, u"us"_s, u"at most 4 ms"_s);
 }
 // A minute of play.
 BENCHMARK(BoardFrame)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
