@@ -59,52 +59,69 @@ PopupFrame {
         Tab { name: "LorePack"; phrase: "ItemShopLoreTab"; icon: "Sprites/LorePacks_S" }
     }
 
+    // Only the shown tab is made, so that the shop opens at once.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        DailyDealPage {
+        LazyItem {
             anchors.fill: parent
-            visible: root.page === "DailyDeal"
-            gemShop: root.context.IAPPopupContext
-        }
+            active: root.page === "DailyDeal"
 
-        FreeGemsPage {
-            anchors.fill: parent
-            visible: root.page === "FreeGems"
-            shop: root.shop
-        }
-
-        ScrollArea {
-            objectName: "workshopItems"
-            anchors.fill: parent
-            anchors.rightMargin: Theme.gap
-            visible: root.page === "TimeWarp"
-            position: root.shop.WorkshopTabScrollPos < 0 ? -1 : 1 - root.shop.WorkshopTabScrollPos
-
-            ColumnLayout {
-                width: parent.width
-                spacing: Theme.gapLarge
-
-                ShopSection { context: root.shop.TimeWarpTab }
-                ShopSection { context: root.shop.ClickBoosterTab; upgrade: root.shop.ClickBoosterUpgrade }
-                ShopSection { context: root.shop.VendorBoosterTab; upgrade: root.shop.VendorBoosterUpgrade }
-                ShopSection { context: root.shop.ResearchBoosterTab; upgrade: root.shop.ResearchBoosterUpgrade }
-                ShopSection { context: root.shop.OfflineBoosterTab; upgrade: root.shop.OfflineBoosterUpgrade }
-                ShopSection { context: root.shop.SpeedBoosterTab }
+            DailyDealPage {
+                anchors.fill: parent
+                gemShop: root.context.IAPPopupContext
             }
         }
 
-        ScrollArea {
-            objectName: "loreItems"
+        LazyItem {
             anchors.fill: parent
-            anchors.rightMargin: Theme.gap
-            visible: root.page === "LorePack"
+            active: root.page === "FreeGems"
 
-            ColumnLayout {
-                width: parent.width
+            FreeGemsPage {
+                anchors.fill: parent
+                shop: root.shop
+            }
+        }
 
-                ShopSection { context: root.shop.LorePackTab }
+        LazyItem {
+            anchors.fill: parent
+            active: root.page === "TimeWarp"
+
+            ScrollArea {
+                objectName: "workshopItems"
+                anchors.fill: parent
+                anchors.rightMargin: Theme.gap
+                position: root.shop.WorkshopTabScrollPos < 0 ? -1 : 1 - root.shop.WorkshopTabScrollPos
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.gapLarge
+
+                    ShopSection { context: root.shop.TimeWarpTab }
+                    ShopSection { context: root.shop.ClickBoosterTab; upgrade: root.shop.ClickBoosterUpgrade }
+                    ShopSection { context: root.shop.VendorBoosterTab; upgrade: root.shop.VendorBoosterUpgrade }
+                    ShopSection { context: root.shop.ResearchBoosterTab; upgrade: root.shop.ResearchBoosterUpgrade }
+                    ShopSection { context: root.shop.OfflineBoosterTab; upgrade: root.shop.OfflineBoosterUpgrade }
+                    ShopSection { context: root.shop.SpeedBoosterTab }
+                }
+            }
+        }
+
+        LazyItem {
+            anchors.fill: parent
+            active: root.page === "LorePack"
+
+            ScrollArea {
+                objectName: "loreItems"
+                anchors.fill: parent
+                anchors.rightMargin: Theme.gap
+
+                ColumnLayout {
+                    width: parent.width
+
+                    ShopSection { context: root.shop.LorePackTab }
+                }
             }
         }
     }
