@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
+#include "engine/io/WebAddress.h"
 #include "platform/DesktopNotifications.h"
 
 #include <QDesktopServices>
@@ -33,8 +34,7 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
 /// Addresses come from servers too, so only web pages and letters leave the game: never a file or a program.
 void OpenInDesktop(const QUrl& address)
 {
-    static const QStringList SAFE_SCHEMES{u"http"_s, u"https"_s, u"mailto"_s};
-    if (SAFE_SCHEMES.contains(address.scheme()))
+    if (IsWebAddress(address.toString()) || address.scheme() == u"mailto")
         QDesktopServices::openUrl(address);
     else
         Log::Warning(u"An address of another kind was not opened"_s);

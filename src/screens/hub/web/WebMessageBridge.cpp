@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/io/WebAddress.h"
 #include "hub/PlatformManager.h"
 #include "shell/DataManager.h"
 
@@ -66,7 +67,7 @@ void WebMessageBridge::ExecuteTransaction(const QVariantMap& arguments)
 
 bool WebMessageBridge::openOutside(const QUrl& address)
 {
-    if (address.scheme() != u"http" && address.scheme() != u"https")
+    if (!IsWebAddress(address.toString()))
         return false;
     Engine::Instance->OpenURL(address.toString());
     return true;
