@@ -103,6 +103,9 @@ void MetaContext::UpdateOnEveryTab(float elapsed)
     FactoryPresetContext->Update();
     if (KynPopup)
         KynPopup->Update(elapsed);
+    // The top bar shows the spendable lore on the workshop tab too, where the rest of the meta data is not followed.
+    if (MetaManager::Instance)
+        AvailableLore = static_cast<double>(MetaManager::Instance->GetCurrentLore());
 }
 
 void MetaContext::UpdateOnMetaTabs(float elapsed)

@@ -229,6 +229,7 @@ Journey {
         playOnAtLevelTwo("player")
         verifyTheLevelUpTracked("LevelResetReward")
         verify(serverRecord().CurrentLore > 0, "the lore of " + reward)
+        compare(ingame.MetaContext.AvailableLore, serverRecord().CurrentLore, "the top bar shows the new lore")
         compare(serverRecord().CoreGame.Level, 2)
         verifyNoSecretTracked()
     }
