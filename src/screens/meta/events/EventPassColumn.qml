@@ -56,7 +56,9 @@ Card {
             itemSize: 30
         }
 
-        Spacer {}
+        Spacer {
+            vertical: true
+        }
 
         GameButton {
             objectName: "join"

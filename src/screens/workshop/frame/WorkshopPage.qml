@@ -39,14 +39,14 @@ Rectangle {
             }
         }
 
-        // From the top right corner inward: videos, items and offers
+        // From the top right corner inward: videos, items and offers. An open panel may reach up here, and covers them.
         RowLayout {
             objectName: "quickAccess"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.gap
             anchors.rightMargin: shopItems.width + 2 * Theme.gap
-            visible: !root.context.FTUEContext.TutorialIncomplete
+            visible: !root.context.FTUEContext.TutorialIncomplete && root.context.SelectedFactoryContext === null
             layoutDirection: Qt.RightToLeft
             spacing: Theme.gap
 
