@@ -41,6 +41,55 @@ TEST_F(Scores, AResetBanksItsPointsOrRaisesTheLevelByOne)
     EXPECT_EQ(score.Level(), 2) << "older data does not undo a level-up";
 }
 
+TEST_F(Scores, AnEventMeasuresPointsByItsSoftCap)
+{
+    Start();
+    const auto event = StartEvent({.LevelSoftCap = 10});
+    Score& capped = event->Score;
+    capped.SetLevel(15);
+    capped.UpdateMoney(1e12);
+    EXPECT_EQ(capped.FameLevel(), 10);
+    EXPECT_EQ(capped.RequiredExperience(), 13);
+    EXPECT_EQ(capped.PointsFromMoney, 12 - 10 + 1);
+    EXPECT_EQ(capped.GetMoneyForNextMoneyFamePoint(), 1e13);
+
+    score.SetLevel(15);
+    score.UpdateMoney(1e12);
+    EXPECT_EQ(score.RequiredExperience(), 18) << "the core workshop has no cap";
+    EXPECT_EQ(score.PointsFromMoney, 0);
+    EXPECT_EQ(score.GetMoneyForNextMoneyFamePoint(), 1e15);
+}
+
+TEST_F(Scores, TheStatisticsKeepTheirCapAndTheirOrderThroughASave)
+{
+    Start();
+    using enum ScoreType;
+    score.SetScore(NumScientistsBought, 3'000'000);
+    score.SetScore(SecondsToIronAge, -5);
+    score.Achievements.MaxMoneyBase10 = 300;
+    score.Achievements.SetEventMedals(u"Frost1"_s, 3);
+    score.Achievements.SetEventMedals(u"Frost1"_s, 2);
+    score.Points = 5'000'000;
+    EXPECT_EQ(score.GetScore(NumScientistsBought), 2'147'483);
+    EXPECT_EQ(score.GetScore(SecondsToIronAge), -5);
+    EXPECT_EQ(score.GetScore(MaxMoneyBase10), 250);
+    EXPECT_EQ(score.GetScore(EventMedals), 3);
+    EXPECT_EQ(score.Points, 2'147'483);
+    EXPECT_FALSE(score.Achievements.ContainsKey(SecondsToFirstMillion));
+    EXPECT_TRUE(score.Achievements.ContainsKey(EventMedals));
+
+    const Json saved = ToJson(score.Achievements);
+    EXPECT_EQ(ToJsonText(FromJson<AchievementsValues>(saved)), JsonText(saved));
+    QStringList keys;
+    for (const auto& member : saved.items())
+        keys << QString::fromStdString(member.key());
+    EXPECT_EQ(keys.join(u' '),
+              "EventMedals Level MaxMoneyBase10 NumVendorsBought NumScientistsBought Persistency "
+              "SecondsToFirstMillion SecondsToFirstTrillion SecondsToFirstQuintillion "
+              "SecondsToCopperAge SecondsToBronzeAge SecondsToIronAge");
+    EXPECT_EQ(saved["MaxMoneyBase10"], 300) << "the cap applies to reading only";
+}
+
 TEST_F(Scores, BestTimesCountFromTheLastReset)
 {
     Start();

@@ -56,6 +56,14 @@ TEST_F(AutoBuild, BuysTheCheapestFactoryUpToItsTargetAtTheProductionSpeed)
 
 using Research = WorkshopFixture;
 
+TEST(ResearchPoints, CostTwentyThenFiftyAndThenFifteenPercentMore)
+{
+    for (const auto& [owned, price] :
+         {std::pair{-1, 20.0}, {0, 20}, {1, 50}, {2, 57.49999999999999}, {3, 66.12499999999999}}) {
+        EXPECT_EQ(ResearchManager::GetResearchPointPrice(owned), price) << owned;
+    }
+}
+
 TEST_F(Research, FlowsAlongTheListAndRevealsWhatFollows)
 {
     Start();
