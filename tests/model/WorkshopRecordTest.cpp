@@ -42,13 +42,27 @@ TEST_F(WorkshopRecord, ReadsBackAsItWasWritten)
               "EventName factorySaveData expeditionSaveData AutoBuildManager TimeWarp TimeToNewBooster "
               "PremiumBoosterPack Money VendorCount ResearchManager BonusManager FTUEManager Score "
               "OfflineRevenueApplied");
-    EXPECT_EQ(KeysOf(saved["factorySaveData"]["Wood"]),
-              "FactoryPresets Level PlacedVendors AutoBuild StartVendors "
-              "AmountInStorage XPos YPos ResearchPointsInvested Flags");
-    EXPECT_EQ(KeysOf(saved["Score"]),
-              "Achievements NextUniqueDay ElapsedSinceStartDay SecondsSinceLastReset "
-              "SecondsAfterFirstStart IngameSecondsAfterFirstStart Favors MaxLevel "
-              "UnclaimedEventReward NumSessions Points");
+    const std::pair<const char*, const char*> nestedKeys[] = {
+        {"/factorySaveData/Wood",
+         "FactoryPresets Level PlacedVendors AutoBuild StartVendors AmountInStorage XPos YPos ResearchPointsInvested "
+         "Flags"},
+        {"/factorySaveData/Wood/FactoryPresets/1", "AutoBuild StartVendors XPos YPos Minimized ProductionDisabled"},
+        {"/expeditionSaveData/0", "CurrentRank OriginalNeeds RemainingNeeds Flags XPos YPos"},
+        {"/AutoBuildManager", "Enabled"},
+        {"/ResearchManager", "ResearchPoints"},
+        {"/BonusManager", "LastFreeSpeedBonusDay RemainingBonusTimes"},
+        {"/FTUEManager", "CurrentStep"},
+        {"/Score",
+         "Achievements NextUniqueDay ElapsedSinceStartDay SecondsSinceLastReset SecondsAfterFirstStart "
+         "IngameSecondsAfterFirstStart Favors MaxLevel UnclaimedEventReward NumSessions Points"},
+        {"/Score/Achievements",
+         "EventMedals Level MaxMoneyBase10 NumVendorsBought NumScientistsBought Persistency SecondsToFirstMillion "
+         "SecondsToFirstTrillion SecondsToFirstQuintillion SecondsToCopperAge SecondsToBronzeAge SecondsToIronAge"},
+    };
+    for (const auto& [path, keys] : nestedKeys)
+        EXPECT_EQ(KeysOf(saved[Json::json_pointer(path)]), keys) << path;
+    EXPECT_EQ(saved["FTUEManager"]["CurrentStep"], static_cast<int>(Step::Completed)) << "an enumeration as its number";
+    EXPECT_TRUE(saved["EventName"].is_null());
 }
 
 TEST_F(WorkshopRecord, IsRefusedWithoutARequiredKeyOrWithAWrongType)
