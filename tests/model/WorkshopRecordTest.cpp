@@ -215,6 +215,23 @@ TEST_F(WorkshopRecord, AServerCopyReplacesProgressButNotThisDevicesFlags)
     EXPECT_EQ(Multiplier(BonusEffects::ProductionSpeed), 1) << "the copy has no booster";
 }
 
+TEST(FactoryTemplate, ItsTierChoosesTheCostFactorAndTheTile)
+{
+    for (const auto& [type, factor, tile] : {std::tuple{"0", 1.07, "Board/r_bg1"},
+                                             {"\"Ingot\"", 1.08, "Board/r_bg2"},
+                                             {"2", 1.09, "Board/r_bg3"},
+                                             {"\"EarlyProduct\"", 1.10, "Board/r_bg4"},
+                                             {"4", 1.11, "Board/r_bg5"},
+                                             {"5", 1.07, "Board/r_bg0"},
+                                             {"-1", 1.07, "Board/r_bg0"}}) {
+        const auto templates =
+            ParseFactoryTemplates(Format(uR"([{"Name": "Old", "ProductType": "Wood", "Type": {0}}])", type).toUtf8());
+        EXPECT_EQ(templates[0].CostIncreaseFactor(), factor) << type;
+        EXPECT_EQ(templates[0].Background(), tile) << type;
+        EXPECT_EQ(templates[0].Name, "Wood");
+    }
+}
+
 TEST(FactoryFlags, KeepTheirBits)
 {
     FactorySaveData record{.Flags = INT_MIN | 0b1001'0000};
