@@ -1,5 +1,6 @@
 #include "platform/DesktopNotifications.h"
 
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/time/Clock.h"
 
@@ -16,9 +17,14 @@ constexpr std::chrono::seconds CHECK_INTERVAL{10};
 
 void ShowOnDesktop(const LocalNotification& notification)
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!ShowOnBus(notification, QDBusConnection::sessionBus()))
+        Log::Info(u"There is no desktop bus to show a notification"_s);
+}
+
+bool ShowOnBus(const LocalNotification& notification, const QDBusConnection& bus)
+{
     if (!bus.isConnected())
-        return;
+        return false;
 
     const QString service = u"org.freedesktop.Notifications"_s;
     const QString icon = u"applications-games"_s;
@@ -30,7 +36,8 @@ void ShowOnDesktop(const LocalNotification& notification)
     auto call = QDBusMessage::createMethodCall(service, u"/org/freedesktop/Notifications"_s, service, u"Notify"_s);
     call.setArguments(
         {u"Wrenfall"_s, REPLACES_NONE, icon, notification.Title, body, QStringList(), QVariantMap(), DEFAULT_TIMEOUT});
-    bus.send(call);
+    // Without a notification service the bus answers with an error, which nobody needs to hear.
+    return bus.send(call);
 }
 
 DesktopNotifications::DesktopNotifications(const Clock& clock, Presenter show) : clock(clock), show(std::move(show))

@@ -1,7 +1,10 @@
 #include "bench/AllocationCount.h"
+#include "bench/BenchFigures.h"
 #include "model/GameModel.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace wrenfall {
 namespace {
@@ -58,31 +61,52 @@ std::unique_ptr<GameModel> BusyWorkshop()
     return workshop;
 }
 
+double MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// The budget is 30 µs and no allocation.
 void WorkshopStep(benchmark::State& state)
 {
     const auto workshop = BusyWorkshop();
     const std::size_t before = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         workshop->Update(FRAME_SECONDS);
+    const double mean = MicrosecondsSince(start) / static_cast<double>(state.iterations());
     const std::size_t allocations = AllocationCount() - before;
 
     state.counters["allocations"] = static_cast<double>(allocations);
+    ReportFigure(u"workshop step, mean"_s, mean, u"us"_s, u"at most 30 us"_s);
+    ReportFigure(u"workshop step"_s, static_cast<double>(allocations), u"allocations"_s, u"none"_s);
     if (allocations > 0)
         state.SkipWithError("a step allocated memory");
 }
 // An hour of play. A whole day would also count the tracking of the new day.
 BENCHMARK(WorkshopStep)->Iterations(3600 * 60)->Unit(benchmark::kMicrosecond);
 
-/// A year may cost at most 1.5 times a minute.
-void WorkshopCatchUp(benchmark::State& state, float seconds)
+/// A year may cost at most 1.5 times a minute. The two take turns, so that a busy machine slows both alike.
+void WorkshopCatchUp(benchmark::State& state)
 {
-    const auto workshop = BusyWorkshop();
-    for (auto _ : state)
-        workshop->BigUpdate(seconds, false);
+    const auto forAMinute = BusyWorkshop();
+    const auto forAYear = BusyWorkshop();
+    double minutes = 0;
+    double years = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        forAMinute->BigUpdate(60, false);
+        minutes += MicrosecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        forAYear->BigUpdate(365 * 86400, false);
+        years += MicrosecondsSince(start);
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["minute_us"] = minutes / rounds;
+    state.counters["year_us"] = years / rounds;
+    ReportFigure(u"catch-up of a year against one of a minute"_s, years / minutes, u"times"_s, u"at most 1.5"_s);
 }
-BENCHMARK_CAPTURE(WorkshopCatchUp, Minute, 60)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WorkshopCatchUp, Year, 365 * 86400)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorkshopCatchUp)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace wrenfall

@@ -88,7 +88,14 @@ TEST_F(Playthrough, FromTheTutorialToTheThirdLevel)
     Factory("Wood").SetAutoBuild(8);
     model.ReplaceExpeditionRecords(
         {FromJsonText<ExpeditionData>(uR"({"OriginalNeeds": {"Wood": 200}, "RemainingNeeds": {"Wood": 200}})"_s)});
+    QStringList swordInputs;
+    const Subscription watching = model.Transporter.SetTransportStartedCallback(
+        [&](const IResourceSource* source, const IResourceTarget* target, const ResourceTemplate&, double) {
+            if (source && target == &Factory("Sword") && !swordInputs.contains(source->TransportIdentifier()))
+                swordInputs += source->TransportIdentifier();
+        });
     Pass(300);
+    EXPECT_THAT(swordInputs, testing::UnorderedElementsAre("Wood", "Copper Ingots"));
     EXPECT_EQ(Factory("Wood").Level(), 8);
     EXPECT_EQ(model.Score.PointsFromMissions, 1);
     EXPECT_GT(model.Money, 1e5) << "the vendor sells swords";

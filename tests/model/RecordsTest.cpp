@@ -177,6 +177,8 @@ TEST(Options, KeepsItsStoredFormAndMarksWhatWasRead)
         const auto options = FromJsonText<Options>(text);
         EXPECT_EQ(std::pair(options.ChangedSinceSave, options.ChangedSinceSaveRemote), std::pair(local, remote));
     }
+    EXPECT_EQ(ToJsonText(FromJsonText<Options>(uR"({"Music":true,"Portrait":3})"_s)),
+              ToJsonText(Options()).replace(u"\"Music\":false"_s, u"\"Music\":true"_s).replace(u"-1"_s, u"3"_s));
 }
 
 TEST(TransactionDefinition, DescribesAPremiumProduct)

@@ -42,13 +42,27 @@ TEST_F(WorkshopRecord, ReadsBackAsItWasWritten)
               "EventName factorySaveData expeditionSaveData AutoBuildManager TimeWarp TimeToNewBooster "
               "PremiumBoosterPack Money VendorCount ResearchManager BonusManager FTUEManager Score "
               "OfflineRevenueApplied");
-    EXPECT_EQ(KeysOf(saved["factorySaveData"]["Wood"]),
-              "FactoryPresets Level PlacedVendors AutoBuild StartVendors "
-              "AmountInStorage XPos YPos ResearchPointsInvested Flags");
-    EXPECT_EQ(KeysOf(saved["Score"]),
-              "Achievements NextUniqueDay ElapsedSinceStartDay SecondsSinceLastReset "
-              "SecondsAfterFirstStart IngameSecondsAfterFirstStart Favors MaxLevel "
-              "UnclaimedEventReward NumSessions Points");
+    const std::pair<const char*, const char*> nestedKeys[] = {
+        {"/factorySaveData/Wood",
+         "FactoryPresets Level PlacedVendors AutoBuild StartVendors AmountInStorage XPos YPos ResearchPointsInvested "
+         "Flags"},
+        {"/factorySaveData/Wood/FactoryPresets/1", "AutoBuild StartVendors XPos YPos Minimized ProductionDisabled"},
+        {"/expeditionSaveData/0", "CurrentRank OriginalNeeds RemainingNeeds Flags XPos YPos"},
+        {"/AutoBuildManager", "Enabled"},
+        {"/ResearchManager", "ResearchPoints"},
+        {"/BonusManager", "LastFreeSpeedBonusDay RemainingBonusTimes"},
+        {"/FTUEManager", "CurrentStep"},
+        {"/Score",
+         "Achievements NextUniqueDay ElapsedSinceStartDay SecondsSinceLastReset SecondsAfterFirstStart "
+         "IngameSecondsAfterFirstStart Favors MaxLevel UnclaimedEventReward NumSessions Points"},
+        {"/Score/Achievements",
+         "EventMedals Level MaxMoneyBase10 NumVendorsBought NumScientistsBought Persistency SecondsToFirstMillion "
+         "SecondsToFirstTrillion SecondsToFirstQuintillion SecondsToCopperAge SecondsToBronzeAge SecondsToIronAge"},
+    };
+    for (const auto& [path, keys] : nestedKeys)
+        EXPECT_EQ(KeysOf(saved[Json::json_pointer(path)]), keys) << path;
+    EXPECT_EQ(saved["FTUEManager"]["CurrentStep"], static_cast<int>(Step::Completed)) << "an enumeration as its number";
+    EXPECT_TRUE(saved["EventName"].is_null());
 }
 
 TEST_F(WorkshopRecord, IsRefusedWithoutARequiredKeyOrWithAWrongType)
@@ -199,6 +213,23 @@ TEST_F(WorkshopRecord, AServerCopyReplacesProgressButNotThisDevicesFlags)
     EXPECT_EQ(model.AvailableVendors, 0);
     EXPECT_TRUE(Factory("Club").Minimized() && Factory("Club").ProductionDisabled());
     EXPECT_EQ(Multiplier(BonusEffects::ProductionSpeed), 1) << "the copy has no booster";
+}
+
+TEST(FactoryTemplate, ItsTierChoosesTheCostFactorAndTheTile)
+{
+    for (const auto& [type, factor, tile] : {std::tuple{"0", 1.07, "Board/r_bg1"},
+                                             {"\"Ingot\"", 1.08, "Board/r_bg2"},
+                                             {"2", 1.09, "Board/r_bg3"},
+                                             {"\"EarlyProduct\"", 1.10, "Board/r_bg4"},
+                                             {"4", 1.11, "Board/r_bg5"},
+                                             {"5", 1.07, "Board/r_bg0"},
+                                             {"-1", 1.07, "Board/r_bg0"}}) {
+        const auto templates =
+            ParseFactoryTemplates(Format(uR"([{"Name": "Old", "ProductType": "Wood", "Type": {0}}])", type).toUtf8());
+        EXPECT_EQ(templates[0].CostIncreaseFactor(), factor) << type;
+        EXPECT_EQ(templates[0].Background(), tile) << type;
+        EXPECT_EQ(templates[0].Name, "Wood");
+    }
 }
 
 TEST(FactoryFlags, KeepTheirBits)
