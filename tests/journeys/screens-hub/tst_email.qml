@@ -70,6 +70,7 @@ Journey {
         passUntil(() => preference("USER_ID") === player, "the account's save taken up", 20)
         passUntilRunning()
         compare(JSON.stringify(workshop()), JSON.stringify(first), "the same workshop")
+        verify(!root.PopupManager.Target("Kyn").IsOpen, "the overlay of the game that was left is gone")
         openSignIn()
         passUntil(() => emailForms().SignedIn, "still signed in by mail", 10)
         picture("email-second-device")
