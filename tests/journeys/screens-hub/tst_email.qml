@@ -120,6 +120,12 @@ Journey {
         tap("emailReset/act")
         control("emailTokenReset")
         pass(1)
+        // A player who closed the form comes back to it with the code already in hand.
+        tap("emailTokenReset/close")
+        tap("signIn/emailRow/email")
+        tap("emailLogin/forgot")
+        tap("emailReset/haveCode")
+        control("emailTokenReset")
         fill("emailTokenReset", { code: resetCode(), password: "Babbage#1791", repeat: "Babbage#1791" })
         verify(control("emailTokenReset/act").usable)
         picture("email-new-password")
