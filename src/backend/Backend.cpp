@@ -42,7 +42,7 @@ WebAnswer Backend::Transact(const WebRequest& request, const Router::Route& rout
     const std::scoped_lock lock(oneAtATime);
     Database::Transaction transaction(database);
     WebAnswer answer = route({request, database, settings, random, clock.NowMs()});
-    if (answer.Status == Status::Ok)
+    if (answer.Status == Status::Ok || answer.KeepsWrites)
         transaction.Commit();
     return answer;
 }

@@ -8,8 +8,8 @@ namespace wrenfall {
 ContextHolderUpdater::ContextHolderUpdater()
 {
     update = FrameLoop::Instance->EveryFrame([this](float elapsed) {
-        if (auto* context =
-                Holder ? qobject_cast<UpdatedContext*>(Holder->property("context").value<Context*>()) : nullptr)
+        Context* shown = Holder ? Holder->property("context").value<Context*>() : Shown.data();
+        if (auto* context = qobject_cast<UpdatedContext*>(shown))
             context->Update(elapsed);
     });
 }

@@ -4,6 +4,7 @@
 #include "loca/Localization.h"
 #include "platform/accounts/PasswordProof.h"
 #include "screens/hub/KynContext.h"
+#include "screens/hub/signin/KynEmailContext.h"
 #include "screens/meta/MetaContext.h"
 #include "shell/Ingame.h"
 #include "support/TestGame.h"
@@ -100,7 +101,9 @@ protected:
     /// The message that the hub's e-mail forms showed for the provider, by its key, which is then closed.
     static QString TakeMessage()
     {
-        PopupManager& popups = Ingame::Instance->MetaContext->kynContext->Popups();
+        KynContext& overlay = *Ingame::Instance->MetaContext->kynContext;
+        overlay.EmailAuth->Update(0); // as the shown forms do
+        PopupManager& popups = overlay.Popups();
         if (!popups.IsTopPopup(GenericPopupContext::POPUP))
             return u"none"_s;
         const auto* message = qobject_cast<GenericPopupContext*>(popups.Target(GenericPopupContext::POPUP)->Content);
@@ -234,6 +237,33 @@ TEST_F(EmailSignIn, AResetCodeSetsANewPasswordAndEndsTheOldSignIns)
 
     EXPECT_FALSE(SignIn(MAIL, PASSWORD));
     EXPECT_EQ(TakeMessage(), u"EmailErrorBadPassword"_s);
+    EXPECT_TRUE(SignIn(MAIL, u"Babbage#1791"_s));
+}
+
+TEST_F(EmailSignIn, FiveWrongTriesVoidAResetCode)
+{
+    ASSERT_TRUE(SignUp(MAIL, PASSWORD));
+    const auto confirm = [&](const QString& code) {
+        const bool confirmed = Run([&](auto failed, auto done) {
+            Provider().ConfirmForgotPassword(MAIL, code, u"Babbage#1791"_s, failed, done);
+        });
+        const QString message = TakeMessage();
+        EXPECT_EQ(message, confirmed ? u"none"_s : u"EmailErrorWrongPassword"_s);
+        return confirmed;
+    };
+    const auto wrongTo = [](const QString& code) { return code == u"123456" ? u"654321"_s : u"123456"_s; };
+
+    ASSERT_TRUE(Run([](auto failed, auto done) { Provider().ForgotPassword(MAIL, failed, done); }));
+    const QString guessed = LastResetCode();
+    for (int tries = 0; tries < 5; ++tries)
+        EXPECT_FALSE(confirm(wrongTo(guessed)));
+    EXPECT_FALSE(confirm(guessed)) << "the code is void after five wrong tries";
+
+    ASSERT_TRUE(Run([](auto failed, auto done) { Provider().ForgotPassword(MAIL, failed, done); }));
+    const QString code = LastResetCode();
+    for (int tries = 0; tries < 4; ++tries)
+        EXPECT_FALSE(confirm(wrongTo(code)));
+    EXPECT_TRUE(confirm(code)) << "a new code has its own tries";
     EXPECT_TRUE(SignIn(MAIL, u"Babbage#1791"_s));
 }
 

@@ -19,11 +19,13 @@ enum class Status {
     Failed = 500,
 };
 
-/// Any answer but `Ok` undoes whatever its request has written.
+/// Any answer but `Ok` undoes whatever its request has written, unless it keeps it.
 struct WebAnswer {
     backend::Status Status = Status::Ok;
     QByteArray ContentType = "application/json";
     QByteArray Body = {};
+    /// A refusal that must outlast itself, such as a spent try at a secret.
+    bool KeepsWrites = false;
 
     static WebAnswer FromJson(const Json& json, backend::Status status = Status::Ok);
     /// One JSON text that holds the packed record. The game takes an answer with the word "errorMessage" anywhere in

@@ -21,6 +21,8 @@ constexpr qint64 CHALLENGE_MS = 5 * 60 * SECOND_MS;
 constexpr qint64 SESSION_MS = HOUR_MS;
 constexpr qint64 REFRESH_MS = 30 * DAY_MS;
 constexpr qint64 CODE_MS = HOUR_MS;
+/// Wrong tries that void a reset code: six digits must not be guessed by trying them all.
+constexpr int CODE_TRIES = 5;
 
 const QString ID_TOKEN = u"id"_s;
 const QString ACCESS_TOKEN = u"access"_s;
@@ -29,11 +31,16 @@ const QString REFRESH_TOKEN = u"refresh"_s;
 /// A refusal in the pool's own form, which names its kind.
 class PoolError : public std::exception {
 public:
-    PoolError(PoolFailure failure, const char* reason) : Failure(failure), Reason(reason) {}
+    PoolError(PoolFailure failure, const char* reason, bool keepsWrites = false)
+        : Failure(failure), Reason(reason), KeepsWrites(keepsWrites)
+    {
+    }
     const char* what() const noexcept override { return Reason; }
 
     PoolFailure Failure;
     const char* Reason;
+    /// What the request wrote stands, as a counted wrong try must.
+    bool KeepsWrites;
 };
 
 void Expect(bool condition, PoolFailure failure, const char* reason)
@@ -191,11 +198,22 @@ WebAnswer ForgotPassword(const Call& call)
     Expect(!poolUser.isNull(), PoolFailure::UserNotFound, "There is no such user");
 
     const QString code = ToText(call.Random.Range(100000, 1000000));
-    call.Database.Run("INSERT OR REPLACE INTO pool_codes VALUES (?, ?, ?)",
+    call.Database.Run("INSERT OR REPLACE INTO pool_codes (pool_user, code_hash, expires) VALUES (?, ?, ?)",
                       {poolUser, HashOfToken(code), ToText(call.NowMs + CODE_MS)});
     Mail(call, request.Username, u"Your Wrenfall reset code"_s,
          Format(u"Enter this code in the game to choose a new password: {0}", code));
     return Answer({});
+}
+
+/// Counts a wrong try at a reset code, and voids the code at the last one. Either way the refusal keeps the count.
+[[noreturn]] void CountWrongCode(const Call& call, const QString& poolUser, int misses)
+{
+    if (misses < CODE_TRIES) {
+        call.Database.Run("UPDATE pool_codes SET misses = ? WHERE pool_user = ?", {ToText(misses), poolUser});
+        throw PoolError(PoolFailure::CodeMismatch, "The code is wrong or has expired", true);
+    }
+    call.Database.Run("DELETE FROM pool_codes WHERE pool_user = ?", {poolUser});
+    throw PoolError(PoolFailure::CodeMismatch, "The code was tried too often; ask for a new one", true);
 }
 
 WebAnswer ConfirmForgotPassword(const Call& call)
@@ -203,11 +221,12 @@ WebAnswer ConfirmForgotPassword(const Call& call)
     const auto request = Read<PoolPasswordRequest>(call);
     const QString poolUser = UserNamed(call, request.Username);
     Expect(!poolUser.isNull(), PoolFailure::UserNotFound, "There is no such user");
-    const QString codeHash =
-        call.Database.FindValue("SELECT code_hash FROM pool_codes WHERE pool_user = ? AND CAST(expires AS INTEGER) > ?",
-                                {poolUser, ToText(call.NowMs)});
-    Expect(!codeHash.isNull() && codeHash == HashOfToken(request.ConfirmationCode), PoolFailure::CodeMismatch,
-           "The code is wrong or has expired");
+    const auto codes = call.Database.Run(
+        "SELECT code_hash, misses FROM pool_codes WHERE pool_user = ? AND CAST(expires AS INTEGER) > ?",
+        {poolUser, ToText(call.NowMs)});
+    Expect(!codes.empty(), PoolFailure::CodeMismatch, "The code is wrong or has expired");
+    if (codes[0][0] != HashOfToken(request.ConfirmationCode))
+        CountWrongCode(call, poolUser, codes[0][1].toInt() + 1);
 
     StorePassword(call, poolUser, request.Password);
     call.Database.Run("DELETE FROM pool_codes WHERE pool_user = ?", {poolUser});
@@ -223,8 +242,10 @@ Router::Route AsPool(WebAnswer (*route)(const Call&))
             return route(call);
         } catch (const PoolError& error) {
             Log::Info(Format(u"Backend: the user pool refused: {0}", error.what()));
-            return WebAnswer::FromJson(ToJson(PoolRefusal{ToText(error.what()), ToText(error.Failure)}),
-                                       Status::Malformed);
+            WebAnswer answer = WebAnswer::FromJson(ToJson(PoolRefusal{ToText(error.what()), ToText(error.Failure)}),
+                                                   Status::Malformed);
+            answer.KeepsWrites = error.KeepsWrites;
+            return answer;
         }
     };
 }

@@ -55,8 +55,29 @@ constexpr const char* TABLES[] = {
     R"(CREATE TABLE IF NOT EXISTS pool_codes (
         pool_user TEXT PRIMARY KEY REFERENCES pool_users ON DELETE CASCADE,
         code_hash TEXT NOT NULL,
-        expires INTEGER NOT NULL))",
+        expires INTEGER NOT NULL,
+        misses INTEGER NOT NULL DEFAULT 0))",
 };
+
+/// Columns that came after their table, for databases made before them.
+struct LaterColumn {
+    const char* Table;
+    const char* Name;
+    const char* Add;
+};
+constexpr LaterColumn LATER_COLUMNS[] = {
+    {"pool_codes", "misses", "ALTER TABLE pool_codes ADD COLUMN misses INTEGER NOT NULL DEFAULT 0"},
+};
+
+void AddLaterColumns(Database& database)
+{
+    for (const LaterColumn& column : LATER_COLUMNS) {
+        const QString found = database.FindValue("SELECT name FROM pragma_table_info(?) WHERE name = ?",
+                                                 {QString::fromLatin1(column.Table), QString::fromLatin1(column.Name)});
+        if (found.isNull())
+            database.Run(column.Add);
+    }
+}
 
 } // namespace
 
@@ -65,6 +86,7 @@ void CreateTables(Database& database)
     Database::Transaction transaction(database);
     for (const char* table : TABLES)
         database.Run(table);
+    AddLaterColumns(database);
     transaction.Commit();
 }
 

@@ -188,9 +188,8 @@ QString KynSupportBody(const QString& body, const QString& hubUserId)
 
 void KynContext::Update(float elapsed)
 {
+    // The sign-in rows and the e-mail forms are updated by their layouts, while they are shown.
     CanDelete = DeletionConfirmation.value() == Phrase(u"KynAccountDeleteConfirmation"_s);
-    AuthOverview->Update(elapsed);
-    EmailAuth->Update(elapsed);
     if (!News)
         BuildNewsWhenListed();
     else

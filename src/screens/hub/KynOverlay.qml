@@ -28,6 +28,11 @@ Item {
 
     anchors.fill: parent
 
+    // The e-mail row and forms check what is typed and follow the account service while the overlay shows.
+    ContextHolderUpdater {
+        context: root.context.EmailAuth
+    }
+
     PopupFrame {
         objectName: "kyn"
         title: Loca.phrase("KynTitle")

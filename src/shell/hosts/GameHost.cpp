@@ -23,7 +23,13 @@ bool GameHost::IsSuspended() const { return DrelMain::Instance && DrelMain::Inst
 
 void GameHost::BeginUserSwitch() { DrelMain::Instance->UserSwitchInProgress = true; }
 
-void GameHost::ReinitGame() { DrelMain::Instance->ReinitGame(); }
+// The popups of the game that is left go with it: one left open, such as the hub's after a sign-in that leads to the
+// account's save, would stand over the next game without its view model and hold all its input.
+void GameHost::ReinitGame()
+{
+    MarlMain::Instance->PopupManager.CloseAllPopups();
+    DrelMain::Instance->ReinitGame();
+}
 
 // The in-game root
 

@@ -87,6 +87,8 @@ TEST_F(HubSaves, ANewGameStartsOnlyOnceTheServerHoldsThisOne)
     PassUntil([] { return !Message().isNull(); }, 10);
     EXPECT_EQ(Message(), u"KynSaveResultHeaderFail"_s);
     EXPECT_FALSE(Platform().IsGuest());
+    EXPECT_EQ(Platform().UserId(), PlayerId);
+    EXPECT_TRUE(BaseStorage::Instance->LocalStorage.CoreGame) << "the local save stays";
 
     Http.Forget(SERVER_SAVE);
     Popups().CloseAllPopups();
@@ -99,6 +101,24 @@ TEST_F(HubSaves, ANewGameStartsOnlyOnceTheServerHoldsThisOne)
     EXPECT_TRUE(Platform().IsGuest());
     EXPECT_NE(Platform().UserId(), PlayerId);
     EXPECT_FALSE(MarlMain::Instance->PopupManager.Target(KynContext::POPUP)->IsOpen);
+}
+
+TEST_F(HubSaves, AGuestHasNoServerCopyToWaitForAndGoesOnToTheAccountsSave)
+{
+    const QString registeredToken = Platform().GameAuthToken();
+    UseDevice(u"second"_s);
+    Play();
+    ASSERT_TRUE(Platform().IsGuest());
+    Http.On(SERVER_SAVE, 500, "broken");
+    KynManager::Instance->AddGame(PlayerId, registeredToken, std::nullopt, {});
+    ASSERT_TRUE(PassUntil([] { return Saves().Count() == 1; }, 10));
+    ASSERT_FALSE(Saves()[0]->IsCurrentSavegame);
+
+    Saves()[0]->OnLoad();
+    PassUntil([] { return !Message().isNull(); }, 1);
+    EXPECT_TRUE(Message().isNull()) << Message().toStdString();
+    PassUntilRunning();
+    EXPECT_EQ(Platform().UserId(), PlayerId);
 }
 
 TEST_F(HubSaves, ASaveLeavesTheAccountOnlyWhenConfirmedAndAFailureIsShown)

@@ -1,7 +1,13 @@
 #include "screens/hub/web/WebMessageBridge.h"
+#include "backend/game/Player.h"
+#include "engine/io/Assets.h"
+#include "hub/PlatformManager.h"
 #include "shop/PremiumManager.h"
 #include "support/TestGame.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -75,6 +81,48 @@ TEST_F(WebMessages, APageOfTheLoadedOriginSpendsAndClosesAndNoOtherDoes)
         EXPECT_EQ(outcome.GemsSpent, test.GemsSpent);
         EXPECT_EQ(outcome.Quit, test.Quit);
     }
+}
+
+/// The line that the shipped page writes to its console when its buy button is pressed, as its script words it.
+QString ShippedBuyMessage()
+{
+    const QString page = QString::fromUtf8(Assets::Read(u"hub/pages/promotion.html"_s).value_or(""));
+    static const QRegularExpression buy(uR"re(id="buy"[^>]*onclick="send\('(\w+)', (\{[^}]*\})\)")re"_s);
+    const QRegularExpressionMatch found = buy.match(page);
+    if (!found.hasMatch())
+        return {};
+    // The page's object literal as JSON: quoted keys, double quotes.
+    QString arguments = found.captured(2);
+    arguments.replace(QRegularExpression(u"(\\w+):"_s), u"\"\\1\":"_s).replace(u'\'', u'"');
+    QJsonObject message;
+    message[u"path"_s] = found.captured(1);
+    message[u"args"_s] = QJsonDocument::fromJson(arguments.toUtf8()).object();
+    return WebMessageBridge::PREFIX + QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+TEST_F(WebMessages, ARegisteredPlayersBuyOnTheShippedPageIsChargedByTheServerOnlyFromItsOrigin)
+{
+    ASSERT_FALSE(PlatformManager::Instance->IsGuest());
+    const QString line = ShippedBuyMessage();
+    ASSERT_TRUE(line.contains(u"\"transactionId\":\"TimeWarp1\""_s)) << line.toStdString();
+    const QUrl page(Server.Url() + u"/pages/promotion.html"_s);
+    bridge.setProperty("loadedUrl", page);
+    const auto serverGems = [&] {
+        return Server.PlayerRecord(PlatformManager::Instance->UserId()).Inventory.PremiumCurrency;
+    };
+    const int before = serverGems();
+
+    const Outcome elsewhere = Receive(line, QUrl(u"http://example.org/pages/promotion.html"_s));
+    EXPECT_EQ(elsewhere.GemsSpent, 0);
+    EXPECT_FALSE(elsewhere.Quit);
+    Pass(3);
+    EXPECT_EQ(serverGems(), before);
+
+    const Outcome bought = Receive(line, page);
+    EXPECT_EQ(bought.GemsSpent, 3);
+    EXPECT_TRUE(bought.Quit);
+    EXPECT_TRUE(PassUntil([&] { return serverGems() == before - 3; }, 10)) << "the server charged the page's price";
+    EXPECT_EQ(PremiumManager::CurrentPremiumCurrency(), before - 3);
 }
 
 TEST(WebAddresses, OnlyWebAddressesLeaveTheGame)

@@ -28,6 +28,8 @@ ListRow {
 
                 width: parent?.width ?? 0
                 text: context.Key + ": " + context.Value
+                wraps: true
+                maximumLineCount: 2
             }
         }
     }

@@ -25,7 +25,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         model: root.context.Saves
-        rowHeight: 76
+        rowHeight: 92
         emptySprite: "Sprites/Cloud"
         emptyTitle: Loca.phrase("KynNoSaves")
         emptyText: Loca.phrase("KynNoSavesText")

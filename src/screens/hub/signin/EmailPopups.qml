@@ -106,6 +106,12 @@ Item {
                     reset.touched = true
                 }
             }
+
+            LinkButton {
+                objectName: "haveCode"
+                phrase: "EmailHaveCode"
+                onClicked: reset.context.OnOpenPasswordTokenReset()
+            }
         }
     }
 

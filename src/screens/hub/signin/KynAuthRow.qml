@@ -14,6 +14,11 @@ ListRow {
     caption: !context.SignedIn ? ""
            : context.Username !== "" ? Loca.format("KynSignedInAs", context.Username) : Loca.phrase("KynSignedIn")
 
+    // The row follows its provider while it is shown.
+    ContextHolderUpdater {
+        context: root.context
+    }
+
     GameButton {
         objectName: "toggle"
         compact: true

@@ -25,12 +25,6 @@ void KynAuthsContext::AddFacebookAuthProvider()
         AuthProviders.Emplace(key);
 }
 
-void KynAuthsContext::Update(float elapsed)
-{
-    for (AuthContext* row : AuthProviders)
-        row->Update(elapsed);
-}
-
 } // namespace wrenfall
 
 #include "moc_KynAuthsContext.cpp"

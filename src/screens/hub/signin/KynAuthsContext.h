@@ -11,6 +11,7 @@ class AuthContext;
 class KynContext;
 
 /// The sign-in rows of the hub overlay. This edition offers Facebook there; the e-mail sign-in has forms of its own.
+/// Each row follows its provider by itself, updated by its layout.
 class KynAuthsContext : public wrenfall::UpdatedContext {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +26,7 @@ public:
     /// Once at most, and only while a Facebook provider is registered.
     void AddFacebookAuthProvider();
 
-    /// Each row follows its provider by itself.
-    void Update(float elapsed) override;
+    void Update(float) override {}
 
 private:
     KynContext& parent;

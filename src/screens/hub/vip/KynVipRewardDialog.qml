@@ -27,6 +27,9 @@ PopupFrame {
 
             objectName: "benefit" + index
             Layout.fillWidth: true
+            // A benefit too long for one line takes two, at the size of the others.
+            Layout.preferredHeight: implicitWidth > width ? 2 * Math.ceil(size * 1.2) : implicitHeight
+            wraps: true
             sprite: "Sprites/Check"
             phrase: context.Value
         }

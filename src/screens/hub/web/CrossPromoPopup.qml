@@ -9,7 +9,8 @@ PopupFrame {
     required property CrossPromoContext context
 
     objectName: "crossPromo"
-    title: Loca.phrase(context.IsVideo ? "CrossPromoVideo" : "CrossPromoPage")
+    // A playable page wins over a video, as it does for the address.
+    title: Loca.phrase(context.IsVideo && !context.IsPlayable ? "CrossPromoVideo" : "CrossPromoPage")
     icon: "Sprites/News"
     preferredWidth: 880
     preferredHeight: 440
