@@ -171,6 +171,24 @@ TEST_F(Protocol, APlayersWordsCannotUpsetARequestOrAnAnswer)
     EXPECT_EQ(Meta().GetFriends()->At(id).OriginalName, u"Friend 1");
 }
 
+TEST_F(Protocol, TheServersIdsHoldNoneOfTheSeparatorsThatTheGameJoinsThemWith)
+{
+    PlayAs({.Friends = 1});
+    QStringList ids = {UserId()};
+    for (const QString& id : Meta().GetBlueprints()->Keys())
+        ids << id;
+    const BoosterPackMap packs = Meta().GetCurrentBoosterPacks().value();
+    for (const auto& pack : packs.Values())
+        ids << pack->UniqueId;
+    for (const QString& friendsId : Meta().GetFriends()->Keys())
+        ids << friendsId.split(u'#');
+    ASSERT_GT(ids.size(), 10);
+    EXPECT_THAT(ids, Each(Truly([](const QString& id) {
+                    return !id.isEmpty() && id != u"0" && !id.contains(u';') && !id.contains(u',')
+                        && !id.contains(u'#');
+                })));
+}
+
 TEST_F(Protocol, AResetCodeIsNotDrawnFromTheBackendsChance)
 {
     static const QRegularExpression codeInLetter(u"new password: (\\d{6})"_s);
