@@ -123,6 +123,7 @@ TEST_F(LevelUp, ARollFallsAnywhereInItsWindowAndARerollCostsGems)
     }
     EXPECT_EQ(*rolled.begin(), 3);
     EXPECT_EQ(*rolled.rbegin(), 27);
+    ExpectAgreement();
 }
 
 TEST_F(LevelUp, AResetWhoseAnswerWasLostArrivesWithTheNextRefresh)

@@ -1,9 +1,11 @@
 #include "backend/BackendTest.h"
 
+#include "backend/Backend.h"
 #include "backend/http/WebServer.h"
 #include "engine/data/Json.h"
 #include "hub/PlatformManager.h"
 #include "model/SaveWrapping.h"
+#include "platform/accounts/UserPoolRecords.h"
 #include "save/BaseStorage.h"
 #include "shell/DrelMain.h"
 
@@ -21,6 +23,8 @@ TEST_F(Protocol, ARefusedRequestChangesNothing)
     PlayAs({.Level = 3, .Gems = 10, .Lore = 5, .Blueprints = {{u"Wood"_s}}});
     const QByteArray save = ToJsonText(WrapSave(&Core(), nullptr, Settings.HashSeed)).toUtf8();
     const QByteArray forged = ToJsonText(WrapSave(&Core(), nullptr, u"another seed"_s)).toUtf8();
+    SaveWrapper forgedEvent = WrapSave(&Core(), &Core(), Settings.HashSeed);
+    forgedEvent.EventVH4SH = WrapSave(nullptr, &Core(), u"another seed"_s).EventVH4SH;
     const QByteArray spare = BlueprintIds(u"Wood"_s).back().toUtf8();
     const QByteArray last = BlueprintIds(u"Club"_s).back().toUtf8();
     const QByteArray pack = Pack(u"BoosterPack1"_s)->UniqueId.toUtf8();
@@ -34,6 +38,10 @@ TEST_F(Protocol, ARefusedRequestChangesNothing)
         {"save", forged, 409},
         {"resetgame", R"({ActionType: "Roll", GameType: "CoreGame", WrappedSave: )" + forged + "}", 409},
         {"register", "{WrappedSave: " + forged + "}", 409},
+        {"save", ToJsonText(forgedEvent).toUtf8(), 409},
+        {"useitem", R"({GameType: "CoreGame", ItemName: "TimeWarp1", ItemCount: 1, WrappedSave: )" + forged + "}", 409},
+        {"resetmeta", R"({ResetType: "Default", WrappedSave: )" + forged + "}", 409},
+        {"claimeventreward", R"({ActionType: "ClaimEventReward", VIP: "False", WrappedSave: )" + forged + "}", 409},
         {"save", "{}", 400},
         {"save", R"({"Savedata": "AAAA"})", 400},
         {"save", QByteArray(backend::WebServer::MAX_BODY_BYTES + 1, ' '), 413},
@@ -82,13 +90,42 @@ TEST_F(Protocol, ATokenOpensOnlyItsOwnPlayerAndIsKeptOnlyForTheHub)
     UseDevice(u"second"_s);
     PlayAs({});
     const QString token = PlatformManager::Instance->GameAuthToken();
+    const QByteArray save = ToJsonText(WrapSave(&Core(), nullptr, Settings.HashSeed)).toUtf8();
     const QStringList before = DatabaseDump();
 
+    // Every operation, with a body as the game sends it.
+    const struct {
+        const char* Method;
+        const char* Operation;
+        QByteArray Body;
+    } operations[] = {
+        {"GET", "load", {}},
+        {"GET", "loadmeta", {}},
+        {"GET", "loadpremium", {}},
+        {"PUT", "save", save},
+        {"POST", "saveoptions", R"({ "Options": {}, "Version": "1"})"},
+        {"POST", "hardreset", R"({Version: "1"})"},
+        {"POST", "resetgame",
+         R"({ ActionType: "Roll", GameType: "CoreGame", MinRewardIndex: 0, WrappedSave: )" + save + "}"},
+        {"POST", "resetmeta", R"({ WrappedSave: )" + save + R"(, ResetType: "Default", Version: "1"})"},
+        {"POST", "updateblueprint", R"({ActionType: "Sell", BlueprintId: "b1", LoreReward: 0, Version: "1"})"},
+        {"POST", "purchaseitem", R"({ProductName: "TimeWarp1", Version: "1"})"},
+        {"POST", "useitem",
+         R"({ GameType: "CoreGame", ItemName: "TimeWarp1", ItemCount: 1, ItemPrice: 3, WrappedSave: )" + save + "}"},
+        {"POST", "updateboosterpack", R"({ActionType: "Discard", BoosterTypeId: "BoosterPack1", Version: "1"})"},
+        {"POST", "managefriends", R"({ActionType: "Refresh", FriendsId: "", Reward: "", UserData: "d;Bo;01"})"},
+        {"POST", "claimeventreward", R"({ ActionType: "ClaimEventReward", VIP: "False", WrappedSave: )" + save + "}"},
+    };
     for (const auto& [id, shown] : {std::pair{other, token}, {UserId(), u"None"_s}, {u"0"_s, u""_s}}) {
         const Dictionary<QString> headers = {{u"userid"_s, id}, {u"gameauthtoken"_s, shown}};
-        for (const char* route : {"load", "loadmeta", "loadpremium"})
-            EXPECT_EQ(Ask("GET", Format(u"/mobile/{0}", route), {}, headers).Code, 403);
-        EXPECT_EQ(Ask("POST", u"/mobile/hardreset"_s, "{}", headers).Code, 403);
+        for (const char* stage : {"mobile", "test", "dev", "steam"}) {
+            for (const auto& [method, operation, body] : operations) {
+                SCOPED_TRACE(Format(u"{0} {1}/{2}", id, stage, operation).toStdString());
+                const HttpResponse answer = Ask(method, Format(u"/{0}/{1}", stage, operation), body, headers);
+                EXPECT_EQ(answer.Code, 403);
+                EXPECT_EQ(answer.Body, R"({"errorMessage":"The player or the token is unknown"})");
+            }
+        }
     }
     EXPECT_TRUE(DatabaseDump() == before);
     EXPECT_THAT(before.filter(token), ElementsAre(Truly([](auto row) { return row.contains(u"lastlogin"); })));
@@ -132,6 +169,53 @@ TEST_F(Protocol, APlayersWordsCannotUpsetARequestOrAnAnswer)
     ASSERT_TRUE(Friend(u"Edit"_s, id, name));
     EXPECT_EQ(Meta().GetFriends()->At(id).Name, name);
     EXPECT_EQ(Meta().GetFriends()->At(id).OriginalName, u"Friend 1");
+}
+
+TEST_F(Protocol, TheServersIdsHoldNoneOfTheSeparatorsThatTheGameJoinsThemWith)
+{
+    PlayAs({.Friends = 1});
+    QStringList ids = {UserId()};
+    for (const QString& id : Meta().GetBlueprints()->Keys())
+        ids << id;
+    const BoosterPackMap packs = Meta().GetCurrentBoosterPacks().value();
+    for (const auto& pack : packs.Values())
+        ids << pack->UniqueId;
+    for (const QString& friendsId : Meta().GetFriends()->Keys())
+        ids << friendsId.split(u'#');
+    ASSERT_GT(ids.size(), 10);
+    EXPECT_THAT(ids, Each(Truly([](const QString& id) {
+                    return !id.isEmpty() && id != u"0" && !id.contains(u';') && !id.contains(u',')
+                        && !id.contains(u'#');
+                })));
+}
+
+TEST_F(Protocol, AResetCodeIsNotDrawnFromTheBackendsChance)
+{
+    static const QRegularExpression codeInLetter(u"new password: (\\d{6})"_s);
+    QStringList codes;
+    for (int round = 0; round < 3; ++round) {
+        const QTemporaryDir folder = NewTestFolder();
+        const backend::Backend server(folder.filePath(u"pool.sqlite"_s), backend::BackendSettings(Settings), Clock,
+                                      wrenfall::Random(1));
+        const auto ask = [&](const char* operation, const auto& request) {
+            const auto call =
+                Http.Begin({"POST",
+                            Format(u"{0}/pool/{1}/{2}", server.Server().Url(), Settings.UserPoolRegion, operation),
+                            {{u"Content-Type"_s, u"application/json"_s}},
+                            ToJsonText(request).toUtf8()});
+            Http.Settle();
+            return call->Response.value().Code;
+        };
+        const QString mail = u"ada@example.org"_s;
+        ASSERT_EQ(ask("signup", PoolSignUpRequest{Settings.UserPoolClientId, mail, u"long enough"_s}), 200);
+        ASSERT_EQ(ask("forgotpassword", PoolPasswordRequest{Settings.UserPoolClientId, mail}), 200);
+
+        QFile outbox(folder.filePath(backend::Backend::OUTBOX_FILE));
+        ASSERT_TRUE(outbox.open(QIODevice::ReadOnly));
+        codes << codeInLetter.match(QString::fromUtf8(outbox.readAll())).captured(1);
+    }
+    EXPECT_THAT(codes, Each(SizeIs(6)));
+    EXPECT_LT(codes.count(codes.front()), codes.size()) << "alike chances must not give alike codes";
 }
 
 TEST_F(Protocol, TheSignInHelpersNameAPlayerTheSameWayEachTime)

@@ -46,6 +46,7 @@ TEST_F(Trade, BlueprintsAreUnlockedUpgradedAndSold)
     ASSERT_TRUE(Call([&](auto done) { Meta().SellBlueprints(bows.last(2), 2 * SellReward(bows[2]), done); }));
     EXPECT_EQ(Lore(), expected);
     EXPECT_EQ(BlueprintIds(u"Bow"_s), bows.first(1));
+    ExpectAgreement();
 }
 
 TEST_F(Trade, UpgradesMadeWhileTheOptionsAreOnTheirWayStayUpgraded)

@@ -4,7 +4,6 @@
 #include "backend/storage/Database.h"
 #include "backend/storage/Secrets.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/data/Json.h"
 #include "platform/accounts/PasswordProof.h"
 #include "platform/accounts/UserPoolRecords.h"
@@ -197,7 +196,7 @@ WebAnswer ForgotPassword(const Call& call)
     const QString poolUser = UserNamed(call, request.Username);
     Expect(!poolUser.isNull(), PoolFailure::UserNotFound, "There is no such user");
 
-    const QString code = ToText(call.Random.Range(100000, 1000000));
+    const QString code = NewCode();
     call.Database.Run("INSERT OR REPLACE INTO pool_codes (pool_user, code_hash, expires) VALUES (?, ?, ?)",
                       {poolUser, HashOfToken(code), ToText(call.NowMs + CODE_MS)});
     Mail(call, request.Username, u"Your Wrenfall reset code"_s,

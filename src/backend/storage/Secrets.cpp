@@ -20,6 +20,8 @@ QString NewId() { return RandomHex(24); }
 
 QString NewToken() { return RandomHex(64); }
 
+QString NewCode() { return QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)); }
+
 QString HashOfToken(const QString& token)
 {
     return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
