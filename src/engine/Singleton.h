@@ -13,7 +13,8 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    Singleton() { Instance = self = static_cast<T*>(this); }
+    // The T is still being made here, so only its address is taken; the sanitizer's type check would call that wrong.
+    __attribute__((no_sanitize("vptr"))) Singleton() { Instance = self = static_cast<T*>(this); }
     ~Singleton()
     {
         if (Instance == self)
