@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(Faults, AnOperationWhoseAnswerFailsStallsOrIsRubbishChangesNeitherSide)
+TEST_F(Faults, AnOperationWhoseAnswerFailsStallsIsRubbishOrIsLostLeavesBothSidesAgreed)
 {
     PlayAs({.Level = 3,
             .Gems = 100,
@@ -86,9 +86,20 @@ TEST_F(Faults, AnOperationWhoseAnswerFailsStallsOrIsRubbishChangesNeitherSide)
         {"/resetgame", [this] { return Roll(CORE_GAME, 0); }},
     };
 
+    // What reaches the server although the game hears of a failure.
+    NetworkHttpClient passOn;
+    std::vector<std::unique_ptr<HttpClient::Call>> lost;
+    const auto loseTheAnswer = [&](ScriptedHttp& http, const QString& route) {
+        http.On(route, [&](const HttpRequest& request) {
+            lost.push_back(passOn.Begin(request));
+            return HttpResponse{.NetworkError = u"The connection broke"_s};
+        });
+    };
+
     struct Fault {
         const char* What;
         std::function<void(ScriptedHttp&, const QString&)> Script;
+        bool ReachesServer = false;
     };
     const Fault faults[] = {
         {"fails", [](auto& http, const auto& route) { http.On(route, 500, R"({"errorMessage": "broken"})"); }},
@@ -96,6 +107,7 @@ TEST_F(Faults, AnOperationWhoseAnswerFailsStallsOrIsRubbishChangesNeitherSide)
         {"cannot be reached", [](auto& http, const auto& route) { http.Refuse(route); }},
         {"answers a web page", [](auto& http, const auto& route) { http.On(route, 200, "<html>Gateway</html>"); }},
         {"answers an empty record", [](auto& http, const auto& route) { http.On(route, 200, "{}"); }},
+        {"loses the answer of a server that took it", loseTheAnswer, true},
     };
 
     ExpectAgreement();
@@ -115,11 +127,19 @@ TEST_F(Faults, AnOperationWhoseAnswerFailsStallsOrIsRubbishChangesNeitherSide)
             else
                 EXPECT_FALSE(granted);
             Http.Forget(route);
+            ASSERT_TRUE(PassUntil([&] {
+                return std::ranges::all_of(lost, [](const auto& call) { return call->Response.has_value(); });
+            }));
 
-            // The game has undone what it did at once, and holds what the server holds.
+            // The game has undone what it did at once. Where the server did it all the same, the next refresh brings
+            // the server's word.
             Recover();
-            ExpectAgreement();
-            EXPECT_EQ(Ledger(), before);
+            if (fault.ReachesServer) {
+                EXPECT_NE(Ledger(), before);
+            } else {
+                ExpectAgreement();
+                EXPECT_EQ(Ledger(), before);
+            }
             ASSERT_TRUE(Refresh());
             ExpectAgreement();
             ASSERT_FALSE(HasFailure());
