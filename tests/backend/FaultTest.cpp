@@ -16,8 +16,9 @@ protected:
     QString Ledger()
     {
         const backend::Player player = Record();
-        QString ledger = Format(u"lore {0}, gems {1}, reward {2};", player.CurrentLore,
-                                player.Inventory.PremiumCurrency, player.CoreGame.RewardIndex);
+        QString ledger =
+            Format(u"lore {0} at {1}, gems {2}, level {3}, reward {4};", player.CurrentLore, player.PointsToLore,
+                   player.Inventory.PremiumCurrency, player.CoreGame.Level, player.CoreGame.RewardIndex);
         for (const auto& [item, count] : player.Inventory.ItemInventory)
             ledger += Format(u" {0} {1}", item, count);
         for (const auto& [pack, count] : player.Tokens)
@@ -84,6 +85,9 @@ TEST_F(Faults, AnOperationWhoseAnswerFailsStallsIsRubbishOrIsLostLeavesBothSides
          }},
         {"/managefriends", [&] { return Friend(u"Invest"_s, mentor, u"0;0"_s); }},
         {"/resetgame", [this] { return Roll(CORE_GAME, 0); }},
+        // The roll above has come through, lost answer and all.
+        {"/resetgame", [this] { return Reset(CORE_GAME); }},
+        {"/resetmeta", [this] { return Call([](auto done) { Meta().ResetMeta(done, false, false); }); }},
     };
 
     // What reaches the server although the game hears of a failure.
