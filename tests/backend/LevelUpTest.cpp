@@ -5,6 +5,10 @@
 #include "engine/data/Json.h"
 #include "engine/io/Assets.h"
 #include "model/economy/ResetRewards.h"
+#include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
+#include "screens/workshop/levelup/RewardEntry.h"
+#include "shell/Ingame.h"
 
 namespace wrenfall {
 namespace {
@@ -48,12 +52,21 @@ TEST_F(LevelUp, EachRewardOfTheScaleIsGrantedAsShown)
         UseDevice(ToText(expected.Position));
         PlayAs({.Level = 4, .Money = 1e10, .Gems = 0, .Deal = u"BonusLoreEvent5"_s});
         HoldReward(expected.Position);
-        const int lore = ShownLore();
+        Frame();
+        // What the level-up screen shows of the rolled reward.
+        const MoveAlongContext& screen = *Ingame::Instance->ActiveView().GetMoveAlongContext();
+        const int lore = screen.LoreOnReset;
+        ASSERT_EQ(lore, ShownLore());
         ASSERT_EQ(lore, 113) << "7 points at level 4 and a rate of 15";
+        ASSERT_NE(screen.CurrentRewardEntry.value(), nullptr);
+        const double shownAmount = screen.CurrentRewardEntry.value()->Amount;
 
         ASSERT_TRUE(Reset(CORE_GAME));
         EXPECT_EQ(Lore(), lore * expected.LoreFactor);
         EXPECT_EQ(Gems(), expected.Gems);
+        // A lore or gem reward shows its amount; the others show none.
+        const bool isCounted = expected.WoodBlueprints + expected.Tokens == 0;
+        EXPECT_EQ(shownAmount, !isCounted ? -1.0 : expected.Gems > 0 ? Gems() : static_cast<double>(Lore()));
         EXPECT_EQ(BlueprintIds(u"Wood"_s).size(), 1 + expected.WoodBlueprints);
         EXPECT_EQ(Pack(u"TokenApprentice"_s)->Tokens, expected.Tokens);
         EXPECT_EQ(Core().Score.Level(), 5);

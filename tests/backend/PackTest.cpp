@@ -2,6 +2,7 @@
 
 #include "backend/Content.h"
 #include "backend/game/PackOpening.h"
+#include "model/economy/PackOdds.h"
 #include "model/economy/PackRules.h"
 #include "model/shop/Catalogue.h"
 
@@ -88,6 +89,48 @@ TEST(PackDraws, KeepTheRulesAndTheOddsAndReachEveryRareProduct)
         EXPECT_THAT(guaranteedInFirstSlot, AllOf(Gt(draws / 15), Lt(draws / 2))) << "no slot tells what it holds";
     }
     EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST(PackDraws, FillTheSlotsAsOftenAsTheOddsOnScreenSay)
+{
+    constexpr int packs = 4000;
+    constexpr double slotCount = packs * PackRules::SLOT_COUNT;
+    // The core workshop's factories, as the game loads them.
+    std::vector<FactoryTemplate> products = backend::Content::Shipped().Products;
+    std::vector<const FactoryTemplate*> factories;
+    for (FactoryTemplate& product : products) {
+        product.Name = product.ProductType;
+        factories.push_back(&product);
+    }
+    const PackOdds odds(factories, [](const QString& item) { return item; });
+    Random random(7);
+
+    for (const auto& [typeId, shipped] : backend::Content::Shipped().Packs) {
+        SCOPED_TRACE(typeId.toStdString());
+        BoosterPackTemplate sealed = shipped;
+        sealed.Rewards.emplace(PackRules::SLOT_COUNT, BoosterPackReward{u"Hidden"_s});
+        const std::optional<PackOdds::Weights> shown = odds.Calculate(typeId, sealed);
+        ASSERT_TRUE(shown);
+
+        std::map<QString, int> drawn;
+        for (int pack = 0; pack < packs; ++pack) {
+            for (const BoosterPackReward& slot : backend::DrawSlots(typeId, random))
+                ++drawn[slot.IsBlueprint() ? slot.Value : Format(u"{0}x {1}", slot.Amount, slot.Value)];
+        }
+
+        double total = 0;
+        for (const auto& [label, weight] : *shown)
+            total += weight;
+        for (const auto& [label, weight] : *shown) {
+            const double chance = weight / total;
+            // Four standard deviations, and the few tenths of a percent by which the guaranteed slots outweigh the
+            // estimate: the screen lets an item take a guaranteed slot's place as well as a free one's.
+            const double margin = 4 * std::sqrt(chance * (1 - chance) / slotCount) + 0.02 * chance;
+            EXPECT_NEAR(drawn[label] / slotCount, chance, margin) << label.toStdString();
+            drawn.erase(label);
+        }
+        EXPECT_THAT(drawn, IsEmpty()) << "drawn, and never shown";
+    }
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "backend/game/Purse.h"
 #include "engine/Random.h"
 #include "engine/data/Json.h"
+#include "model/economy/PackOdds.h"
 #include "model/economy/PackRules.h"
+
+#include <numeric>
 
 namespace wrenfall::backend {
 namespace {
@@ -32,6 +35,91 @@ struct PackRequest {
 const auto& PickOne(const auto& choices, Random& random)
 {
     return choices.at(random.Range(0, static_cast<int>(choices.size())));
+}
+
+/// How a new pack of one type fills what its rules leave: as often as its odds on screen say each reward comes, less
+/// what the rules' slots bring of it already. A product that the rules alone bring more often than that is left out.
+struct FreeSlots {
+    /// That the pack holds its one item.
+    double ItemChance = 0;
+    QStringList Products;
+    std::vector<double> Weights;
+};
+
+FreeSlots ReckonFreeSlots(const QString& typeId, const BoosterPackTemplate& shipped)
+{
+    const Content& content = Content::Shipped();
+    std::vector<FactoryTemplate> products;
+    for (const QString& name : content.ProductNames([](const auto&) { return true; })) {
+        products.push_back(content.Product(name));
+        products.back().Name = name;
+    }
+    std::vector<const FactoryTemplate*> factories;
+    for (const FactoryTemplate& product : products)
+        factories.push_back(&product);
+
+    BoosterPackTemplate sealed = shipped;
+    sealed.Rewards.emplace(SLOT_COUNT, BoosterPackReward{u"Hidden"_s});
+    const std::optional<PackOdds::Weights> shown =
+        PackOdds(factories, [](const QString& item) { return item; }).Calculate(typeId, sealed);
+    if (!shown) {
+        const QStringList regular = RegularProducts();
+        return {ItemChance(shipped.Rules), regular, std::vector<double>(regular.size(), 1)};
+    }
+
+    // In slots of one pack.
+    Dictionary<double> guaranteed;
+    for (const BoosterPackRule& rule : shipped.Rules) {
+        const QStringList candidates =
+            content.ProductNames([&](const auto& product) { return product.Tags.contains(rule.Tag); });
+        for (const QString& candidate : candidates)
+            guaranteed[candidate] += static_cast<double>(rule.Amount) / static_cast<double>(candidates.size());
+    }
+    QStringList items;
+    for (const PremiumItemReward& item : PremiumRewardOptions(typeId))
+        items << Format(u"{0}x {1}", item.Amount, item.Name);
+
+    double total = 0;
+    for (const auto& [label, weight] : *shown)
+        total += weight;
+    FreeSlots free;
+    for (const auto& [label, weight] : *shown) {
+        const double share = SLOT_COUNT * weight / total;
+        if (items.contains(label)) {
+            free.ItemChance += share;
+        } else {
+            free.Products << label;
+            free.Weights.push_back(std::max(share - guaranteed.ValueOr(label), 0.0));
+        }
+    }
+    free.ItemChance = std::min(free.ItemChance, 1.0);
+    if (std::accumulate(free.Weights.begin(), free.Weights.end(), 0.0) <= 0) {
+        free.Products = RegularProducts();
+        free.Weights.assign(free.Products.size(), 1);
+    }
+    return free;
+}
+
+const FreeSlots& FreeSlotsOf(const QString& typeId)
+{
+    static const Dictionary<FreeSlots> byType = [] {
+        Dictionary<FreeSlots> reckoned;
+        for (const auto& [type, pack] : Content::Shipped().Packs)
+            reckoned[type] = ReckonFreeSlots(type, pack);
+        return reckoned;
+    }();
+    return byType.At(typeId);
+}
+
+const QString& PickWeighted(const QStringList& choices, const std::vector<double>& weights, Random& random)
+{
+    double left = random.Value() * std::accumulate(weights.begin(), weights.end(), 0.0);
+    for (qsizetype index = 0; index < choices.size(); ++index) {
+        left -= weights[index];
+        if (left < 0)
+            return choices[index];
+    }
+    return choices.back();
 }
 
 void DealPack(const Visit& visit, const QString& typeId)
@@ -108,24 +196,25 @@ std::vector<PackSlot> DrawSlots(const QString& typeId, Random& random)
 {
     const Content& content = Content::Shipped();
     const std::vector<BoosterPackRule>& rules = content.Packs.At(typeId).Rules;
+    const FreeSlots& free = FreeSlotsOf(typeId);
 
     std::vector<PackSlot> drawn;
     const auto insertAnywhere = [&](const QString& type, const QString& value, int amount) {
         drawn.insert(drawn.begin() + random.Range(0, static_cast<int>(drawn.size()) + 1), {{type, value, amount}});
     };
-    const auto drawBlueprints = [&](const QStringList& products, qsizetype count) {
-        while (count-- > 0)
-            insertAnywhere(u"Blueprint"_s, PickOne(products, random), 1);
-    };
 
-    for (const BoosterPackRule& rule : rules)
-        drawBlueprints(content.ProductNames([&](const auto& product) { return product.Tags.contains(rule.Tag); }),
-                       rule.Amount);
-    if (random.Value() < ItemChance(rules)) {
+    for (const BoosterPackRule& rule : rules) {
+        const QStringList candidates =
+            content.ProductNames([&](const auto& product) { return product.Tags.contains(rule.Tag); });
+        for (int slot = 0; slot < rule.Amount; ++slot)
+            insertAnywhere(u"Blueprint"_s, PickOne(candidates, random), 1);
+    }
+    if (random.Value() < free.ItemChance) {
         const PremiumItemReward& item = PickOne(PremiumRewardOptions(typeId), random);
         insertAnywhere(u"Item"_s, item.Name, item.Amount);
     }
-    drawBlueprints(RegularProducts(), SLOT_COUNT - std::ssize(drawn));
+    while (std::ssize(drawn) < SLOT_COUNT)
+        insertAnywhere(u"Blueprint"_s, PickWeighted(free.Products, free.Weights, random), 1);
     return drawn;
 }
 

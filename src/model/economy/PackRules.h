@@ -18,7 +18,8 @@ struct PremiumItemReward {
 
 /// The items that a pack of this type may hold, each entry as likely as the others.
 const std::vector<PremiumItemReward>& PremiumRewardOptions(const QString& typeId);
-/// The chance that a new pack with these rules holds an item. None holds more than one.
+/// The chance that a new pack with these rules holds an item, where its odds are too many to reckon. None holds more
+/// than one.
 double ItemChance(const std::vector<BoosterPackRule>& rules);
 
 } // namespace wrenfall::PackRules

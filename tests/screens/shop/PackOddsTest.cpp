@@ -1,4 +1,4 @@
-#include "screens/shop/packs/PackOdds.h"
+#include "model/economy/PackOdds.h"
 #include "PackScreenFixture.h"
 #include "backend/Content.h"
 #include "model/GameModel.h"

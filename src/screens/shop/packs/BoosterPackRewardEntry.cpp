@@ -2,9 +2,9 @@
 
 #include "loca/Localization.h"
 #include "model/GameModel.h"
+#include "model/economy/PackOdds.h"
 #include "model/records/BoosterPackTemplate.h"
 #include "screens/shop/packs/BoosterPackContext.h"
-#include "screens/shop/packs/PackOdds.h"
 #include "shop/ItemCatalogue.h"
 
 namespace wrenfall {

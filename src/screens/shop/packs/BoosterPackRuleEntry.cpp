@@ -1,10 +1,10 @@
 #include "screens/shop/packs/BoosterPackRuleEntry.h"
 
 #include "loca/Localization.h"
+#include "model/economy/PackOdds.h"
 #include "model/records/BoosterPackTemplate.h"
 #include "screens/shop/packs/BlueprintItemContext.h"
 #include "screens/shop/packs/BoosterPackContext.h"
-#include "screens/shop/packs/PackOdds.h"
 
 namespace wrenfall {
 namespace {

@@ -10,8 +10,9 @@ namespace wrenfall {
 
 struct FactoryTemplate;
 
-/// Estimates what the hidden slots of a pack may hold, from the pack's rules and what it has shown so far. The server
-/// does not say how it draws, so every way of filling the rules' slots with the factories that they allow counts once.
+/// Estimates what the hidden slots of a pack may hold, from the pack's rules and what it has shown so far: every way of
+/// filling the rules' slots with the factories that they allow counts once. The server fills what the rules of a new
+/// pack leave by these same odds, so that the screen tells a player how often each reward comes.
 class PackOdds {
 public:
     /// A weight for each possible reward, in the order in which they were first found.

@@ -1,4 +1,4 @@
-#include "screens/shop/packs/PackOdds.h"
+#include "model/economy/PackOdds.h"
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -37,8 +37,8 @@ double& WeightOf(PackOdds::Weights& weights, const QString& label)
 } // namespace
 
 /// Every way of filling the rules' slots, one row each, counted as it is produced. A candidate that satisfies a later
-/// rule covers one of that rule's slots too, which then takes no candidate of its own. This reckoning is a guess at the
-/// server's and is kept as it is, sub-trees of covered slots and all, so that the odds stay comparable.
+/// rule covers one of that rule's slots too, which then takes no candidate of its own. The reckoning is kept as it is,
+/// sub-trees of covered slots and all, so that the odds stay comparable.
 struct PackOdds::Walk {
     std::vector<BoosterPackRule> Rules;
     std::vector<std::vector<int>> CandidatesOf;
