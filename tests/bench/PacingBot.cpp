@@ -33,9 +33,9 @@ constexpr double SCIENTIST_SHARE = 0.1;
 /// A research that takes longer than this is worth another scientist.
 constexpr double PATIENT_RESEARCH_SECONDS = 60;
 /// Past the tutorial, the player banks the points of a run once the next point takes longer than the run has taken so
-/// far, within these bounds.
+/// far: never sooner than a few minutes, and never later than the visit after the last point.
 constexpr double SHORTEST_STALL_SECONDS = 5 * 60;
-constexpr double LONGEST_STALL_SECONDS = DAY / 2;
+constexpr double LONGEST_STALL_SECONDS = DAY / 4;
 constexpr int BANKED_SHARE = 2;
 constexpr int MAX_PURCHASES_PER_TAP = 500;
 constexpr int AUTO_BUILD_TARGET = 100'000;
