@@ -72,6 +72,7 @@ void ExpectSoundList(const std::vector<FactoryTemplate>& products)
         const QString& name = product.ProductType;
         EXPECT_FALSE(earlier.contains(name)) << "twice";
         EXPECT_FALSE(name.contains(u"Lore") || name.startsWith(u"Token") || name.startsWith(u"Event"));
+        EXPECT_EQ(product.ProductAmount, 1) << "income comes from prices, not from volume";
         EXPECT_TRUE(IsWhole(product.ConstructionPrice)) << product.ConstructionPrice;
         EXPECT_TRUE(IsWhole(product.DiscoveryPrice)) << product.DiscoveryPrice;
 
