@@ -30,8 +30,9 @@ struct PacingHabits {
 /// blueprints of a new account, level-up rolls, rewards and expeditions, and blueprint upgrades paid with lore.
 ///
 /// The player is attentive at first and then drops in four times a day. Each tap is one of a human's: a few
-/// speed-ups, sales of what no factory needs, a vendor or a scientist now and then, the cheapest factory levels, and a
-/// level-up whenever it brings a level. Everything is decided by the data and a fixed seed.
+/// speed-ups, sales of what neither a factory nor an expedition needs, a vendor or a scientist now and then, the
+/// factory levels that pay for themselves soonest, and a level-up whenever it brings a level, or banks the points of a
+/// run that has stalled. Everything is decided by the data and a fixed seed.
 class PacingBot final : WorkshopMeta, WorkshopConstants, WorkshopOwner {
 public:
     /// The core workshop, or the workshop of the event of that id, which begins now.
