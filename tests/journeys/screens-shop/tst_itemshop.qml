@@ -41,6 +41,7 @@ Journey {
         tap("itemShop/workshopItems/TimeWarp/XL/buy")
         settle()
         verify(control("gemShop/short/missing").text.indexOf("100") >= 0)
+        verify(control("gemShop/short/offerPrice").text.indexOf("140") >= 0)
         picture("gem-shop-short")
         tap("gemShop/close")
         compare(gems(), 40)
