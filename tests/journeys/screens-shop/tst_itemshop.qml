@@ -61,6 +61,14 @@ Journey {
         settle()
         compare(ingame.MetaContext.ActivePremiumTab, "ClickBooster")
         picture("item-shop-click-boosters")
+        // A booster says how long one runs, and the card under the pointer stands out.
+        const card = ingame.MetaContext.ItemShopContext.ClickBoosterTab.PremiumItems.ContextAt(0)
+        verify(control("itemShop/ClickBonus/" + card.ShortTitle + "/gives").plainText !== "")
+        moveTo("itemShop/ClickBonus/" + card.ShortTitle)
+        verify(card.IsSelected)
+        wheel("itemShop/workshopItems", 2)
+        settle()
+        picture("item-shop-click-booster-cards")
         tap("itemShop/close")
 
         hold("shopItems/click")
