@@ -191,6 +191,18 @@ Journey {
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
     }
 
+    function test_aGemSaleShowsWhatThePackagesUsuallyHold() {
+        const gallery = showDeal("GemSale")
+        gallery.visible = false
+        const tier = ingame.MetaContext.IAPPopupContext.GemPackages.ContextAt(0)
+        verify(tier.RewardSaleActive)
+        ingame.MetaContext.OnIAPClicked()
+        control("gemShop/packages")
+        compare(control("gemShop/packages/tier1/usualGems").amount, tier.RewardAmount)
+        verify(tier.FinalRewardAmount > tier.RewardAmount)
+        picture("gem-shop-sale")
+    }
+
     function test_invitationsToLookElsewhereCanBeDeclined() {
         play()
         const shop = ingame.MetaContext.IAPPopupContext

@@ -145,6 +145,14 @@ PopupFrame {
                         font.weight: Font.Bold
                     }
 
+                    // What the package holds outside the sale.
+                    StruckAmount {
+                        objectName: "usualGems"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: offer.context.RewardSaleActive
+                        amount: offer.context.RewardAmount
+                    }
+
                     Caption {
                         Layout.fillWidth: true
                         centered: true
