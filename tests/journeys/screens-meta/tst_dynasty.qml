@@ -39,6 +39,8 @@ Journey {
         verify(meta.LoreScore > 0)
         compare(meta.DynastyScore, meta.LoreScore + meta.BlueprintScore + meta.AchievementScore)
         compare(control("dynastyCard/scoreParts/fromLore").text, String(meta.LoreScore))
+        verify(friends().AvailableRewardCount > 0)
+        compare(control("tabs/Dynasty").count, friends().AvailableRewardCount)
         verify(control("dynastyCard/score").text.indexOf(String(meta.DynastyScore)) >= 0)
         picture("dynasty-full")
 
