@@ -103,6 +103,15 @@ Journey {
         compare(gems(), 28)
         tap("speedBoost/close")
         verify(!shows("speedBoost"))
+
+        // The other boosters are a tap away.
+        tap("shopItems/speed")
+        settle()
+        tap("speedBoost/otherBoosters")
+        settle()
+        verify(!shows("speedBoost"))
+        verify(shows("itemShop"))
+        compare(ingame.MetaContext.ActivePremiumTab, "TimeWarp")
     }
 
     function test_theOnScreenOfferLeadsToTheDeal() {
