@@ -269,12 +269,25 @@ Journey {
         const request = screen.BlueprintRequest
         passUntil(() => request.RequestAvailable, "the request")
         scrollTo(control("packRequest"))
+        compare(control("packRequest/requestPack").reason, "")
         picture("pack-request")
         tap("packRequest/requestPack")
         verify(!request.RequestAvailable)
         compare(request.TimeAmount, 7 * 86400)
         passUntil(() => sent("/save").length > 0, "the save")
         picture("pack-requested")
+    }
+
+    function test_theBoosterPackHintStaysUntilThePlayerHasReadIt() {
+        playAs({ Level: 20, Lore: 5000, AlltimeLore: 5000, Factories: { Wood: 30 } })
+        openTab()
+        passUntil(() => meta.BoosterPacks.Count > 0, "the packs")
+        verify(control("loreConversion/loreEarned").text.indexOf("5,000") >= 0)
+        scrollTo(control("newBoosterHint"))
+        picture("booster-pack-hint")
+        tap("newBoosterHint/dismissHint")
+        verify(!meta.NewBoosterPopup)
+        verify(!shows("newBoosterHint"))
     }
 
     function test_twoHundredAndFiftyBlueprintsFitTheList() {

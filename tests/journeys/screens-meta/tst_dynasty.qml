@@ -30,10 +30,18 @@ Journey {
     }
 
     function test_investingInTheMentorStopsOnTheCellThatWasSentAndGrantsIt() {
-        playAs({ Level: 12, Lore: 5000, Friends: 5, FriendshipLevel: 3, Favors: 2, Gems: 40 })
+        playAs({ Level: 12, Lore: 5000, AlltimeLore: 5000, Friends: 5, FriendshipLevel: 3, Favors: 2, Gems: 40 })
         openDynasty()
         passUntil(() => friends().FriendRewards.Count === 54, "the reward board")
         compare(friends().FriendCount, 7)
+        // The rank comes from a score of lore, blueprints and achievements, and the card shows all three.
+        const meta = ingame.MetaContext
+        verify(meta.LoreScore > 0)
+        compare(meta.DynastyScore, meta.LoreScore + meta.BlueprintScore + meta.AchievementScore)
+        compare(control("dynastyCard/scoreParts/fromLore").text, String(meta.LoreScore))
+        verify(friends().AvailableRewardCount > 0)
+        compare(control("tabs/Dynasty").count, friends().AvailableRewardCount)
+        verify(control("dynastyCard/score").text.indexOf(String(meta.DynastyScore)) >= 0)
         picture("dynasty-full")
 
         tap("dynasty/friends/list/row0/action")

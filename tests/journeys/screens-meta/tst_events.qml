@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 Journey {
     name: "Events"
@@ -31,6 +32,8 @@ Journey {
         playAs({ Level: 8, Gems: 200, Event: "Preview" })
         openEventTab()
         verify(overlay.ShowPreview)
+        verify(overlay.MaxEventLevel > 0)
+        compare(control("eventTab/rules/levelCap").text, Loca.format("EventRuleLevelCap", overlay.MaxEventLevel))
         picture("event-preview")
         tap("eventTab/goals")
         settle()

@@ -48,7 +48,7 @@ Journey {
                             Layout.fillWidth: true
                             context: gallery.shop ? gallery.shop.CurrentSpecialDeal : null
 
-                            SpecialDealView {}
+                            SpecialDealView { gemShop: gallery.shop }
                         }
 
                         // The same contents as a bundle of their own.
@@ -100,6 +100,24 @@ Journey {
         picture("deal-" + data.tag)
     }
 
+    // What a deal is worth, what kind it is and where it leads, as the shop has chosen it.
+    function test_aDealSaysWhatItIsWorthAndWhereItLeads_data() {
+        return [{ tag: "NightShiftBundle", shown: ["specialDeal/worth"], hidden: ["specialDeal/starterPack"] },
+                { tag: "StarterBundle", shown: ["specialDeal/starterPack"], hidden: ["specialDeal/address"] },
+                { tag: "FreeGemsContest", shown: ["specialDeal/address"], hidden: ["specialDeal/worth"] }]
+    }
+
+    function test_aDealSaysWhatItIsWorthAndWhereItLeads(data) {
+        showDeal(data.tag)
+        for (const path of data.shown)
+            verify(shows(path), path)
+        for (const path of data.hidden)
+            verify(!shows(path), path)
+        compare(control("onScreenOffer").tooltip, ingame.MetaContext.IAPPopupContext.CurrentSpecialDeal.ButtonLabel)
+        if (data.tag === "StarterBundle")
+            picture("deal-starter-bundle")
+    }
+
     function test_aPackageDealIsBoughtForItsPrice() {
         const gallery = showDeal("NightShiftBundle")
         verify(shows("specialDeal/bundle/item"))
@@ -107,6 +125,8 @@ Journey {
         if (shows("spendConfirmation"))
             tap("spendConfirmation/confirm")
         passUntil(() => ingame.MetaContext.IAPPopupContext.PremiumCurrency === 40, "the bundle paid")
+        passUntil(() => shows("specialDeal/bought"), "word that it was bought")
+        picture("deal-bought")
         gallery.destroy()
     }
 
@@ -163,11 +183,24 @@ Journey {
         gallery.visible = false
         ingame.MetaContext.OnIAPClicked()
         control("gemShop/deal")
+        compare(control("gemShop/deal/kind").text, Loca.phrase("DealKindItemsForGems"))
         picture("gem-shop-deal")
         tap("gemShop/deal/open")
         verify(!ingame.MetaContext.PromotionPopup)
         verify(ingame.MetaContext.ItemShopPopup)
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
+    }
+
+    function test_aGemSaleShowsWhatThePackagesUsuallyHold() {
+        const gallery = showDeal("GemSale")
+        gallery.visible = false
+        const tier = ingame.MetaContext.IAPPopupContext.GemPackages.ContextAt(0)
+        verify(tier.RewardSaleActive)
+        ingame.MetaContext.OnIAPClicked()
+        control("gemShop/packages")
+        compare(control("gemShop/packages/tier1/usualGems").amount, tier.RewardAmount)
+        verify(tier.FinalRewardAmount > tier.RewardAmount)
+        picture("gem-shop-sale")
     }
 
     function test_invitationsToLookElsewhereCanBeDeclined() {

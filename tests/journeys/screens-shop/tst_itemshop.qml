@@ -41,6 +41,7 @@ Journey {
         tap("itemShop/workshopItems/TimeWarp/XL/buy")
         settle()
         verify(control("gemShop/short/missing").text.indexOf("100") >= 0)
+        verify(control("gemShop/short/offerPrice").text.indexOf("140") >= 0)
         picture("gem-shop-short")
         tap("gemShop/close")
         compare(gems(), 40)
@@ -60,6 +61,14 @@ Journey {
         settle()
         compare(ingame.MetaContext.ActivePremiumTab, "ClickBooster")
         picture("item-shop-click-boosters")
+        // A booster says how long one runs, and the card under the pointer stands out.
+        const card = ingame.MetaContext.ItemShopContext.ClickBoosterTab.PremiumItems.ContextAt(0)
+        verify(control("itemShop/ClickBonus/" + card.ShortTitle + "/gives").plainText !== "")
+        moveTo("itemShop/ClickBonus/" + card.ShortTitle)
+        verify(card.IsSelected)
+        wheel("itemShop/workshopItems", 2)
+        settle()
+        picture("item-shop-click-booster-cards")
         tap("itemShop/close")
 
         hold("shopItems/click")
@@ -94,6 +103,15 @@ Journey {
         compare(gems(), 28)
         tap("speedBoost/close")
         verify(!shows("speedBoost"))
+
+        // The other boosters are a tap away.
+        tap("shopItems/speed")
+        settle()
+        tap("speedBoost/otherBoosters")
+        settle()
+        verify(!shows("speedBoost"))
+        verify(shows("itemShop"))
+        compare(ingame.MetaContext.ActivePremiumTab, "TimeWarp")
     }
 
     function test_theOnScreenOfferLeadsToTheDeal() {

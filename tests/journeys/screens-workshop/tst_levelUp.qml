@@ -21,6 +21,14 @@ Journey {
         tap("levelUpScreen/help")
 
         tap("levelUpScreen/roll")
+        // The slot's last flip ends with a gleam across it.
+        // Caught as it enters, it crosses the slot while the smaller picture is taken.
+        const gleamEnters = () => {
+            const glow = control("levelUpScreen/rolled/glow")
+            return glow.visible && glow.x + glow.width / 2 - 26 > 15
+        }
+        passUntil(gleamEnters, "the gleam", 4)
+        picture("level-up-spin")
         pass(4)
         const rolled = levelUp().CurrentReward
         const reward = levelUp().CurrentRewardEntry.RewardType
@@ -49,6 +57,14 @@ Journey {
         playAs({ Level: 3, Points: 4, Money: 1e8, Factories: { Wood: 40, Club: 20, Arrows: 10 } })
         tap("hud/levelUp")
         tap("levelUpScreen/roll")
+        // The slot's last flip ends with a gleam across it.
+        // Caught as it enters, it crosses the slot while the smaller picture is taken.
+        const gleamEnters = () => {
+            const glow = control("levelUpScreen/rolled/glow")
+            return glow.visible && glow.x + glow.width / 2 - 26 > 15
+        }
+        passUntil(gleamEnters, "the gleam", 4)
+        picture("level-up-spin")
         pass(4)
         tap("levelUpScreen/take")
         answer("/resetgame", 500, "")

@@ -6,9 +6,11 @@
 #include "model/GameModel.h"
 #include "model/records/Options.h"
 #include "screens/meta/friends/FriendRewardContext.h"
+#include "screens/meta/friends/PortraitContext.h"
 #include "screens/meta/friends/RewardAnimContext.h"
 #include "screens/meta/friends/RewardTimerContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
+#include "shell/Ingame.h"
 #include "support/Tracked.h"
 
 #include <QRegularExpression>
@@ -124,6 +126,24 @@ TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAne
     const FriendEntryContext* first = fresh.Friends[0];
     fresh.Update(0);
     EXPECT_EQ(fresh.Friends[0], first);
+}
+
+TEST_F(FriendsTest, TheFirstPortraitIsShownFromTheFirstFrameAndKeptOnceTheDynastyIsShown)
+{
+    Ingame::Instance->SetActiveGameTab(Ingame::CORE_TAB);
+    Ingame::Instance->Options->SetPortrait(-1);
+    FriendsContext fresh;
+    fresh.Update(0);
+    const QString shown = fresh.Portrait.value();
+    EXPECT_TRUE(shown.startsWith(u"Character/"_s)) << shown.toStdString();
+    EXPECT_EQ(Ingame::Instance->Options->Portrait(), -1);
+
+    Ingame::Instance->SetActiveGameTab(Ingame::DYNASTY_TAB);
+    fresh.Update(0);
+    const int kept = Ingame::Instance->Options->Portrait();
+    EXPECT_GE(kept, 1);
+    EXPECT_LT(kept, FriendsContext::NUM_PORTRAITS);
+    EXPECT_EQ(PortraitContext::SpriteOf(kept), shown);
 }
 
 TEST_F(FriendsTest, ARollShowsTheWindowOfTheLevelOnTheTierOfTheRank)

@@ -9,6 +9,8 @@ Inset {
     required property BlueprintRequestContext context
 
     readonly property bool isVip: context.HasRequestRank
+    // The request itself is for the highest ranks only, whatever the panel thinks of the timer.
+    readonly property RequestVIPBoosterButton vipGate: RequestVIPBoosterButton {}
 
     objectName: "packRequest"
 
@@ -50,8 +52,8 @@ Inset {
             visible: root.isVip
             compact: true
             phrase: "PackRequest"
-            reason: root.context.RequestAvailable ? ""
-                                                  : Loca.format("PackRequestWait", root.context.TimeValue)
+            reason: !root.vipGate.Interactable ? Loca.format("PackRequestVipOnly", root.context.VipRank)
+                    : root.context.RequestAvailable ? "" : Loca.format("PackRequestWait", root.context.TimeValue)
             onClicked: root.context.RequestPack()
         }
 

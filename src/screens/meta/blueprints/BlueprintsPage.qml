@@ -118,6 +118,32 @@ Item {
 
                     SectionLabel { phrase: "BoosterPacks" }
 
+                    Inset {
+                        objectName: "newBoosterHint"
+                        Layout.fillWidth: true
+                        visible: root.meta.NewBoosterPopup && root.meta.BoosterPacks.Count > 0
+                        color: Theme.highlight
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            Caption {
+                                Layout.fillWidth: true
+                                wraps: true
+                                phrase: "NewBoosterHint"
+                            }
+
+                            GameButton {
+                                objectName: "dismissHint"
+                                compact: true
+                                kind: GameButton.Quiet
+                                phrase: "NewBoosterHintDismiss"
+                                onClicked: root.meta.NewBoosterPopup = false
+                            }
+                        }
+                    }
+
                     BoosterPackList {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 60 + 60

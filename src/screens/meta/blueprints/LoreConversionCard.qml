@@ -40,6 +40,22 @@ Inset {
                                 root.meta.NewPointsToLoreConversion)
         }
 
+        Caption {
+            objectName: "loreEarned"
+            Layout.fillWidth: true
+            color: Theme.inkSoft
+            text: Loca.format("LoreEarnedFormat", Loca.count(root.meta.AlltimeLore))
+        }
+
+        Caption {
+            objectName: "nextStep"
+            Layout.fillWidth: true
+            visible: root.meta.NeededLoreForNextHigherConversion > root.meta.AlltimeLore
+            color: Theme.inkSoft
+            wraps: true
+            text: Loca.format("LoreNextStepFormat", Loca.count(root.meta.NeededLoreForNextHigherConversion))
+        }
+
         GameButton {
             objectName: "convert"
             Layout.fillWidth: true

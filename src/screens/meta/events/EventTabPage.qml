@@ -69,6 +69,33 @@ Rectangle {
                     text: root.context.EventDescription
                 }
 
+                // The event's own rules, before the player joins.
+                Flow {
+                    objectName: "rules"
+                    Layout.fillWidth: true
+                    visible: root.context.ShowPreview || root.context.ShowReady
+                    spacing: Theme.gap
+
+                    Chip {
+                        objectName: "levelCap"
+                        visible: root.context.MaxEventLevel > 0
+                        icon: "Sprites/Upgrade"
+                        text: Loca.format("EventRuleLevelCap", root.context.MaxEventLevel)
+                    }
+
+                    Chip {
+                        objectName: "resets"
+                        icon: "Sprites/Star"
+                        phrase: root.context.ResetsEnabled ? "EventRuleResets" : "EventRuleNoResets"
+                    }
+
+                    Chip {
+                        objectName: "achievements"
+                        icon: "Sprites/Trophy"
+                        phrase: root.context.AchievementsEnabled ? "EventRuleAchievements" : "EventRuleNoAchievements"
+                    }
+                }
+
                 EventMedalStrip {
                     Layout.alignment: Qt.AlignHCenter
                     visible: root.context.ShowPreview || root.context.ShowReview

@@ -8,6 +8,7 @@ Panel {
 
     required property FriendsContext friends
     required property RatingContext rating
+    required property MetaContext meta
 
     objectName: "dynastyCard"
     title: Loca.phrase("DynastyTitle")
@@ -44,6 +45,42 @@ Panel {
             centered: true
             color: Theme.inkSoft
             text: Loca.format("DynastyRankFormat", root.friends.DynastyRank !== "" ? root.friends.DynastyRank : "I")
+        }
+
+        // The score that the rank comes from, and what it is made of.
+        Label {
+            objectName: "score"
+            Layout.fillWidth: true
+            centered: true
+            text: Loca.format("DynastyScoreFormat", Loca.grouped(root.meta.DynastyScore))
+            font.weight: Font.Bold
+        }
+
+        RowLayout {
+            objectName: "scoreParts"
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapLarge
+
+            IconLabel {
+                objectName: "fromLore"
+                sprite: "Lore"
+                text: Loca.grouped(root.meta.LoreScore)
+                Accessible.name: Loca.format("DynastyScoreFromLore", Loca.grouped(root.meta.LoreScore))
+            }
+
+            IconLabel {
+                objectName: "fromBlueprints"
+                sprite: "Sprites/Blueprint"
+                text: Loca.grouped(root.meta.BlueprintScore)
+                Accessible.name: Loca.format("DynastyScoreFromBlueprints", Loca.grouped(root.meta.BlueprintScore))
+            }
+
+            IconLabel {
+                objectName: "fromAchievements"
+                sprite: "Sprites/Trophy"
+                text: Loca.grouped(root.meta.AchievementScore)
+                Accessible.name: Loca.format("DynastyScoreFromAchievements", Loca.grouped(root.meta.AchievementScore))
+            }
         }
 
         ProgressBar {

@@ -322,13 +322,15 @@ void FriendsContext::UpdatePortrait()
     Options& options = *Ingame::Instance->Options;
     int portrait = options.Portrait();
     if (portrait < 0) {
-        // Drawn once the dynasty is first shown, so that the new options do not travel to the server while a
-        // workshop's first calls are still on their way.
-        if (Ingame::Instance->ActiveGameTab.value() != Ingame::DYNASTY_TAB)
-            return;
+        // Drawn on the first frame, so that the dynasty never shows a stand-in face, but kept in the options only
+        // once the dynasty is shown: changed options travel with the next save, whose answer would replace the
+        // meta data while a blueprint upgrade of the first minutes is still waiting to be sent.
         // The last portrait is never drawn, but may be chosen.
-        portrait = Engine::Instance->Random.Range(1, NUM_PORTRAITS);
-        options.SetPortrait(portrait);
+        if (drawnPortrait < 0)
+            drawnPortrait = Engine::Instance->Random.Range(1, NUM_PORTRAITS);
+        portrait = drawnPortrait;
+        if (Ingame::Instance->ActiveGameTab.value() == Ingame::DYNASTY_TAB)
+            options.SetPortrait(portrait);
     }
     if (std::exchange(oldPortrait, portrait) != portrait)
         Portrait = PortraitContext::SpriteOf(portrait);

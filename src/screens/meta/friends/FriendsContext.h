@@ -134,6 +134,8 @@ private:
     bool isDeletingOwnSave = false;
     double lastScore = 0;
     int oldPortrait = -1;
+    /// The portrait of a player who has none yet, shown before it is stored.
+    int drawnPortrait = -1;
     /// Seconds of the network clock.
     double lastUpdate = 0;
 };

@@ -24,6 +24,7 @@ Item {
             Layout.preferredWidth: 230
             friends: root.friends
             rating: root.context.RatingContext
+            meta: root.context
         }
 
         Panel {

@@ -9,7 +9,10 @@ ColumnLayout {
     id: root
 
     required property SpecialDeal context
+    // The shop that holds the deal, which says how much room its picture and its words take.
+    property IAPPopupContext gemShop: null
 
+    readonly property PackageDeal packageDeal: context as PackageDeal
     readonly property PremiumPackageDeal premiumPackage: context as PremiumPackageDeal
     readonly property WebLinkDeal webLink: context as WebLinkDeal
     readonly property Sale sale: context as Sale
@@ -28,6 +31,13 @@ ColumnLayout {
         }
 
         Chip {
+            objectName: "starterPack"
+            visible: root.gemShop !== null && root.gemShop.IsStarterPack
+            color: Theme.gold
+            phrase: "DealStarterPack"
+        }
+
+        Chip {
             objectName: "timeLeft"
             visible: root.context.RemainingTimeString !== ""
             icon: "Sprites/Clock"
@@ -40,8 +50,10 @@ ColumnLayout {
         spacing: Theme.padding
 
         Item {
-            Layout.preferredWidth: 96
-            Layout.preferredHeight: 96
+            readonly property real side: root.gemShop && root.gemShop.PromoNeedsImage && root.context.BigIcon !== "" ? 128 : 96
+
+            Layout.preferredWidth: side
+            Layout.preferredHeight: side
 
             Picture {
                 objectName: "picture"
@@ -79,9 +91,35 @@ ColumnLayout {
                 }
             }
 
-            Paragraph {
-                objectName: "description"
-                text: root.context.Description
+            // A deal that leans on its words sets them apart.
+            Surface {
+                readonly property bool block: root.gemShop !== null && root.gemShop.PromoNeedsText
+
+                Layout.fillWidth: true
+                color: block ? Theme.inset : Theme.clear
+                padding: block ? Theme.gap : 0
+
+                Paragraph {
+                    objectName: "description"
+                    anchors.fill: parent
+                    text: root.context.Description
+                }
+            }
+
+            IconLabel {
+                objectName: "worth"
+                visible: root.packageDeal !== null && root.packageDeal.TotalWorth > 0
+                sprite: "Premium"
+                text: root.packageDeal ? Loca.format("DealWorthFormat", Loca.grouped(root.packageDeal.TotalWorth)) : ""
+            }
+
+            Caption {
+                objectName: "itemsWorth"
+                Layout.fillWidth: true
+                visible: root.packageDeal !== null && root.packageDeal.PackageWorth > 0
+                         && root.packageDeal.PackageWorth < root.packageDeal.TotalWorth
+                color: Theme.inkSoft
+                text: root.packageDeal ? Loca.format("DealItemsWorthFormat", Loca.grouped(root.packageDeal.PackageWorth)) : ""
             }
         }
     }
@@ -110,13 +148,42 @@ ColumnLayout {
         PurchaseButton {}
     }
 
-    GameButton {
-        objectName: "webLinkButton"
+    // Stays a moment after the server has granted the package.
+    Chip {
+        id: bought
+
+        objectName: "bought"
         Layout.alignment: Qt.AlignHCenter
-        visible: root.webLink !== null
-        icon: "Glyphs/Link"
-        text: root.webLink ? Loca.phraseOrText(root.webLink.ActionButtonText) : ""
-        onClicked: root.webLink.OnAddressClicked()
+        opacity: 0
+        visible: opacity > 0
+        color: Theme.paleGreen
+        icon: "Sprites/Check"
+        phrase: "DealBought"
+
+        SequentialAnimation {
+            id: boughtFlash
+
+            NumberAnimation { target: bought; property: "opacity"; to: 1; duration: Theme.quick }
+            PauseAnimation { duration: 2000 }
+            NumberAnimation { target: bought; property: "opacity"; to: 0; duration: Theme.ease }
+        }
+
+        // A pulse: true, and false again within the frame.
+        readonly property bool granted: root.premiumPackage !== null && root.premiumPackage.Bought
+
+        onGrantedChanged: {
+            if (granted)
+                boughtFlash.restart()
+        }
+    }
+
+    Caption {
+        objectName: "address"
+        Layout.fillWidth: true
+        visible: root.webLink !== null && root.webLink.Address !== ""
+        centered: true
+        color: Theme.inkSoft
+        text: root.webLink ? Loca.format("DealOpensAddress", root.webLink.Address) : ""
     }
 
     GameButton {

@@ -36,6 +36,14 @@ Card {
             text: Loca.grouped(root.context.FinalRewardAmount)
         }
 
+        // What the package holds outside the sale.
+        StruckAmount {
+            objectName: "usualGems"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.context.RewardSaleActive
+            amount: root.context.RewardAmount
+        }
+
         DealValueBadge {
             Layout.alignment: Qt.AlignHCenter
             context: root.context

@@ -50,6 +50,13 @@ PopupFrame {
                                       Loca.grouped(root.shop.LastPremiumPriceDifference))
                 }
             }
+
+            IconLabel {
+                objectName: "offerPrice"
+                visible: root.shop.LastPremiumPrice > 0
+                sprite: "Premium"
+                text: Loca.format("GemShopOfferPrice", Loca.grouped(root.shop.LastPremiumPrice))
+            }
         }
     }
 
@@ -68,6 +75,18 @@ PopupFrame {
             icon: context.Icon !== "" ? context.Icon : "Sprites/Gemshop_shopIcon"
             title: Loca.phraseOrText(context.LocalizedName)
             caption: context.RemainingTimeString
+
+            // What kind of offer it is, as the shop has chosen it.
+            Chip {
+                objectName: "kind"
+                visible: text !== ""
+                color: root.shop.IsStarterPack ? Theme.gold : Theme.inset
+                text: root.shop.IsStarterPack ? Loca.phrase("DealStarterPack")
+                      : root.shop.PremiumPackagePromoDeal && deal.context.DealType === "VeltsPackage"
+                        ? Loca.phrase("DealKindGemsAndItems")
+                      : root.shop.StarterpackAndBoosterPromoDeal && deal.context.DealType === "PremiumPackage"
+                        ? Loca.phrase("DealKindItemsForGems") : ""
+            }
 
             GameButton {
                 objectName: "open"
@@ -124,6 +143,14 @@ PopupFrame {
                         sprite: "Premium"
                         text: Loca.grouped(offer.context.FinalRewardAmount)
                         font.weight: Font.Bold
+                    }
+
+                    // What the package holds outside the sale.
+                    StruckAmount {
+                        objectName: "usualGems"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: offer.context.RewardSaleActive
+                        amount: offer.context.RewardAmount
                     }
 
                     Caption {

@@ -7,12 +7,16 @@ Pressable {
     id: root
 
     required property IAPPopupContext context
+    // What the deal calls itself on its button.
+    readonly property string deal: context.CurrentSpecialDeal ? Loca.phraseOrText(context.CurrentSpecialDeal.ButtonLabel) : ""
 
     objectName: "onScreenOffer"
     implicitWidth: 64
     implicitHeight: 64
     visible: context.CurrentSpecialDeal !== null
-    accessibleName: Loca.phrase("GemShopOffer")
+    accessibleName: deal !== "" ? deal : Loca.phrase("GemShopOffer")
+    tooltip: deal
+
     onClicked: context.OnPromotionOpened()
 
     ContextHolder {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wrenfall
@@ -32,7 +33,7 @@ Item {
                 Layout.preferredWidth: Math.min(parent.width, 560)
                 context: root.gemShop.CurrentSpecialDeal
 
-                SpecialDealView {}
+                SpecialDealView { gemShop: root.gemShop }
             }
         }
     }

@@ -8,9 +8,17 @@ Card {
 
     required property PremiumItemEntry context
 
+    // What using one gives in the workshop that is shown, unless the label says it already.
+    readonly property string gives: context.EventActive ? context.EventButtonInfo : context.CoreButtonInfo
+
     objectName: context.ShortTitle
     implicitWidth: 132
     padding: Theme.gap
+    selected: context.IsSelected
+
+    HoverHandler {
+        onHoveredChanged: hovered ? root.context.OnMouseIn() : root.context.OnMouseOut()
+    }
 
     ColumnLayout {
         spacing: Theme.gapSmall
@@ -25,6 +33,15 @@ Card {
             objectName: "info"
             Layout.fillWidth: true
             markup: root.context.ShopInfoLabel
+            size: Theme.captionSize
+            centered: true
+        }
+
+        RichLabel {
+            objectName: "gives"
+            Layout.fillWidth: true
+            visible: root.gives !== "" && root.context.ShopInfoLabel.indexOf(root.gives) < 0
+            markup: root.gives
             size: Theme.captionSize
             centered: true
         }

@@ -14,6 +14,11 @@ ColumnLayout {
     objectName: context.ShortTitle
     spacing: Theme.gapSmall
 
+    // The quick access follows the item under the pointer.
+    HoverHandler {
+        onHoveredChanged: hovered ? root.context.OnMouseIn() : root.context.OnMouseOut()
+    }
+
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gap

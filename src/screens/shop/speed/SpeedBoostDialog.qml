@@ -9,6 +9,7 @@ PopupFrame {
 
     required property GameViewContext context
     required property ItemShopContext shop
+    required property MetaContext meta
 
     readonly property BonusEntry speed: context.BonusSelectionContext.SpeedEntry
 
@@ -79,6 +80,16 @@ PopupFrame {
                 affordable: item.context.CurrentStock > 0 || item.context.PurchaseItemContext.HasEnoughGems
                 onClicked: item.context.UseInCurrentTab()
             }
+        }
+    }
+
+    LinkButton {
+        objectName: "otherBoosters"
+        Layout.alignment: Qt.AlignHCenter
+        phrase: "SpeedBoostOtherBoosters"
+        onClicked: {
+            root.shop.CloseSpeedPopup()
+            root.meta.OnOtherBoostersClicked()
         }
     }
 }

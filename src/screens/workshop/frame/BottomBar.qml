@@ -43,6 +43,8 @@ Rectangle {
             phrase: "FrameDynasty"
             icon: "Sprites/Friend"
             visible: root.ingame.MetaContext.EnableFriends
+            // Friends who may be invested in today.
+            count: root.ingame.MetaContext.FriendsContext.AvailableRewardCount
 
             RewardDestination {
                 anchors.fill: parent

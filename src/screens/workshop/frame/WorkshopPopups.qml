@@ -43,6 +43,7 @@ Item {
 
         SpeedBoostDialog {
             shop: root.ingame.MetaContext.ItemShopContext
+            meta: root.ingame.MetaContext
         }
     }
 

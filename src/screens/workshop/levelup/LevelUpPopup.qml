@@ -179,13 +179,33 @@ PopupFrame {
                 showAnimations: root.context.ShowAnimations
             }
 
-            Picture {
-                objectName: "rewardIcon"
-                size: 52
-                sprite: spin.Spinning ? spin.Icon : root.context.CurrentRewardIcon
-                transform: Scale {
-                    origin.x: 26
-                    xScale: spin.Spinning ? spin.SlotScaleX : 1
+            Item {
+                implicitWidth: 52
+                implicitHeight: 52
+                clip: true
+
+                Picture {
+                    objectName: "rewardIcon"
+                    size: 52
+                    sprite: spin.Spinning ? spin.Icon : root.context.CurrentRewardIcon
+                    transform: Scale {
+                        origin.x: 26
+                        xScale: spin.Spinning ? spin.SlotScaleX : 1
+                    }
+                }
+
+                // A gleam that sweeps across the slot as the last flip settles.
+                Box {
+                    objectName: "glow"
+                    visible: spin.Spinning && Math.abs(spin.GlowX) < 30
+                    width: 12
+                    height: parent.height * 1.5
+                    x: parent.width / 2 + spin.GlowX - width / 2
+                    y: -parent.height / 4
+                    rotation: 20
+                    radius: width / 2
+                    color: Theme.card
+                    opacity: 0.6
                 }
             }
 
