@@ -39,7 +39,7 @@ Journey {
 
         tap("options/game/language")
         tap("options/option1")
-        compare(control("options/title").text, "Options", "a language without phrases falls back to English")
+        compare(control("options/title").text, "Optionen", "the chosen language takes over at once")
         compare(preference("Language"), "German")
         tap("options/game/language")
         tap("options/option0")

@@ -108,7 +108,7 @@ TEST_F(OptionsTest, ALanguageOutsideTheListChangesNothingAndAChosenOneSurvivesAR
         << "the achievements are written anew";
     EXPECT_EQ(MetaManager::Instance->MetaVersion, metaVersion + 1);
     EXPECT_EQ(PremiumManager::InventoryVersion, inventoryVersion + 1);
-    EXPECT_EQ(Phrase(u"OptionsTitle"_s), u"Options") << "a language without phrases speaks English";
+    EXPECT_EQ(Phrase(u"OptionsTitle"_s), u"Optionen") << "the chosen language speaks at once";
 
     Restart();
     PassUntilRunning();
