@@ -95,8 +95,12 @@ TEST_F(LocaTest, EachLanguageHasItsCultureAndFallsBackToEnglishPhrases)
         EXPECT_EQ(AsExponentialString(12375000, {.IsMoney = true, .Round = false}), "$12" + point + "3E6") << language;
         EXPECT_EQ(AsExponentialString(0.125), "12" + point + "50%") << language;
         EXPECT_EQ(AsExponentialString(1.5, {.AsMultiplier = true}), "x1" + point + "50") << language;
-        EXPECT_EQ(AsTextNumberString(1.5e6, {.IsMoney = true, .Round = false}), "$1" + point + "5 million") << language;
-        EXPECT_EQ(AsTimeString(125), "2min5s") << language;
+        EXPECT_EQ(AsTextNumberString(1.5e6, {.IsMoney = true, .Round = false}),
+                  "$1" + point + "5 " + localization.Find("Exponent6"))
+            << language;
+        EXPECT_EQ(AsTimeString(125),
+                  "2" + localization.Find("AbbreviationMinutes") + "5" + localization.Find("AbbreviationSeconds"))
+            << language;
         EXPECT_EQ(DurationFormatter{2}.Value(3725), "01h 02m") << language;
         for (const QString& key : Localization::LoadTable("en").keys())
             ASSERT_FALSE(localization.Find(key).isNull()) << language;
