@@ -230,8 +230,9 @@ void EventOverlayContext::SetRulesText()
     const QString blueprints = rules.RareBlueprint3.isEmpty()
         ? Format(u"{0} {2} {1}", first, second, orWord)
         : Format(u"{0}, {1} {3} {2}", first, second, Markup::Escape(PhraseOrKey(rules.RareBlueprint3)), orWord);
-    EventGoals->TooltipText = Format(u"{1}\n\n"_s + Phrase(u"EventGoalsFormat"_s), Markup::Escape(event.Name),
-                                     Markup::Escape(EventDescription.value()), token, blueprints);
+    EventGoals->TooltipText =
+        Format(u"{1}\n\n"_s + Phrase(u"EventGoalsFormat"_s), Markup::Escape(PhraseOrKey(event.Name)),
+               Markup::Escape(EventDescription.value()), token, blueprints);
 }
 
 void EventOverlayContext::SetEventGoals()

@@ -1,5 +1,8 @@
 #include "EventsFixture.h"
 
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "loca/LocaSetup.h"
 #include "loca/Localization.h"
 
 namespace wrenfall {
@@ -34,6 +37,20 @@ TEST_F(EventOverlayTest, AnEventArrivingLateStepsThroughItsPhasesInOneFrameAndCo
     Pass(2);
     EXPECT_TRUE(Overlay().ShowReview);
     EXPECT_EQ(Overlay().RemainingTime.value(), u"0s"_s);
+}
+
+TEST_F(EventOverlayTest, TheRulesNameTheEventInThePlayersLanguage)
+{
+    Prepare({.Level = 8, .Event = u"Running"_s});
+    {
+        DataFolder files(Folder.path(), Clock);
+        Preferences(files).SetString(LocaSetup::LANGUAGE_PREFERENCE, u"Spanish"_s);
+    }
+    Play();
+    Pass(2);
+    const std::string rules = Goals().TooltipText.value().toStdString();
+    Localization::Instance->SetLanguage(u"English"_s);
+    EXPECT_THAT(rules, AllOf(HasSubstr("Feria de la Cosecha: juega"), Not(HasSubstr("Harvest"))));
 }
 
 TEST_F(EventOverlayTest, JoiningDuringThePreviewCreatesNothingAndEndsTheWait)

@@ -126,7 +126,7 @@ PopupFrame {
                     Chip {
                         Layout.alignment: Qt.AlignHCenter
                         opacity: offer.context.ExtraBadge !== "" ? 1 : 0
-                        text: offer.context.ExtraBadge
+                        text: Loca.phraseOrText(offer.context.ExtraBadge)
                         color: offer.context.BadgeColor
                         textColor: Theme.inkOn(offer.context.BadgeColor)
                     }
