@@ -33,7 +33,6 @@ Box {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.minimumWidth: implicitWidth
             Layout.rightMargin: Theme.gapSmall
             spacing: -3
 
