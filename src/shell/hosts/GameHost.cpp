@@ -92,9 +92,10 @@ void GameHost::OpenVIPOverlay()
 {
     if (!Ingame::Instance)
         return;
-    KynContext& overlay = *Ingame::Instance->MetaContext->kynContext;
-    overlay.OpenKyn();
-    overlay.OpenVip();
+    // Through the hub button's own door, so that a hub that is not there says so instead of opening empty.
+    MetaContext& meta = *Ingame::Instance->MetaContext;
+    meta.OnVessaHubClicked();
+    meta.kynContext->OpenVip();
 }
 
 // The player's identity

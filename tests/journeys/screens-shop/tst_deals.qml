@@ -156,6 +156,14 @@ Journey {
         gallery.destroy()
     }
 
+    function test_aWebLinkDealLeadsToItsPage() {
+        const gallery = showDeal("FreeGemsContest")
+        compare(control("specialDeal/webLinkButton").text, "Take Part")
+        tap("specialDeal/webLinkButton")
+        verify(tracked().includes("WebLinkClicked"))
+        gallery.destroy()
+    }
+
     function test_theOfferWallDealOpensTheOfferWall() {
         const gallery = showDeal("Offerwall")
         tap("specialDeal/saleButton")

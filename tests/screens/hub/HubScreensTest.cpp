@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "engine/io/Preferences.h"
 #include "hub/KynManager.h"
+#include "loca/Localization.h"
 #include "model/hub/KynCampaign.h"
 #include "screens/hub/SocialLinkContext.h"
 #include "screens/hub/games/KynGameContext.h"
@@ -17,6 +18,7 @@
 #include "screens/hub/vip/KynVIPContext.h"
 #include "screens/hub/web/CrossPromoContext.h"
 #include "shell/MarlMain.h"
+#include "shop/PremiumManager.h"
 
 namespace wrenfall {
 namespace {
@@ -68,6 +70,24 @@ TEST_F(HubScreens, ARankOpensItsBenefitsOnTheOverlaysOwnPopups)
     Overlay().VipOverview->OpenVipInstructions();
     EXPECT_TRUE(Popups().IsTopPopup(KynContext::VIP_INSTRUCTIONS_POPUP));
     EXPECT_TRUE(MarlMain::Instance->PopupManager.IsStackEmpty());
+}
+
+TEST_F(HubScreens, TheVipButtonsOpenTheVipTabOnlyWhileTheHubIsThere)
+{
+    MetaContext& meta = *Ingame::Instance->MetaContext;
+    PopupManager& main = MarlMain::Instance->PopupManager;
+    KynManager::Instance->KynIsReady = false;
+    PremiumManager::OpenVIPOverlay();
+    EXPECT_TRUE(main.IsStackEmpty());
+    EXPECT_TRUE(meta.TransactionPopup.value());
+    EXPECT_EQ(meta.TransactionMessage.value(), Phrase(u"KynNotAvailableText"_s));
+    meta.OnCloseFail();
+
+    KynManager::Instance->KynIsReady = true;
+    PremiumManager::OpenVIPOverlay();
+    EXPECT_TRUE(main.IsTopPopup(KynContext::POPUP));
+    EXPECT_TRUE(Overlay().VipDisplayed.value());
+    EXPECT_FALSE(meta.TransactionPopup.value());
 }
 
 KynCampaign News(const QString& id, qint64 start, std::vector<KynCta> links = {})

@@ -187,6 +187,14 @@ ColumnLayout {
     }
 
     GameButton {
+        objectName: "webLinkButton"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.webLink !== null && root.webLink.Address !== ""
+        text: root.webLink ? Loca.phraseOrText(root.webLink.ActionButtonText) : ""
+        onClicked: root.webLink.OnAddressClicked()
+    }
+
+    GameButton {
         objectName: "saleButton"
         Layout.alignment: Qt.AlignHCenter
         visible: root.sale !== null
