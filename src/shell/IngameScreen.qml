@@ -89,4 +89,11 @@ Rectangle {
 
         MetaMessages {}
     }
+
+    // Tooltips open only while the player has them on.
+    Binding {
+        target: Overlay
+        property: "tooltips"
+        value: root.context.MetaContext?.OptionsContext?.Tooltips ?? true
+    }
 }

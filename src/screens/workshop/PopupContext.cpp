@@ -60,8 +60,7 @@ bool PopupContext::IsLevelUpDue() const
         return false;
     const bool resetsEnabled = model.IsCore() || MetaManager::Instance->GetActiveEvent()->Rules().ResetsEnabled;
     return resetsEnabled && model.FTUEManager.FTUECompleted()
-        && MetaManager::Instance->GetPointsToLore() <= BEGINNERS_POINTS_TO_LORE
-        && model.Score.Points + model.Score.PointsOnReset() >= model.Score.RequiredExperience();
+        && MetaManager::Instance->GetPointsToLore() <= BEGINNERS_POINTS_TO_LORE && view.MoveAlongContext->EnoughXP;
 }
 
 bool PopupContext::IsRewardHeld() const
