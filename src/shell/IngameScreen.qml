@@ -13,6 +13,13 @@ Rectangle {
     objectName: "ingame"
     color: Theme.board
 
+    // The player's setting holds for every tooltip of the running game.
+    Binding {
+        target: Overlay
+        property: "tooltips"
+        value: root.context.MetaContext.OptionsContext.Tooltips
+    }
+
     ContextHolder {
         anchors.fill: parent
         anchors.topMargin: topBar.height

@@ -22,6 +22,7 @@ Journey {
         takeSounds()
         tap("options/game/tooltips")
         compare(takeSounds(), [], "no sound while it is off")
+        verify(!Overlay.tooltips, "no tooltip opens once they are off")
         tap("options/game/sound")
         tap("options/game/music")
         verify(options.Sound && options.Music)
@@ -29,6 +30,7 @@ Journey {
         verify(driver.musicAudible, "the music plays once it is on")
         tap("options/game/tooltips")
         verify(takeSounds().length > 0, "taps are heard once sound is on")
+        verify(Overlay.tooltips)
 
         scrollTo(control("options/game/saveEnergy"))
         picture("options-game-screen")
