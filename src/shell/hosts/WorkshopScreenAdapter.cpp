@@ -64,6 +64,12 @@ void WorkshopScreenAdapter::DisableCoreView()
         view->Disable();
 }
 
+double WorkshopScreenAdapter::TimeWarpIncomePerMinute() const
+{
+    const GameViewContext* view = CoreView();
+    return view && view->VisibleMoney ? view->VisibleMoney->TimeWarpIncomePerMinute.value() : 0;
+}
+
 std::vector<FriendOutlook> WorkshopScreenAdapter::RefreshFriends()
 {
     if (!Ingame::Instance || !Ingame::Instance->MetaContext)

@@ -17,6 +17,7 @@ public:
     void CheckForNewResearchs() override;
     void OnTutorialStarted() override;
     void DisableCoreView() override;
+    double TimeWarpIncomePerMinute() const override;
     std::vector<FriendOutlook> RefreshFriends() override;
 };
 
