@@ -44,6 +44,8 @@ public:
     BOUND(bool, IsDrel, false)
     BOUND(bool, HasIAPEnabled, true)
     BOUND(bool, IsGuestUser, true)
+    /// Rewards that arrive while this is set are shown without their animation.
+    BOUND(bool, NoRewardAnim, false)
     BOUND_WITH_SETTER(QString, ActiveGameTab)
     BOUND_CHILD(MetaContext, MetaContext)
     BOUND_CHILD(EventOverlayContext, EventOverlayContext)
@@ -56,8 +58,6 @@ public:
     /// Without a tab to show, the core workshop's is taken.
     Ingame(wrenfall::BaseStorage& storage, const QString& showTab);
 
-    /// Rewards that arrive while this is set are shown without their animation.
-    bool NoRewardAnim = false;
     /// Set it to have the game saved in the next running frame.
     bool ShouldSave = false;
     /// The root waits to be built anew, and does nothing meanwhile.

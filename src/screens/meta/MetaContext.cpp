@@ -186,8 +186,11 @@ void MetaContext::UpdateTooManyBlueprints()
 
 void MetaContext::RecreateAfterLanguageChange()
 {
+    // The offers built anew bring no reward with them.
+    Ingame::Instance->NoRewardAnim = true;
     IAPPopupContext->ClearDeals();
     ItemShopContext.Emplace(*IAPPopupContext);
+    Ingame::Instance->NoRewardAnim = false;
     PrivacyText = BuildPrivacyString();
 }
 

@@ -67,7 +67,7 @@ void WorkshopScreenAdapter::DisableCoreView()
 double WorkshopScreenAdapter::TimeWarpIncomePerMinute() const
 {
     const GameViewContext* view = CoreView();
-    return view ? view->VisibleMoney->TimeWarpIncomePerMinute : 0;
+    return view && view->VisibleMoney ? view->VisibleMoney->TimeWarpIncomePerMinute.value() : 0;
 }
 
 std::vector<FriendOutlook> WorkshopScreenAdapter::RefreshFriends()

@@ -73,9 +73,14 @@ Journey {
         tap("transactionMessage/ok")
         verify(shows("levelUpScreen/plain/levelUp"), "the options are back")
         forget("/resetgame")
+        const flight = control("levelUpReward")
+        verify(!flight.icon.IsFlying, "the reward waits for the level-up")
         tap("levelUpScreen/plain/levelUp")
         passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
         compare(levelUp().Level, 4)
+        passUntil(() => flight.icon.IsFlying, "the reward's flight", 2)
+        picture("level-up-reward-flies")
+        passUntil(() => !flight.icon.IsFlying, "the reward's landing", 3)
     }
 
     function test_comingBackAfterAnHourShowsWhatWasMadeAndAVideoDoublesIt() {

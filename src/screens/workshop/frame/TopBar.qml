@@ -81,11 +81,20 @@ Rectangle {
         }
 
         HudPill {
+            id: gems
+
             objectName: "gems"
             Layout.preferredWidth: Math.max(110, implicitWidth)
             visible: !root.context.FTUEContext.ResearchBlocked
             icon: "Premium"
             text: Loca.grouped(root.meta.ItemShopContext.PremiumCurrency)
+
+            // Gems that a reward brings land on the icon.
+            RewardDestination {
+                parent: gems.iconItem
+                anchors.fill: parent
+                place: RewardDestination.GemsPos
+            }
 
             IconButton {
                 objectName: "moreGems"

@@ -76,4 +76,14 @@ Item {
 
         EventGoalsDialog { popups: root.popups }
     }
+
+    // The level-up's reward flies from the middle, where it was shown, to where it is kept, once the map has closed.
+    RewardFlight {
+        objectName: "levelUpReward"
+        anchors.centerIn: parent
+        value: root.context.MoveAlongContext ? root.context.MoveAlongContext.CurrentRewardIcon : ""
+        noRewardAnim: root.ingame.NoRewardAnim
+        waitForClosedWorldmap: true
+        worldmapOpen: root.popups.Worldmap
+    }
 }
