@@ -17,7 +17,7 @@ public:
 
     /// Seconds from the start of the process to the moment that the game runs. Throws `Error` past `limitSeconds`.
     double WaitUntilRunning(double limitSeconds = 60);
-    /// Has the probe do one of its commands ("minimise", "restore", "select"), and waits until it is done.
+    /// Has the probe do one of its commands ("minimise", "select"), and waits until it is done.
     void Command(const QByteArray& command);
     /// Lets the program play on for that long, unwatched.
     static void Wait(double seconds);

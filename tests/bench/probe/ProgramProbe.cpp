@@ -1,8 +1,8 @@
 // Loaded into the real program by the bench (LD_PRELOAD), so that it can be measured as a player runs it. It takes
 // commands on standard input, one a line, does what a window system or a player's tap would, and answers each with
 // "done COMMAND" on standard output once it has been done:
-//   minimise, restore   change the window's state, as the window system does
-//   select              selects a factory on the board, as a tap on its unit does
+//   minimise   minimises the window, as the window system does
+//   select     selects a factory on the board, as a tap on its unit does
 // The program itself is left as it is.
 
 #include <QCoreApplication>
@@ -23,11 +23,11 @@ void Answer(const QByteArray& line)
     std::fflush(stdout);
 }
 
-void SetWindowsState(Qt::WindowState state)
+void MinimiseWindows()
 {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() || state != Qt::WindowMinimized)
-            window->setWindowState(state);
+        if (window->isVisible())
+            window->setWindowState(Qt::WindowMinimized);
     }
 }
 
@@ -56,9 +56,7 @@ bool SelectFactory()
 void Run(const QByteArray& command)
 {
     if (command == "minimise")
-        SetWindowsState(Qt::WindowMinimized);
-    else if (command == "restore")
-        SetWindowsState(Qt::WindowNoState);
+        MinimiseWindows();
     else if (command != "select" || !SelectFactory())
         return Answer("failed " + command);
     Answer("done " + command);
