@@ -31,9 +31,12 @@ qint64 ResidentBytes(qint64 pid)
 
 double CpuSeconds(qint64 pid)
 {
-    // The name in brackets may hold spaces; the times are the 14th and 15th fields, in clock ticks.
+    // The name in brackets may hold spaces. Then come the state, in which an ended process that has not been waited for
+    // still shows its last times, and the times as the 14th and 15th fields, in clock ticks.
     const QByteArray stat = ProcFile(pid, "stat");
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.value(0) == "Z" || fields.value(0) == "X")
+        throw Error(Format(u"Process {0} has ended", pid));
     const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
