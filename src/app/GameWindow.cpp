@@ -68,6 +68,7 @@ void GameWindow::FollowWindowState(Qt::WindowState state)
     Engine::Instance->Display.IsFullScreen = state == Qt::WindowFullScreen;
     const bool isMinimised = state == Qt::WindowMinimized;
     game.SetPaused(isMinimised);
+    animations.Hold(isMinimised);
     if (isMinimised)
         frames.stop();
     else

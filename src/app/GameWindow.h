@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AnimationHold.h"
 #include "app/Game.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/Speaker.h"
@@ -36,6 +37,7 @@ private:
     Subscription resolutionRequests;
     QElapsedTimer sinceLastFrame;
     QTimer frames;
+    AnimationHold animations{*this};
 };
 
 } // namespace wrenfall

@@ -1,0 +1,84 @@
+#include "bench/LatePlayer.h"
+
+#include "backend/Backend.h"
+#include "model/GameModel.h"
+#include "shell/Ingame.h"
+#include "support/TestGame.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+
+namespace wrenfall {
+namespace {
+
+constexpr qint64 HOUR_MS = 3600 * 1000;
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator entries(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString target = to + u'/' + source.relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(path, target))
+            throw Error(Format(u"Cannot copy {0} to {1}", path, target));
+    }
+}
+
+/// Played in this process against a backend of its own, which is then stopped so that its database can be copied.
+QTemporaryDir MakeLateDataFolder()
+{
+    QTemporaryDir made = NewTestFolder();
+    TestGame game;
+    // The program starts on the system's clock, which must find the save in its past.
+    game.Clock.SetNowMs(QDateTime::currentMSecsSinceEpoch() - HOUR_MS);
+    game.PlayAs(LatePlayer());
+    BuildEveryFactory(*Ingame::Instance->CoreModel);
+    game.Pass(60);
+    game.Quit();
+    game.Server.Down();
+
+    CopyFolder(game.Folder.path(), made.path());
+    const QString database = game.Server.DatabasePath();
+    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
+        if (QFileInfo::exists(database + suffix))
+            QFile::copy(database + suffix, made.filePath(backend::Backend::DATABASE_FILE + suffix));
+    }
+    return made;
+}
+
+} // namespace
+
+PlayerSetup LatePlayer()
+{
+    return {.Level = 30,
+            .Money = 1e12,
+            .Vendors = 200,
+            .Gems = 5000,
+            .Blueprints = {{u"Wood"_s, 3, 5, 4},
+                           {u"Bow"_s, 2, 3, 3},
+                           {u"Copper Ingots"_s, 1, 2, 5},
+                           {u"Plastic"_s, 1, 4, 2},
+                           {u"Field Radio"_s, 1, 1, 2}}};
+}
+
+void BuildEveryFactory(GameModel& workshop)
+{
+    for (FactoryModel& factory : workshop.Factories) {
+        workshop.ResearchManager.FactoryResearched(factory);
+        if (!factory.IsBuilt())
+            factory.Upgrade(50, 0);
+        factory.IncreaseVendors(1);
+    }
+}
+
+QTemporaryDir CopyOfLateDataFolder()
+{
+    static const QTemporaryDir late = MakeLateDataFolder();
+    QTemporaryDir copy = NewTestFolder();
+    CopyFolder(late.path(), copy.path());
+    return copy;
+}
+
+} // namespace wrenfall
