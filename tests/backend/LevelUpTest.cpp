@@ -106,6 +106,31 @@ TEST_F(LevelUp, TheResetEmptiesTheWorkshopUnlessItIsSkipped)
     }
 }
 
+TEST_F(LevelUp, ExpeditionsAskForSpareProductsAndForLessAtHigherLevels)
+{
+    QSet<QString> inputs;
+    for (const FactoryTemplate& product : backend::Content::Shipped().Products) {
+        if (!product.Optional)
+            inputs << product.LeftResourceType << product.RightResourceType;
+    }
+    std::map<int, double> firstNeeds;
+    for (const int level : {6, 30, 60}) {
+        SCOPED_TRACE(level);
+        PlayAs({.Level = level});
+        for (const ExpeditionModel& expedition : Core().Expeditions) {
+            ASSERT_TRUE(expedition.DoesExist());
+            ASSERT_EQ(expedition.Data()->OriginalNeeds.Count(), 2);
+            for (const auto& [product, amount] : expedition.Data()->OriginalNeeds) {
+                EXPECT_FALSE(inputs.contains(product)) << "a chain's own supply: " << product.toStdString();
+                firstNeeds[level] = amount;
+            }
+        }
+    }
+    EXPECT_EQ(firstNeeds[6], 100);
+    EXPECT_GT(firstNeeds[30], firstNeeds[60]);
+    EXPECT_GE(firstNeeds[60], 1);
+}
+
 TEST_F(LevelUp, TooFewPointsAreBankedAndALevelsTokenIsWonOnce)
 {
     PlayAs({.Level = 4, .Money = 1e5});

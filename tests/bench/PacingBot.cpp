@@ -46,6 +46,9 @@ PacingBot::PacingBot(const QString& eventId, PacingHabits playerHabits)
     : habits(playerHabits), isCore(eventId.isEmpty()), settings(wrenfall::Settings())
 {
     settings.Deals.clear();
+    // Another seed draws other rolls and expeditions from the same data.
+    if (const QByteArray seed = qgetenv("WRENFALL_PACING_SEED"); !seed.isEmpty())
+        random = Random(seed.toULongLong());
     startMs = settings.CalendarStart * backend::SECOND_MS;
     database = std::make_unique<backend::Database>(folder.filePath(u"pacing.db"_s));
     backend::CreateTables(*database);
