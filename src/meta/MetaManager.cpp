@@ -128,8 +128,12 @@ OnMetaDoneCallback MetaManager::NonBlockingRoute()
         if (user != userNumber)
             return;
         Answer(onOutOfSync, true);
+        // Without a record the game cannot tell whether the server carried the calls out before the answer was
+        // lost, and shows what it holds only once it has asked.
         if (result)
             OnRefreshDone(result, {});
+        else
+            Refresh();
     };
 }
 
