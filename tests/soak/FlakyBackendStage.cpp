@@ -92,7 +92,9 @@ protected:
 
     void LevelUp()
     {
-        if (Core().Score.GetLevelAfterReset(false) <= Core().Score.Level())
+        // Now and then a level-up that only banks the points, so that rolls and resets come often.
+        const bool rises = Core().Score.GetLevelAfterReset(false) > Core().Score.Level();
+        if (!rises && (Core().Score.PointsOnReset() <= 0 || Pick(4) != 0))
             return;
         if (!Await([](auto done) {
                 Meta().RollResetGame(CORE_GAME, ResetRewards::NextMinReward(-1, Core().Score.PointsOnReset()), done);
@@ -172,10 +174,10 @@ protected:
         const auto friends = Meta().GetFriends();
         if (!friends)
             return;
-        for (const auto& [friendsId, entry] : *friends) {
-            // The computer-run friends are the screen's own, and the server knows nothing of them.
-            if (entry.CanInvest && !friendsId.startsWith(u"NPC_")) {
-                Await([&](auto done) { Meta().ManageFriend(u"Invest"_s, friendsId, u"None"_s, done); });
+        for (const FriendData& entry : friends->Values()) {
+            // The invitation is the screen's own entry, which the server knows nothing of.
+            if (entry.CanInvest && !entry.FriendsId.endsWith(u"_INVITE")) {
+                Await([&](auto done) { Meta().ManageFriend(u"Invest"_s, entry.FriendsId, u"None"_s, done); });
                 return;
             }
         }

@@ -1,5 +1,6 @@
 #include "backend/BackendTest.h"
 #include "backend/game/Player.h"
+#include "backend/storage/Database.h"
 #include "engine/Engine.h"
 #include "engine/data/Json.h"
 #include "hub/PlatformManager.h"
@@ -28,7 +29,7 @@ constexpr int MUTATIONS = 100000;
 /// requests straight to the backend. A start costs a hundred times what a request does.
 constexpr int FILE_SHARE = 5;
 constexpr int ANSWER_SHARE = 40;
-constexpr int LINK_SHARE = 200;
+constexpr int LINK_SHARE = 250;
 constexpr int MESSAGE_SHARE = 200;
 /// Seconds of the game's clock in which a damaged start must be played or show its error.
 constexpr double START_LIMIT = 90;
@@ -83,8 +84,9 @@ protected:
     bool IsSettledStart() const
     {
         const DrelMain* main = DrelMain::Instance;
+        // Without its preferences the game asks for the player's consent again, and waits for it.
         return main
-            && (main->IsGameRunning()
+            && (main->IsGameRunning() || main->State() == DrelMain::GameLoadingStates::Privacy
                 || (main->State() == DrelMain::GameLoadingStates::Error && !main->ErrorMsg().isEmpty()));
     }
 
@@ -204,7 +206,7 @@ protected:
             const QUrl source = mutate.Below(10) == 0 ? QUrl(QString::fromUtf8(mutate.Bytes(page.toEncoded()))) : page;
             bridge.receive(WebMessageBridge::PREFIX + QString::fromUtf8(damaged), source);
             ++counts["messages"];
-            if (run % 10 == 0)
+            if (run % 50 == 0)
                 Frame();
         }
         Pass(3);
@@ -236,24 +238,41 @@ protected:
     void DamagedRequests(int count)
     {
         Quit();
-        std::vector<Exchange> requests;
-        std::ranges::copy_if(traffic, std::back_inserter(requests), [](const Exchange& seen) {
-            // A request that deletes the player would leave nothing for the others to change.
-            return !seen.Request.Url.contains(u"hardreset") && !seen.Request.Url.contains(u"/delete");
-        });
+        // One of each route, so that the frequent ones do not crowd out the rest. A request that deletes the player
+        // would leave nothing for the others to change.
+        std::map<QString, HttpRequest> routes;
+        for (const Exchange& seen : traffic) {
+            const QString path = QUrl(seen.Request.Url).path();
+            if (!path.contains(u"hardreset") && !path.endsWith(u"/delete"))
+                routes.try_emplace(seen.Request.Method + u' ' + path, seen.Request);
+        }
+        std::vector<HttpRequest> requests;
+        for (const auto& [route, request] : routes)
+            requests.push_back(request);
+
+        // A second connection sees every commit of the backend's as a new data version, which costs next to nothing
+        // to ask; the player's record is read only when something was written.
+        backend::Database watcher(Server.DatabasePath());
+        const auto version = [&] { return watcher.FindValue("PRAGMA data_version"); };
         QString record = RecordText();
         for (int run = 0; run < count && !HasFatalFailure(); ++run) {
-            HttpRequest request =
-                requests[static_cast<size_t>(mutate.Below(static_cast<int>(requests.size())))].Request;
+            HttpRequest request = requests[static_cast<size_t>(mutate.Below(static_cast<int>(requests.size())))];
+            // The backend draws each picture anew, which takes ten times as long as any other answer.
+            if (request.Url.contains(u"/images/") && mutate.Below(10) != 0)
+                request = requests[static_cast<size_t>(mutate.Below(static_cast<int>(requests.size())))];
             Damage(request);
             ++counts["requests"];
+            const QString before = version();
             const HttpResponse answer = AskBackend(request);
             if (answer.Code == 500)
                 ++serverFailures[QUrl(request.Url).path() + u" "_s + answer.Text().left(80)];
-            const QString before = std::exchange(record, RecordText());
-            if (answer.Code != 200 && record != before)
+            if (version() == before)
+                continue;
+            const QString earlier = std::exchange(record, RecordText());
+            if (answer.Code != 200 && record != earlier)
                 Fail(Format(u"{0} answered {1} and changed the player's record", request.Url, answer.Code));
         }
+        std::cout << "Mutations: " << requests.size() << " routes of the backend\n";
     }
 
     void Damage(HttpRequest& request)
