@@ -97,7 +97,7 @@ void MetaManager::Refresh(OnServerAnswerCallback answer)
 
     const auto waiting = runningRefresh = std::make_shared<std::vector<OnServerAnswerCallback>>(1, std::move(answer));
     storage->RefreshMeta([this, waiting, user = userNumber](std::shared_ptr<MetaData> result, const QString& error) {
-        const bool success = user == userNumber && OnRefreshDone(result, error);
+        const bool success = user == userNumber && OnRefreshDone(result, error, true);
         if (success)
             receivedServerSave = result->SavegameData.has_value();
         for (const OnServerAnswerCallback& waiter : *waiting)
@@ -128,23 +128,28 @@ OnMetaDoneCallback MetaManager::NonBlockingRoute()
         if (user != userNumber)
             return;
         Answer(onOutOfSync, true);
+        // Without a record the game cannot tell whether the server carried the calls out before the answer was
+        // lost, and shows what it holds only once it has asked.
         if (result)
             OnRefreshDone(result, {});
+        else
+            Refresh();
     };
 }
 
-bool MetaManager::OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error)
+bool MetaManager::OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error, bool isRefresh)
 {
     runningRefresh = nullptr;
     elapsedSinceRefresh = 0;
     const bool success = IsSuccess(result, error);
-    const bool isUsable = success || HandleFailure(error.isEmpty() ? u"Empty response"_s : error, result != nullptr);
+    const bool isUsable =
+        success || HandleFailure(error.isEmpty() ? u"Empty response"_s : error, result != nullptr, !isRefresh);
     if (isUsable && !blockCalls)
         Adopt(result);
     return success;
 }
 
-bool MetaManager::HandleFailure(const QString& error, bool hasRecord)
+bool MetaManager::HandleFailure(const QString& error, bool hasRecord, bool mayRefresh)
 {
     const bool isOffline = error.contains(u"Code 0");
     if (storage->IsConnectedProperly()) {
@@ -160,7 +165,9 @@ bool MetaManager::HandleFailure(const QString& error, bool hasRecord)
         return false;
     }
     Answer(onOutOfSync, true);
-    if (!hasRecord)
+    // A refresh that failed is tried again by the timer: asking at once would ask at the network's pace for as long
+    // as the server answers rubbish.
+    if (!hasRecord && mayRefresh)
         Refresh();
     return hasRecord;
 }

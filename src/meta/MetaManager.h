@@ -150,9 +150,9 @@ private:
     OnMetaDoneCallback BlockingRoute(OnServerAnswerCallback answer);
     OnMetaDoneCallback NonBlockingRoute();
     /// True for a record without an error.
-    bool OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error);
+    bool OnRefreshDone(const std::shared_ptr<MetaData>& result, const QString& error, bool isRefresh = false);
     /// True when a record that came with the failure is still to be adopted.
-    bool HandleFailure(const QString& error, bool hasRecord);
+    bool HandleFailure(const QString& error, bool hasRecord, bool mayRefresh);
     void Adopt(const std::shared_ptr<MetaData>& record);
     /// Takes the workshops out of the record and offers them. False when they were refused.
     bool TakeServerGame(MetaData& record);

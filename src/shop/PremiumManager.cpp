@@ -146,7 +146,11 @@ void PremiumManager::ConsumePremiumCurrencyNonBlocking(const QString& productIde
     const auto onRefused = [=, this](std::shared_ptr<PremiumInventory> newInventory, const QString& error) {
         Answer(onOutOfSyncCallback, true);
         ReportSpend(productIdentifier, error);
-        SetNewInventory(std::move(newInventory));
+        // The server may have charged before its answer was lost; only its own record tells.
+        if (newInventory)
+            SetNewInventory(std::move(newInventory));
+        else
+            RefreshInventory();
     };
     storage->BuyPremiumProductNonBlocking(productIdentifier, count, price, ForThisUser(onRefused));
 }

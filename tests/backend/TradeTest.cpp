@@ -3,8 +3,11 @@
 #include "model/MultiBuyHelper.h"
 #include "model/economy/BlueprintRules.h"
 #include "model/records/Options.h"
+#include "save/BaseStorage.h"
 #include "shell/DrelMain.h"
 #include "shell/Ingame.h"
+
+#include <QCoreApplication>
 
 namespace wrenfall {
 namespace {
@@ -162,6 +165,34 @@ TEST_F(Trade, GemsComeDailyAndFromTheOfferWall)
     EXPECT_THAT(codes, ElementsAre(200, 200, 200, 429));
     ASSERT_TRUE(Call([](auto done) { PremiumManager::Instance->RefreshInventory([done] { done(true); }); }));
     EXPECT_EQ(Gems(), 36);
+}
+
+TEST_F(Trade, QueuedCallsWhoseAcknowledgementIsLostShowWhatTheServerDid)
+{
+    PlayAs({.Gems = 100, .Lore = 1000, .Blueprints = {{u"Bow"_s, 1, 1}}});
+    ASSERT_TRUE(PassUntil([] { return !DrelMain::Instance->HasPendingWork(); }));
+    // The server carries each call out, and its acknowledgement is damaged on the way back.
+    Http.Between([](const HttpRequest& request, HttpClient& loopback) {
+        auto call = loopback.Begin(request);
+        while (!call->Response)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (request.Url.contains(u"/updateblueprint") || request.Url.contains(u"/purchaseitem"))
+            call->Response->Body = "\"eck\"";
+        return call;
+    });
+    const QString bow = BlueprintIds(u"Bow"_s).back();
+    Upgrade(bow, 1);
+    ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->Storage.PendingNonBlockingCalls(); }));
+    PremiumManager::Instance->ConsumePremiumCurrencyNonBlocking(u"TimeWarp6|Default"_s, 1,
+                                                                PremiumManager::GetProductPrice(u"TimeWarp6"_s));
+    ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->Storage.PendingNonBlockingCalls(); }));
+    Http.Between({});
+    Pass(3);
+
+    const backend::Player record = Record();
+    EXPECT_EQ(Gems(), record.Inventory.PremiumCurrency);
+    EXPECT_EQ(Lore(), record.CurrentLore);
+    EXPECT_EQ(Blueprint(bow).UpgradeLevel, record.Blueprints.At(bow).UpgradeLevel);
 }
 
 } // namespace

@@ -145,6 +145,19 @@ TEST_F(MetaManagerTest, AFailureIsIgnoredStoredOrReportedAsOutOfSync)
     }
 }
 
+TEST_F(MetaManagerTest, ARefreshThatFailsIsNotAskedAgainAtOnce)
+{
+    SetNoRedErrorScreen(false);
+    RefreshWith("");
+    Host.Running = true;
+    Http.On(loadMeta, 500, "");
+    const size_t sentBefore = Http.Sent(loadMeta).size();
+    Meta().Refresh();
+    Pass(3);
+    EXPECT_EQ(Http.Sent(loadMeta).size(), sentBefore + 2) << "the request and its one repetition";
+    EXPECT_EQ(outOfSync, 1);
+}
+
 TEST_F(MetaManagerTest, OverlappingRefreshesShareOneRequestButNotAcrossUsers)
 {
     Http.On(loadMeta, 200, MetaJson(R"("MinVersion":"old",)"));

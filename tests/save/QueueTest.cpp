@@ -93,7 +93,10 @@ TEST_F(QueueTest, AnyAnswerButTheAcknowledgementUndoesTheWholeQueue)
     for (const auto& [code, body] : refusals) {
         SCOPED_TRACE(code);
         Http.On(u"/mobile/"_s, code, body);
+        // Without a record the game asks the server what it did; here it finds no connection.
+        Http.Refuse(u"/loadmeta"_s);
         const qsizetype sentBefore = Bodies().size();
+        const size_t refreshesBefore = Http.Sent(u"/loadmeta"_s).size();
         outOfSync = 0;
         Meta().UpgradeBlueprint(a, 2, 10);
         Meta().SellBlueprint(a, 50);
@@ -106,7 +109,8 @@ TEST_F(QueueTest, AnyAnswerButTheAcknowledgementUndoesTheWholeQueue)
         EXPECT_EQ(inventory.PremiumCurrency, 89);
         Pass(2);
 
-        EXPECT_EQ(Bodies().size(), sentBefore + 1);
+        EXPECT_EQ(Bodies().size(), sentBefore + 2);
+        EXPECT_EQ(Http.Sent(u"/loadmeta"_s).size(), refreshesBefore + 1);
         EXPECT_EQ(outOfSync, 1);
         EXPECT_EQ(Level(a), 1);
         EXPECT_EQ(Meta().GetCurrentLore(), 100);
@@ -125,6 +129,7 @@ TEST_F(QueueTest, ARefusalRestoresEachWorkshopAsBeforeItsFirstItem)
         return false;
     });
     Http.On(u"/useitem"_s, 409, "");
+    Http.Refuse(u"/loadmeta"_s);
     Meta().UseItem(CORE_GAME, booster + u"|Sale"_s, 1, 5);
     Meta().UseItem(CORE_GAME, warp, 1, 5);
     Meta().UseItem(u"EventGame"_s, warp, 1, 5);
@@ -133,9 +138,11 @@ TEST_F(QueueTest, ARefusalRestoresEachWorkshopAsBeforeItsFirstItem)
     EXPECT_EQ(Host.Event->TimeWarp, 600);
     Pass(2);
 
-    EXPECT_THAT(Bodies(),
-                ElementsAre(uR"({ GameType: "CoreGame", ItemName: "ClickBonus1|Sale", ItemCount: 2, ItemPrice: 5)"));
-    const QString save = QString::fromUtf8(Http.Sent().back().Body).section(u"WrappedSave: "_s, 1).chopped(1);
+    EXPECT_THAT(
+        Bodies(),
+        ElementsAre(uR"({ GameType: "CoreGame", ItemName: "ClickBonus1|Sale", ItemCount: 2, ItemPrice: 5)", QString()));
+    const QString save =
+        QString::fromUtf8(Http.Sent(u"/useitem"_s).back().Body).section(u"WrappedSave: "_s, 1).chopped(1);
     const auto sent = UnwrapSave(FromJsonText<SaveWrapper>(save), HashForm::Local, Settings.HashSeed).CoreGame;
     EXPECT_EQ(sent->TimeWarp, 600) << "the server gets the save from before the last use";
 

@@ -57,6 +57,8 @@ std::unique_ptr<HttpClient::Call> ScriptedHttp::Begin(const HttpRequest& request
             return call;
         }
     }
+    if (between && QUrl(request.Url).host() == u"127.0.0.1")
+        return between(request, network);
     if (QUrl(request.Url).host() == u"127.0.0.1")
         return network.Begin(request);
     call->Response = HttpResponse{.NetworkError = u"Tests stay on loopback"_s};

@@ -29,6 +29,11 @@ public:
     /// The requests so far whose address contains `urlPiece`, oldest first.
     std::vector<HttpRequest> Sent(const QString& urlPiece = {}) const;
 
+    /// From now on `link` carries every request to loopback that no script answers, as a poor network would; it is
+    /// handed the real client to send on. An empty one ends that.
+    using Link = std::function<std::unique_ptr<Call>(const HttpRequest&, HttpClient& loopback)>;
+    void Between(Link link) { between = std::move(link); }
+
     /// Lets Qt's events run until no request is on the network.
     void Settle();
 
@@ -38,6 +43,7 @@ private:
     std::vector<std::pair<QString, Script>> scripts;
     std::vector<HttpRequest> sent;
     NetworkHttpClient network;
+    Link between;
 };
 
 /// What outlasts a run of the game in a test: the data folder, the date, chance and the network.
