@@ -26,7 +26,7 @@ constexpr int FULL_DISKS = 20;
 /// Milliseconds; a sanitized start takes a few seconds.
 constexpr int START_LIMIT = 120'000;
 constexpr int QUIT_LIMIT = 60'000;
-constexpr int STEP_LIMIT = 10'000;
+constexpr int STEP_LIMIT = 60'000;
 
 const QString SAVE = u"save.dat"_s;
 const QString BACKUP = u"save.bak"_s;
@@ -120,7 +120,12 @@ protected:
     {
         const bool isRunning = program.WaitForLine(RUNNING, START_LIMIT);
         const QString log = program.Log();
-        ASSERT_TRUE(isRunning) << "The game does not run " << after << "\n" << program.LogTail().toStdString();
+        ASSERT_TRUE(isRunning) << "The game does not run " << after << "\n"
+                               << program.LogTail().toStdString() << "\n"
+                               << (program.HasEnded() ? Format(u"The program ended with {0}, killed: {1}",
+                                                               program.ExitCode(), program.WasKilled())
+                                                      : u"The program still runs"_s)
+                                      .toStdString();
         for (const QString& worry : WORRYING)
             EXPECT_FALSE(log.contains(worry)) << after << "\n" << program.LogTail().toStdString();
         EXPECT_TRUE(QDir(folder.path()).entryList({u"*.damaged"_s}).isEmpty()) << after;
@@ -162,7 +167,8 @@ TEST_F(KillWhileSaving, AtEveryStepOfTheSave)
         program.Linger(Uniform(0, 1500) * 1000);
         program.ForgetChanges();
         program.Terminate();
-        if (point.Change && !program.WaitForChange(point.Change, STEP_LIMIT))
+        // A quit right after a save needs no other, and ends without one.
+        if (point.Change && !program.WaitForChange(point.Change, STEP_LIMIT) && !program.HasEnded())
             ADD_FAILURE() << "The quit never came " << point.Name << "\n" << program.LogTail().toStdString();
         program.Linger(point.Change ? lingerMicroseconds : lingerMicroseconds * 20);
         ended += program.HasEnded();

@@ -67,7 +67,7 @@ bool ProgramRun::WaitForLine(const QString& text, int timeoutMs)
 bool ProgramRun::WaitForChange(const FileChange& wanted, int timeoutMs)
 {
     const qint64 deadline = QDeadlineTimer(timeoutMs).deadline();
-    for (;;) {
+    for (bool isWaiting = true;; isWaiting = Poll(deadline)) {
         for (auto change = seen.begin(); change != seen.end(); ++change) {
             if (wanted(change->first, change->second)) {
                 seen.erase(seen.begin(), change + 1);
@@ -75,14 +75,14 @@ bool ProgramRun::WaitForChange(const FileChange& wanted, int timeoutMs)
             }
         }
         seen.clear();
-        if (!Poll(deadline))
+        if (!isWaiting)
             return false;
     }
 }
 
 void ProgramRun::ForgetChanges()
 {
-    Poll(QDeadlineTimer::current().deadline() + 1);
+    TakeChanges();
     seen.clear();
 }
 
@@ -103,11 +103,16 @@ void ProgramRun::Linger(int microseconds)
     ppoll(&end, 1, &wait, nullptr);
 }
 
-void ProgramRun::Terminate() { kill(static_cast<pid_t>(process.processId()), SIGTERM); }
+void ProgramRun::Terminate()
+{
+    // Once the program has ended, its id is 0, which would name our own process group.
+    if (!HasEnded())
+        kill(static_cast<pid_t>(process.processId()), SIGTERM);
+}
 
 void ProgramRun::Kill()
 {
-    if (process.state() != QProcess::NotRunning)
+    if (process.state() != QProcess::NotRunning && process.processId() > 0)
         kill(static_cast<pid_t>(process.processId()), SIGKILL);
     process.waitForFinished(-1);
 }
@@ -136,6 +141,8 @@ QString ProgramRun::LogTail(int lines) const
 
 bool ProgramRun::Poll(qint64 deadlineMs)
 {
+    // What the folder saw before the end still counts.
+    TakeChanges();
     if (HasEnded())
         return false;
     const qint64 left = deadlineMs - QDeadlineTimer::current().deadline();
@@ -144,6 +151,12 @@ bool ProgramRun::Poll(qint64 deadlineMs)
     pollfd waits[] = {{.fd = changes, .events = POLLIN, .revents = 0},
                       {.fd = programEnd, .events = POLLIN, .revents = 0}};
     poll(waits, 2, static_cast<int>(left));
+    TakeChanges();
+    return true;
+}
+
+void ProgramRun::TakeChanges()
+{
     alignas(inotify_event) char buffer[4096];
     for (ssize_t size; (size = read(changes, buffer, sizeof buffer)) > 0;) {
         for (char* at = buffer; at < buffer + size;) {
@@ -153,7 +166,6 @@ bool ProgramRun::Poll(qint64 deadlineMs)
             at += sizeof(inotify_event) + event->len;
         }
     }
-    return true;
 }
 
 } // namespace wrenfall::soak

@@ -55,6 +55,7 @@ public:
 private:
     /// Waits for an event on the folders or the program's end; false once `deadline` has passed.
     bool Poll(qint64 deadlineMs);
+    void TakeChanges();
 
     QProcess copier;
     QProcess process;

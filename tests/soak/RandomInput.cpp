@@ -68,6 +68,21 @@ void RandomInput::Act()
         Wait();
 }
 
+bool RandomInput::SeesAControl()
+{
+    game.Render();
+    const QRect window(QPoint(), game.Window.size());
+    std::vector<QQuickItem*> named;
+    CollectNamed(*game.Window.contentItem(), window, named);
+    return std::ranges::any_of(named, [&](const QQuickItem* item) {
+        const QList<QQuickItem*> inside = item->childItems();
+        const auto takesTaps = [](const QQuickItem* part) {
+            return part->isVisible() && part->isEnabled() && (part->acceptedMouseButtons() & Qt::LeftButton);
+        };
+        return item->size().toSize() != window.size() && (takesTaps(item) || std::ranges::any_of(inside, takesTaps));
+    });
+}
+
 RandomInput::Spot RandomInput::PickSpot()
 {
     const QRect window(QPoint(), game.Window.size());

@@ -21,6 +21,9 @@ public:
     /// Presses the back key as a player would.
     void Back();
 
+    /// Something on the screen takes a tap, other than a cover over the whole window.
+    bool SeesAControl();
+
     int Actions() const { return actions; }
     /// The last actions, oldest first, one a line.
     QString LastActions() const;

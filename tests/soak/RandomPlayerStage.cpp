@@ -138,18 +138,21 @@ private:
         game.Render();
         EXPECT_FALSE(Ingame::Instance->MetaContext->TransactionInProgress) << "The wait indicator stays on\n"
                                                                            << replayNote;
-        ExpectBackLeadsToTheWorkshop();
+        ExpectAWorkshopOrAControl();
         const QStringList found = defects.Take();
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString() << "\n" << replayNote;
     }
 
-    /// Back closes what is open, one thing a press, until the game offers to quit: a workshop is shown.
-    void ExpectBackLeadsToTheWorkshop()
+    /// Back closes what is open, one thing a press, until the game offers to quit: a workshop is shown. A popup that
+    /// wants an answer, such as a level-up's reward, stays, and must offer a control to give it.
+    void ExpectAWorkshopOrAControl()
     {
         const MetaContext& meta = *Ingame::Instance->MetaContext;
         for (int press = 0; press < MOST_BACK_PRESSES && !meta.ShowQuitWithBack; ++press)
             player->Back();
-        EXPECT_TRUE(meta.ShowQuitWithBack) << "The back key does not lead back to the workshop\n" << replayNote;
+        EXPECT_TRUE(meta.ShowQuitWithBack || player->SeesAControl())
+            << "Neither a workshop nor a control shows after the back key\n"
+            << replayNote;
         // A player who waits for the hint to go, so that the next back closes something again.
         game.PassUntil([&] { return !meta.ShowQuitWithBack; }, 5, 0.25f);
     }
