@@ -42,6 +42,9 @@ void Game::Show(QQmlEngine& qml, QQuickItem& parent)
     PrepareLayouts(qml);
     canvas = std::make_unique<GameCanvas>(parent);
     QQmlComponent component(&qml, QUrl(u"qrc:/qml/Wrenfall/app/GameRoot.qml"_s));
+    // Qt 6.4 crashes when asked to build a component that failed to load.
+    if (!component.isReady())
+        throw Error(component.errorString());
     const QVariantMap properties{{u"parent"_s, QVariant::fromValue(canvas.get())},
                                  {u"context"_s, QVariant::fromValue(RootContext())}};
     QObject* layouts = component.createWithInitialProperties(properties);

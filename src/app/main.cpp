@@ -61,6 +61,10 @@ void PrepareApplication()
     QGuiApplication::setDesktopFileName(u"wrenfall"_s);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    // Qt 6.4 trusts its cache of compiled layouts without checking a file's length, and writes it without checking the
+    // disk: after a full disk every start would crash on a truncated file. Our layouts are compiled at each start.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+
     // The web view is loaded on first use, but needs these before the application exists.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0)
