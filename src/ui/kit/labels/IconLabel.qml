@@ -21,9 +21,7 @@ Item {
 
     readonly property real iconRoom: sprite === "" ? 0 : iconSize + (text === "" ? 0 : spacing)
 
-    // Measured apart: a text that may shrink reports the width it was last given, so a longer text would keep the
-    // width of the shorter one before it.
-    implicitWidth: iconRoom + Math.ceil(natural.advanceWidth) + 1
+    implicitWidth: iconRoom + Math.ceil(label.implicitWidth)
     implicitHeight: Math.max(sprite === "" ? 0 : iconSize, Math.ceil(size * 1.2))
 
     Picture {
@@ -33,12 +31,6 @@ Item {
         anchors.alignWhenCentered: false
         visible: sprite !== ""
         size: root.iconSize
-    }
-
-    TextMetrics {
-        id: natural
-        font: label.font
-        text: label.text
     }
 
     Figure {
