@@ -14,8 +14,8 @@ RowLayout {
     spacing: Theme.gapLarge
 
     ColumnLayout {
-        Layout.preferredWidth: 300
-        Layout.maximumWidth: 300
+        Layout.preferredWidth: 340
+        Layout.maximumWidth: 340
         Layout.alignment: Qt.AlignTop
         spacing: Theme.gap
 
