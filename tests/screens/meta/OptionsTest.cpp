@@ -3,6 +3,7 @@
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
 #include "meta/MetaManager.h"
+#include "model/GameModel.h"
 #include "screens/hub/web/WebViewContext.h"
 #include "screens/meta/SupportMail.h"
 #include "screens/meta/achievements/AchievementsContext.h"
