@@ -4,6 +4,7 @@
 #include "hub/PlatformManager.h"
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
+#include "shop/PremiumManager.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -129,6 +130,9 @@ QString JourneyDriver::switchLanguage(const QString& language)
 {
     const QString previous = Localization::Instance->CurrentLanguage();
     Localization::Instance->SetLanguage(language);
+    // As the options do, the screens that made their texts once make them again; the version of the records stays,
+    // since the workshop reads its blueprints anew on that one, which a picture must not do.
+    ++PremiumManager::InventoryVersion;
     return previous;
 }
 

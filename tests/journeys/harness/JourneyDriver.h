@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE void kill();
     Q_INVOKABLE void setMinimised(bool minimised);
     Q_INVOKABLE void openLink(const QString& link);
-    /// Returns the language before. The player's preference stays as it is.
+    /// Returns the language before. The screens follow it at their next frame; the player's preference stays as it is.
     Q_INVOKABLE QString switchLanguage(const QString& language);
     Q_INVOKABLE void frame(double seconds);
     /// Moves the clock without a frame, as while the game is closed or minimised.

@@ -3,10 +3,12 @@
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
 #include "meta/MetaManager.h"
+#include "model/GameModel.h"
 #include "screens/hub/web/WebViewContext.h"
 #include "screens/meta/SupportMail.h"
 #include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/workshop/GameViewContext.h"
+#include "screens/workshop/money/MoneyContext.h"
 #include "shell/DrelMain.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -102,7 +104,12 @@ TEST_F(OptionsTest, ALanguageOutsideTheListChangesNothingAndAChosenOneSurvivesAR
     EXPECT_FALSE(Preferences::Instance->HasKey(LocaSetup::LANGUAGE_PREFERENCE));
 
     const QPointer<AchievementsContext> achievements = Ingame::Instance->CoreGameViewContext->AchievementsContext.Get();
+    MoneyContext& hudMoney = *Ingame::Instance->CoreGameViewContext->VisibleMoney;
+    Ingame::Instance->CoreModel->Money = 1234;
+    hudMoney.ReloadMoney();
+    ASSERT_EQ(hudMoney.DetailedMoney.value(), u"$1,234");
     Screen().SetLanguageIndex(1);
+    EXPECT_EQ(hudMoney.DetailedMoney.value(), u"$1.234") << "a sum that stands still follows the language too";
     EXPECT_EQ(Localization::Instance->CurrentLanguage(), u"German");
     EXPECT_TRUE(!achievements || achievements != Ingame::Instance->CoreGameViewContext->AchievementsContext.Get())
         << "the achievements are written anew";

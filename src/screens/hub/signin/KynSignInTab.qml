@@ -14,8 +14,8 @@ RowLayout {
     spacing: Theme.gapLarge
 
     ColumnLayout {
-        Layout.preferredWidth: 300
-        Layout.maximumWidth: 300
+        Layout.preferredWidth: 340
+        Layout.maximumWidth: 340
         Layout.alignment: Qt.AlignTop
         spacing: Theme.gap
 
@@ -60,12 +60,16 @@ RowLayout {
             phrase: "KynAccountHeader"
         }
 
-        Flow {
+        // One row: a long name wraps inside its button rather than push the last one out of the popup.
+        RowLayout {
             Layout.fillWidth: true
             spacing: Theme.gap
 
             GameButton {
                 objectName: "newSave"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 56
                 kind: GameButton.Quiet
                 compact: true
                 phrase: "KynNewSave"
@@ -75,6 +79,9 @@ RowLayout {
 
             GameButton {
                 objectName: "support"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 56
                 kind: GameButton.Quiet
                 compact: true
                 glyph: "Mail"
@@ -84,6 +91,9 @@ RowLayout {
 
             GameButton {
                 objectName: "deleteAccount"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 56
                 kind: GameButton.Danger
                 compact: true
                 phrase: "KynDeleteAccount"

@@ -97,11 +97,18 @@ Card {
             centered: true
         }
 
-        Picture {
-            objectName: "equipped"
-            visible: root.context.EquippedForWorkshop
-            sprite: "Sprites/Workshop"
-            size: 18
+        // Its place stays empty in the other rows, so that the levels stand in one column.
+        Item {
+            visible: !root.isTeaser
+            implicitWidth: 18
+            implicitHeight: 18
+
+            Picture {
+                objectName: "equipped"
+                anchors.fill: parent
+                visible: root.context.EquippedForWorkshop
+                sprite: "Sprites/Workshop"
+            }
         }
 
         CheckBox {

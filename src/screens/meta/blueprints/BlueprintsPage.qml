@@ -146,7 +146,7 @@ Item {
 
                     BoosterPackList {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 60 + 60
+                        Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 76 + 60
                         context: root.meta
                     }
                 }

@@ -22,6 +22,10 @@ RowLayout {
 
     GameButton {
         objectName: "goals"
+        // Where the row is short, its text takes a second line.
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
+        Layout.minimumWidth: 56
         compact: true
         icon: root.context.EventGoals.GoldReward.MedalTokenIcon
         text: Loca.format("EventMedalsWon", root.context.MedalsWon)

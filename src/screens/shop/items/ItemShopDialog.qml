@@ -89,12 +89,22 @@ PopupFrame {
             active: root.page === "TimeWarp"
 
             ScrollArea {
+                id: workshopItems
+
+                // The shelf of the tab that was asked for, whatever the length of the texts above it.
+                readonly property Item shelf: shelves.children[Math.max(0,
+                                                                root.workshopTabs.indexOf(root.context.ActivePremiumTab))]
+                                              ?? null
+
                 objectName: "workshopItems"
                 anchors.fill: parent
                 anchors.rightMargin: Theme.gap
-                position: root.shop.WorkshopTabScrollPos < 0 ? -1 : 1 - root.shop.WorkshopTabScrollPos
+                position: root.shop.WorkshopTabScrollPos < 0 || !shelf ? -1
+                                                                       : shelf.y / Math.max(1, workshopItems.range)
 
                 ColumnLayout {
+                    id: shelves
+
                     width: parent.width
                     spacing: Theme.gapLarge
 

@@ -10,7 +10,7 @@ PooledList {
 
     objectName: "boosterPacks"
     model: context.BoosterPacks
-    rowHeight: 60
+    rowHeight: 76
     emptySprite: "Sprites/TokenApprentice"
     emptyTitle: Loca.phrase("BoosterPackNone")
     emptyText: Loca.phrase("BoosterPackNoneText")
@@ -27,8 +27,8 @@ PooledList {
         caption: context.RemainingTime !== "" ? context.RemainingTime
                  : Loca.format("BoosterPackHiddenFormat", context.TokensToOpenAll)
         greyed: !context.IsEnabled
-
-        IconLabel {
+        // Under the small print, so that a narrow column leaves the name its room.
+        details: IconLabel {
             objectName: "tokens"
             sprite: row.context.TokenIcon
             text: Loca.grouped(row.context.Tokens)

@@ -97,7 +97,7 @@ Item {
                 Layout.fillHeight: true
                 spacing: Theme.gap
 
-                SectionLabel { phrase: "BoosterPackRules" }
+                SectionLabel { Layout.fillWidth: true; phrase: "BoosterPackRules" }
 
                 ScrollArea {
                     Layout.fillWidth: true

@@ -11,9 +11,11 @@ Card {
     property bool below: false
     property real openness: 0
 
-    // The layer's size takes part only so that the place follows a resized window.
-    readonly property point origin: button.mapToItem(Overlay.layer, button.width / 2 + 0 * Overlay.layer.width,
-                                                     button.height / 2 + 0 * Overlay.layer.height)
+    // The layer's size and the place of the button's column take part only so that the place follows a resized
+    // window, which moves the column after the layer has changed.
+    readonly property point origin: button.mapToItem(Overlay.layer,
+                                                     button.width / 2 + 0 * Overlay.layer.width + 0 * button.parent.x,
+                                                     button.height / 2 + 0 * Overlay.layer.height + 0 * button.parent.y)
     // Into the half of the screen that has room.
     readonly property bool toLeft: origin.x > Overlay.layer.width / 2
     readonly property point offset: below ? Qt.point(0, (height + button.height + 5) / 2)

@@ -19,6 +19,7 @@ ColumnLayout {
         SectionLabel {
             Layout.fillWidth: true
             phrase: "FactoryProduction"
+            shrinks: true
         }
 
         Caption {

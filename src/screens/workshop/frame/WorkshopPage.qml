@@ -31,9 +31,12 @@ Rectangle {
         RowLayout {
             x: drawer.coveredWidth + Theme.touch
             y: Theme.gap
+            // Up to the offers in the corner, which it must not run under.
+            width: Math.max(0, offers.x - x - Theme.gap)
             spacing: Theme.gap
 
             EventBanner {
+                Layout.fillWidth: true
                 visible: root.ingame.EventGameViewContext === root.context
                 context: root.ingame.EventOverlayContext
             }
@@ -41,6 +44,7 @@ Rectangle {
 
         // From the top right corner inward: videos, items and offers. An open panel may reach up here, and covers them.
         RowLayout {
+            id: offers
             objectName: "quickAccess"
             anchors.top: parent.top
             anchors.right: parent.right

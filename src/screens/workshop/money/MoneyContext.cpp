@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "loca/LocaHelper.h"
+#include "loca/Localization.h"
 #include "model/GameModel.h"
 
 namespace wrenfall {
@@ -10,6 +11,8 @@ MoneyContext::MoneyContext(const GameModel& model) : model(model), money(model.M
 {
     StorageContext.Emplace();
     Show(std::max(money, 0.0));
+    // The sum may stand still for a long time, and must not stay in the language before.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { Show(VisibleMoney); });
 }
 
 void MoneyContext::Update(float, double vendorRevenuePerMinute, double timeWarpRevenuePerMinute)

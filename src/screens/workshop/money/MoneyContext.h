@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 #include "screens/workshop/money/IWaitForView.h"
 
@@ -55,6 +56,7 @@ private:
     const GameModel& model;
     /// What has visibly arrived.
     double money;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall
