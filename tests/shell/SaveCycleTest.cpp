@@ -72,6 +72,20 @@ TEST_F(Saving, QuittingWhileASaveRunsKeepsWhatWasEarnedAfterItBegan)
     EXPECT_GE(Core().Score.SecondsAfterFirstStart, playTime);
 }
 
+TEST_F(Saving, ARequestWhileASaveRunsIsAnsweredByTheNextSave)
+{
+    Pass(2);
+    Root().ShouldSave = true;
+    Frame();
+    ASSERT_TRUE(Main().SaveStarted());
+    Earn(444);
+    Root().ShouldSave = true;
+    ASSERT_TRUE(PassUntil([] { return Saves() == 2 && !Main().SaveStarted(); }, 2));
+    Kill();
+    Play();
+    EXPECT_EQ(Core().Money, 444);
+}
+
 TEST_F(Saving, AFailedSaveStopsTheGameUntilARetrySucceeds)
 {
     FillDisk(true);
