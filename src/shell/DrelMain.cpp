@@ -312,8 +312,10 @@ void DrelMain::OnDeepLinkActivated(const QString& link)
 void DrelMain::Quit()
 {
     // Pending work would refuse the save. The program's end waits for it, and then loses the focus itself.
-    if (!HasPendingWork())
+    if (!HasPendingWork()) {
+        Saves.ExpectLastSave();
         OnApplicationFocus(false);
+    }
     Engine::Instance->QuitRequested = true;
 }
 
@@ -323,6 +325,7 @@ void DrelMain::AbandonPendingWork()
 {
     BaseStorage.AbandonPendingCalls();
     Saves.Abandon();
+    Saves.ExpectLastSave();
 }
 
 SignInPrompt* DrelMain::GetSignInPrompt() { return SignInPrompt::Instance; }

@@ -130,6 +130,8 @@ void SaveCycle::Start(bool saveRemote, OutcomeCallback callback)
 
     Log::Info(u"Saving..."_s);
     saveStarted = true;
+    // This save takes its copy now. A request that comes while it runs asks for the next one.
+    Ingame::Instance->ShouldSave = false;
     BaseStorage& storage = main.BaseStorage;
     const bool toServer = NeedsServerCopy(saveRemote, eventGame.get());
     auto done = [this, &storage, callback = std::move(callback), startedIn = generation,
@@ -154,8 +156,6 @@ bool SaveCycle::NeedsServerCopy(bool saveRemote, const GameModel* eventGame) con
 void SaveCycle::OnSaveDone(const QString& error)
 {
     saveStarted = false;
-    if (Ingame::Instance)
-        Ingame::Instance->ShouldSave = false;
     if (error.isEmpty())
         OnSaved();
     else if (error == LocalStorage::LOCAL_DATA_CLEARED)

@@ -39,6 +39,9 @@ public:
     /// Runs the timer. A save that is due and refused is asked for again in the next frame.
     void SaveIfNecessary(float delta);
     void SaveForPause(bool wasSuspended);
+    /// The program is about to end. Its last save then runs however fresh the one before is: that one was taken
+    /// when it began, and the end may have waited for it while the game went on.
+    void ExpectLastSave() { timeOfLastSave.reset(); }
     /// Back in the foreground, the next save is no further away than usual.
     void CapTimer() { timeToSave = std::min(timeToSave, SAVE_TIME); }
 

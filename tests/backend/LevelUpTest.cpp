@@ -4,10 +4,12 @@
 #include "backend/game/Visit.h"
 #include "engine/data/Json.h"
 #include "engine/io/Assets.h"
+#include "model/MultiBuyHelper.h"
 #include "model/economy/ResetRewards.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
 #include "screens/workshop/levelup/RewardEntry.h"
+#include "shell/DrelMain.h"
 #include "shell/Ingame.h"
 
 namespace wrenfall {
@@ -129,6 +131,33 @@ TEST_F(LevelUp, ExpeditionsAskForSpareProductsAndForLessAtHigherLevels)
     EXPECT_EQ(firstNeeds[6], 100);
     EXPECT_GT(firstNeeds[30], firstNeeds[60]);
     EXPECT_GE(firstNeeds[60], 1);
+}
+
+TEST_F(LevelUp, AQuitRightAfterALevelUpAndAPurchaseKeepsBoth)
+{
+    PlayAs({.Level = 5, .Money = 1e13, .Gems = 20});
+    HoldReward(1);
+    ASSERT_TRUE(Reset(CORE_GAME));
+    ASSERT_EQ(Core().Score.Level(), 6);
+    // The rewritten workshop is taken over and saved; the purchase comes while that save runs.
+    ASSERT_TRUE(PassUntil([] { return DrelMain::Instance->SaveStarted(); }, 1));
+    FactoryModel& factory = *std::ranges::find_if(Core().Factories, &FactoryModel::IsResearched);
+    const double price =
+        MultiBuyHelper::CalcPrice(1, factory.Template.ConstructionPrice, factory.CostIncreaseFactor(), factory.Level());
+    ASSERT_TRUE(Core().HasEnoughMoney(price));
+    factory.Upgrade(1, price);
+    const int level = factory.Level();
+    const double money = Core().Money;
+    const double playTime = Core().Score.SecondsAfterFirstStart;
+
+    const QString name = factory.Template.Name;
+    Replay();
+    EXPECT_EQ(Core().Score.Level(), 6);
+    ASSERT_NE(Core().GetFactory(name), nullptr);
+    EXPECT_EQ(Core().GetFactory(name)->Level(), level);
+    EXPECT_GE(Core().Money, money);
+    EXPECT_GE(Core().Score.SecondsAfterFirstStart, playTime);
+    ExpectAgreement();
 }
 
 TEST_F(LevelUp, TooFewPointsAreBankedAndALevelsTokenIsWonOnce)

@@ -58,6 +58,34 @@ TEST_F(Saving, QuittingSavesWhatWasEarnedSinceTheLastSave)
     EXPECT_EQ(Core().Money, 777);
 }
 
+TEST_F(Saving, QuittingWhileASaveRunsKeepsWhatWasEarnedAfterItBegan)
+{
+    Pass(2);
+    Root().ShouldSave = true;
+    Frame();
+    ASSERT_TRUE(Main().SaveStarted());
+    Earn(888);
+    const double playTime = Core().Score.SecondsAfterFirstStart;
+    Quit();
+    Play();
+    EXPECT_EQ(Core().Money, 888);
+    EXPECT_GE(Core().Score.SecondsAfterFirstStart, playTime);
+}
+
+TEST_F(Saving, ARequestWhileASaveRunsIsAnsweredByTheNextSave)
+{
+    Pass(2);
+    Root().ShouldSave = true;
+    Frame();
+    ASSERT_TRUE(Main().SaveStarted());
+    Earn(444);
+    Root().ShouldSave = true;
+    ASSERT_TRUE(PassUntil([] { return Saves() == 2 && !Main().SaveStarted(); }, 2));
+    Kill();
+    Play();
+    EXPECT_EQ(Core().Money, 444);
+}
+
 TEST_F(Saving, AFailedSaveStopsTheGameUntilARetrySucceeds)
 {
     FillDisk(true);
