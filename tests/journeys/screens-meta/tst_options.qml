@@ -138,6 +138,15 @@ Journey {
         back()
         verify(shows("options"))
 
+        tap("options/help/privacy/open")
+        tap("privacy/webVersion")
+        control("webPage")
+        verify(options.WebViewContext.TargetURL.endsWith("/privacy.html"), options.WebViewContext.TargetURL)
+        verify(!ingame.MetaContext.PrivacyPopup, "the page takes the statement's place")
+        picture("privacy-web")
+        tap("webPage/close")
+        verify(!shows("webPage"))
+
         tap("options/help/quit")
         verify(!shows("options"))
         control("quit")
