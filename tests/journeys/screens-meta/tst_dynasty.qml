@@ -27,6 +27,11 @@ Journey {
         verify(shows("dynasty/friends/list/invite") && shows("dynasty/friends/list/vip"))
         compare(friends().Friends.ContextAt(0).Name, "Old Master Brannock")
         picture("dynasty-empty")
+
+        // The VIP friend's slot leads to the VIP tab of the hub.
+        tap("dynasty/friends/list/vip/action")
+        passUntil(() => ingame.MetaContext.kynContext.VipDisplayed, "the VIP tab")
+        verify(shows("kyn/tabs"))
     }
 
     function test_investingInTheMentorStopsOnTheCellThatWasSentAndGrantsIt() {
@@ -97,6 +102,8 @@ Journey {
         // The invite slot shows the link that it copies.
         compare(control("dynasty/friends/list/invite/caption").text, link)
         tap("dynasty/friends/list/invite/copyLink")
+        tap("dynasty/friends/list/invite/action")
+        verify(tracked().some(event => event.startsWith("InviteLinkShareClicked")), "the link is handed to the share sheet")
 
         useDevice("second")
         prepare({ Level: 4 })

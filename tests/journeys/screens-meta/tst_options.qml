@@ -49,14 +49,21 @@ Journey {
         tap("options/game/saveEnergy")
         verify(options.SaveEnergy)
         tap("options/game/saveEnergy")
+        const lines = options.ShowDependencies, animations = options.ShowAnimations, oneClick = options.OneClickBuy
+        for (const name of ["dependencies", "animations", "oneClickBuy"])
+            tap("options/game/" + name)
+        compare([options.ShowDependencies, options.ShowAnimations, options.OneClickBuy], [!lines, !animations, !oneClick])
         tap("options/close")
         verify(!shows("options"))
+        frames(2)
+        compare(ingame.GameViewContext.Board.ShowDependencies, !lines, "the board draws its supply lines or not")
 
         restart()
         passUntilRunning()
         verify(options.Sound && options.Music, "sound and music come back on")
         compare(preference("Language"), "English")
         compare(CanvasScaler.value, chosenScale)
+        compare([options.ShowDependencies, options.ShowAnimations, options.OneClickBuy], [!lines, !animations, !oneClick])
     }
 
     function test_thePlayerSavesAndSignsIn() {
@@ -132,6 +139,15 @@ Journey {
         picture("privacy")
         back()
         verify(shows("options"))
+
+        tap("options/help/privacy/open")
+        tap("privacy/webVersion")
+        control("webPage")
+        verify(options.WebViewContext.TargetURL.endsWith("/privacy.html"), options.WebViewContext.TargetURL)
+        verify(!ingame.MetaContext.PrivacyPopup, "the page takes the statement's place")
+        picture("privacy-web")
+        tap("webPage/close")
+        verify(!shows("webPage"))
 
         tap("options/help/quit")
         verify(!shows("options"))

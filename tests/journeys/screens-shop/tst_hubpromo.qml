@@ -73,4 +73,28 @@ Journey {
         tap("hubPromo/close")
         verify(!shows("hubPromo"))
     }
+
+    function test_aVideoOfferPaysOnlyOnceItsVideoHasRun() {
+        answer("/live/campaigns", 200, [{
+            campaignHashId: "video-offer-1", campaignid: "video-offer", startTime: 0, endTime: 4102444800,
+            campaignType: "Popup",
+            popupData: { title: "A Travelling Show", bundleReference: "VideoGift",
+                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true },
+                         backgroundImage: "local:Sprites/Premium", timeLeftImage: "local:Sprites/Clock",
+                         buttonImage: "local:Sprites/Gem" }
+        }])
+        playAs({})
+        waitForOffer()
+        verify(meta().KynPopup.IsAdPromo)
+        const items = JSON.stringify(serverRecord().Inventory.ItemInventory)
+        tap("hubPromoButton")
+        picture("hub-promo-video")
+        tap("hubPromo/collect")
+        control("video")
+        compare(JSON.stringify(serverRecord().Inventory.ItemInventory), items, "nothing before the video ends")
+        passUntil(() => !shows("video"), "the video's end", 10)
+        passUntil(() => !meta().TransactionInProgress, "the grant")
+        verify(JSON.stringify(serverRecord().Inventory.ItemInventory) !== items, "the offer's items are granted")
+        verify(!meta().KynPopupAvailable, "a one-time offer is gone once taken")
+    }
 }

@@ -83,6 +83,57 @@ Journey {
         passUntil(() => !flight.icon.IsFlying, "the reward's landing", 3)
     }
 
+    function rollAndTake() {
+        tap("hud/levelUp")
+        tap("levelUpScreen/roll")
+        pass(8)
+        tap("levelUpScreen/take")
+        passUntil(() => levelUp().ShowResetPanel, "the options")
+    }
+
+    /// What the server grants with the rolled reward, beside the price of the option.
+    function rolledGems() {
+        const entry = levelUp().CurrentRewardEntry
+        return entry.RewardType === "Gems" ? entry.Amount : 0
+    }
+
+    function test_gemsBuyAHeadStart() {
+        playAs({ Level: 3, Points: 4, Money: 1e8, Gems: 500, Factories: { Wood: 40, Club: 20, Arrows: 10 } })
+        rollAndTake()
+        const price = levelUp().StartBoost.FinalPrice
+        verify(price > 0)
+        const gems = serverRecord().Inventory.PremiumCurrency
+        const granted = rolledGems()
+        tap("levelUpScreen/boost/boostGems")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(serverRecord().CoreGame.Level, 4)
+        compare(serverRecord().Inventory.PremiumCurrency, gems - price + granted, "the head start costs its price")
+        compare(levelUp().Level, 4)
+    }
+
+    function test_gemsKeepTheWorkshopOnlyOnceConfirmed() {
+        playAs({ Level: 3, Points: 4, Money: 1e8, Gems: 500, Factories: { Wood: 40, Club: 20, Arrows: 10 } })
+        rollAndTake()
+        const price = levelUp().SkipReset.FinalPrice
+        verify(price > 0)
+        const gems = serverRecord().Inventory.PremiumCurrency
+        const granted = rolledGems()
+
+        tap("levelUpScreen/skip/skipGems")
+        control("spendConfirmation")
+        picture("level-up-skip-confirmation")
+        tap("spendConfirmation/cancel")
+        verify(shows("levelUpScreen/skip/skipGems"), "the options stay")
+        compare(serverRecord().Inventory.PremiumCurrency, gems, "nothing is spent unconfirmed")
+
+        tap("levelUpScreen/skip/skipGems")
+        tap("spendConfirmation/confirm")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(serverRecord().CoreGame.Level, 4)
+        compare(serverRecord().Inventory.PremiumCurrency, gems - price + granted)
+        verify(shows("board/Wood"), "the workshop is kept")
+    }
+
     function test_comingBackAfterAnHourShowsWhatWasMadeAndAVideoDoublesIt() {
         playAs({ Level: 5, Vendors: 3, Factories: { Wood: 30, Club: 12, Arrows: 8 } })
         for (const product of ["Wood", "Club", "Arrows"]) {

@@ -240,6 +240,16 @@ TEST_F(BlueprintsTest, AMergeNeedsAPartnerAndGivesTheNextStage)
     EXPECT_NE(Screen().CurrentMergeSelection.value(), nullptr);
     EXPECT_EQ(Screen().CurrentMergePreview->Stage.value(), u"II"_s);
 
+    // Cancelled, the partner is let go and nothing is sent.
+    Screen().CancelMerge();
+    EXPECT_FALSE(Meta().MergeBlueprintPopup);
+    EXPECT_EQ(Screen().CurrentMergeSelection.value(), nullptr);
+    EXPECT_EQ(Screen().MergeableBlueprints.Count(), 0);
+    EXPECT_TRUE(Http.Sent(u"updateblueprint"_s).empty());
+    EXPECT_EQ(Rows(u"Wood"_s).size(), 3);
+
+    wood.Merge();
+    Screen().MergeableBlueprints[0]->Select();
     Screen().ExecuteMerge();
     EXPECT_FALSE(Meta().MergeBlueprintPopup);
     ASSERT_TRUE(PassUntil([&] { return Rows(u"Wood"_s).size() == 2; }));

@@ -1,10 +1,14 @@
 #include "ShopFixture.h"
 #include "backend/game/Visit.h"
+#include "engine/io/Preferences.h"
+#include "loca/Localization.h"
 #include "model/records/Options.h"
+#include "save/RemoteStorage.h"
 #include "screens/shop/items/PersistentEntry.h"
 #include "screens/shop/items/PremiumTabContextWrapper.h"
 #include "screens/shop/items/VideoItemEntry.h"
 #include "screens/shop/items/VideoItemReward.h"
+#include "screens/shop/video/RewardedVideos.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/expeditions/ExpeditionUnitContext.h"
 #include "screens/workshop/factory/FactoryStorageContext.h"
@@ -62,6 +66,29 @@ TEST_F(ItemShopTest, ARefusedBuyGivesBackTheGemsAndTheStock)
 double BoosterSeconds(const QString& bonus)
 {
     return Ingame::Instance->GameModel->BonusManager.GetRemainingBonusTime(bonus);
+}
+
+TEST_F(ItemShopTest, AVideoThatTheServerStillOwesIsPaidOnceConfirmedAndWithoutANewVideo)
+{
+    Preferences::Instance->SetInt(RemoteStorage::VIDEO_CREDIT, RemoteStorage::VIDEO_OWED);
+    const VideoItemEntry& video = *Shop().ClickBoosterTab->VideoItem;
+    VideoItemReward& reward = *video.CurrentTabVideoReward.value();
+    const double before = BoosterSeconds(u"ClickBonus"_s);
+
+    RewardedVideos::Instance->Request(reward, {}, false);
+    ASSERT_TRUE(Meta().GenericConfirmationPopup);
+    EXPECT_EQ(Meta().GenericConfirmationMessage.value(), Phrase(u"FreeAdReward"_s));
+    Meta().OnDismissGenericConfirmation();
+    Pass(0.5);
+    EXPECT_EQ(BoosterSeconds(u"ClickBonus"_s), before) << "nothing without the player's yes";
+    EXPECT_TRUE(Preferences::Instance->HasKey(RemoteStorage::VIDEO_CREDIT)) << "the credit stays for the next try";
+
+    RewardedVideos::Instance->Request(reward, {}, false);
+    Meta().OnConfirmGenericConfirmation();
+    Pass(0.5);
+    EXPECT_NEAR(BoosterSeconds(u"ClickBonus"_s) - before, PremiumManager::GetProductReward(video.ItemName) * 60.0, 2);
+    EXPECT_FALSE(Preferences::Instance->HasKey(RemoteStorage::VIDEO_CREDIT));
+    EXPECT_FALSE(RewardedVideos::HasCredit());
 }
 
 TEST_F(ItemShopTest, EachBoosterTakesEffectOnTheShownWorkshopFromStockForGemsAndForAVideo)
