@@ -13,6 +13,7 @@
 #include "model/SaveWrapping.h"
 #include "model/records/MetaData.h"
 #include "model/records/PremiumInventory.h"
+#include "model/score/Playtime.h"
 #include "save/SaveFiles.h"
 
 #include <QElapsedTimer>
@@ -24,8 +25,6 @@ const QString SAVE_FILE = u"save.dat"_s;
 const QString OPTIONS_FILE = u"options.dat"_s;
 const QString INVENTORY_FILE = u"inventory.dat"_s;
 const QString META_FILE = u"meta.dat"_s;
-
-double PlaytimeOf(const GameModel* game) { return game ? game->Score.SecondsAfterFirstStart : 0; }
 
 UnwrappedSave DecodeSave(const QString& text)
 {

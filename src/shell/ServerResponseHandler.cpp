@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
+#include "model/score/Playtime.h"
 #include "save/BaseStorage.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/DrelMain.h"
@@ -24,8 +25,6 @@ void TrackReplacement()
 {
     Tracking::Manager().TrackEvent(Tracking::Events::LocalGameReplaced, Tracking::EventCategories::UserSessions);
 }
-
-double PlaytimeOf(const GameModel* game) { return game ? game->Score.SecondsAfterFirstStart : 0; }
 
 int SessionsOf(const GameModel* game) { return game ? game->Score.NumSessions : 0; }
 

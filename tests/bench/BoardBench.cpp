@@ -1,4 +1,5 @@
 #include "bench/BenchFigures.h"
+#include "bench/LatePlayer.h"
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
@@ -17,13 +18,7 @@ void BoardFrame(benchmark::State& state)
 {
     TestGame game;
     game.PlayAs({.Level = 30, .Money = 1e12, .Vendors = 200});
-    GameModel& workshop = *Ingame::Instance->CoreModel;
-    for (FactoryModel& factory : workshop.Factories) {
-        workshop.ResearchManager.FactoryResearched(factory);
-        if (!factory.IsBuilt())
-            factory.Upgrade(50, 0);
-        factory.IncreaseVendors(1);
-    }
+    BuildEveryFactory(*Ingame::Instance->CoreModel);
     game.Frame();
     GameViewContext& view = Ingame::Instance->ActiveView();
     view.Select(static_cast<int>(view.FactoryContexts.Count() / 2));

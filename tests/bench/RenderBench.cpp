@@ -1,4 +1,5 @@
 #include "bench/BenchFigures.h"
+#include "bench/LatePlayer.h"
 #include "model/GameModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/camera/DraggableBoard.h"
@@ -39,13 +40,7 @@ public:
         game.Start();
         game.Current()->Show(qml, *window.contentItem());
         game.PassUntilRunning();
-        GameModel& workshop = *Ingame::Instance->CoreModel;
-        for (FactoryModel& factory : workshop.Factories) {
-            workshop.ResearchManager.FactoryResearched(factory);
-            if (!factory.IsBuilt())
-                factory.Upgrade(50, 0);
-            factory.IncreaseVendors(1);
-        }
+        BuildEveryFactory(*Ingame::Instance->CoreModel);
         // Past the moment the level-up offers itself, which would hide the board.
         for (int second = 0; second < 60; ++second)
             Frame(0.1f);

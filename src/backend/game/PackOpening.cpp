@@ -46,7 +46,9 @@ struct FreeSlots {
     std::vector<double> Weights;
 };
 
-FreeSlots ReckonFreeSlots(const QString& typeId, const BoosterPackTemplate& shipped)
+/// The odds that the pack's screen shows for a sealed pack of the type, over every shipped product; none where they
+/// cannot be reckoned.
+std::optional<PackOdds::Weights> ShownOdds(const QString& typeId, const BoosterPackTemplate& shipped)
 {
     const Content& content = Content::Shipped();
     std::vector<FactoryTemplate> products;
@@ -60,24 +62,41 @@ FreeSlots ReckonFreeSlots(const QString& typeId, const BoosterPackTemplate& ship
 
     BoosterPackTemplate sealed = shipped;
     sealed.Rewards.emplace(SLOT_COUNT, BoosterPackReward{u"Hidden"_s});
-    const std::optional<PackOdds::Weights> shown =
-        PackOdds(factories, [](const QString& item) { return item; }).Calculate(typeId, sealed);
-    if (!shown) {
-        const QStringList regular = RegularProducts();
-        return {ItemChance(shipped.Rules), regular, std::vector<double>(regular.size(), 1)};
-    }
+    return PackOdds(factories, [](const QString& item) { return item; }).Calculate(typeId, sealed);
+}
 
-    // In slots of one pack.
+/// What the rules' slots bring of each product, in slots of one pack.
+Dictionary<double> GuaranteedShares(const std::vector<BoosterPackRule>& rules)
+{
+    const Content& content = Content::Shipped();
     Dictionary<double> guaranteed;
-    for (const BoosterPackRule& rule : shipped.Rules) {
+    for (const BoosterPackRule& rule : rules) {
         const QStringList candidates =
             content.ProductNames([&](const auto& product) { return product.Tags.contains(rule.Tag); });
         for (const QString& candidate : candidates)
             guaranteed[candidate] += static_cast<double>(rule.Amount) / static_cast<double>(candidates.size());
     }
+    return guaranteed;
+}
+
+/// The labels under which the odds list the type's premium items.
+QStringList ItemLabels(const QString& typeId)
+{
     QStringList items;
     for (const PremiumItemReward& item : PremiumRewardOptions(typeId))
         items << Format(u"{0}x {1}", item.Amount, item.Name);
+    return items;
+}
+
+FreeSlots ReckonFreeSlots(const QString& typeId, const BoosterPackTemplate& shipped)
+{
+    const std::optional<PackOdds::Weights> shown = ShownOdds(typeId, shipped);
+    if (!shown) {
+        const QStringList regular = RegularProducts();
+        return {ItemChance(shipped.Rules), regular, std::vector<double>(regular.size(), 1)};
+    }
+    const Dictionary<double> guaranteed = GuaranteedShares(shipped.Rules);
+    const QStringList items = ItemLabels(typeId);
 
     double total = 0;
     for (const auto& [label, weight] : *shown)

@@ -182,6 +182,16 @@ int PackOdds::CountFound(const BoosterPackTemplate& pack, const BoosterPackRule&
 std::optional<PackOdds::Weights> PackOdds::Calculate(const QString& typeId, const BoosterPackTemplate& pack) const
 {
     Walk walk;
+    if (!PlanSteps(typeId, pack, walk))
+        return std::nullopt;
+    MarkCandidates(pack, walk);
+    CountRevealed(pack, walk);
+    walk.Roll(0, 0, 0, 0);
+    return Weigh(typeId, pack, walk);
+}
+
+bool PackOdds::PlanSteps(const QString& typeId, const BoosterPackTemplate& pack, Walk& walk) const
+{
     // A rule without slots has no part in the walk.
     for (const BoosterPackRule& rule : pack.Rules) {
         if (rule.Amount > 0)
@@ -195,10 +205,14 @@ std::optional<PackOdds::Weights> PackOdds::Calculate(const QString& typeId, cons
     }
     if (walk.Rules.empty() || walk.Steps > PackRules::SLOT_COUNT || outcomes > MAX_OUTCOMES) {
         Log::Info(Format(u"No chances for the pack {0}: {1} steps, {2} outcomes", typeId, walk.Steps, outcomes));
-        return std::nullopt;
+        return false;
     }
     Log::Info(Format(u"Calculating chances for {0} potential outcomes!", static_cast<qint64>(outcomes)));
+    return true;
+}
 
+void PackOdds::MarkCandidates(const BoosterPackTemplate& pack, Walk& walk) const
+{
     const int factoryCount = static_cast<int>(factories.size());
     walk.Satisfying.assign(factoryCount, std::vector<bool>(walk.Rules.size()));
     walk.IsOptional.resize(factoryCount);
@@ -216,6 +230,10 @@ std::optional<PackOdds::Weights> PackOdds::Calculate(const QString& typeId, cons
         }
         walk.Needs.push_back(rule.Amount - CountFound(pack, rule));
     }
+}
+
+void PackOdds::CountRevealed(const BoosterPackTemplate& pack, Walk& walk) const
+{
     for (const BoosterPackReward& slot : SlotsOf(pack)) {
         walk.Hidden += slot.IsHidden() ? 1 : 0;
         const FactoryTemplate* factory = slot.IsBlueprint() ? FindFactory(slot.Value) : nullptr;
@@ -228,9 +246,6 @@ std::optional<PackOdds::Weights> PackOdds::Calculate(const QString& typeId, cons
         else
             ++counted->second;
     }
-
-    walk.Roll(0, 0, 0, 0);
-    return Weigh(typeId, pack, walk);
 }
 
 PackOdds::Weights PackOdds::Weigh(const QString& typeId, const BoosterPackTemplate& pack, const Walk& walk) const

@@ -38,6 +38,12 @@ public:
 private:
     struct Walk;
 
+    /// Lays the rules' slots out as steps. False, and logged, when the pack cannot be reckoned.
+    bool PlanSteps(const QString& typeId, const BoosterPackTemplate& pack, Walk& walk) const;
+    /// Which factories satisfy which rule, and how many slots of each rule the revealed blueprints leave open.
+    void MarkCandidates(const BoosterPackTemplate& pack, Walk& walk) const;
+    /// The hidden slots, and the revealed blueprints by factory.
+    void CountRevealed(const BoosterPackTemplate& pack, Walk& walk) const;
     Weights Weigh(const QString& typeId, const BoosterPackTemplate& pack, const Walk& walk) const;
 
     std::vector<const FactoryTemplate*> factories;

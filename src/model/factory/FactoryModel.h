@@ -103,7 +103,8 @@ public:
     void Downgrade(int amount);
     /// The player's tap: halves what is left of the cycle and earns the click bonus.
     void Speedup();
-    /// Returns the revenue.
+    /// Pays `amount` of the stock at `ModifiedProductPrice`, rounded half to even, through the transporter; returns
+    /// that sum.
     double Sell(double amount);
     /// Returns the points that were not needed.
     double InvestInResearch(double amount);

@@ -50,17 +50,6 @@ Journey {
 
                             SpecialDealView { gemShop: gallery.shop }
                         }
-
-                        // The same contents as a bundle of their own.
-                        ContextHolder {
-                            objectName: "bundleCard"
-                            Layout.preferredWidth: 220
-                            visible: context !== null
-                            context: gallery.shop && gallery.shop.CurrentSpecialDeal
-                                     ? gallery.shop.CurrentSpecialDeal.Bundle : null
-
-                            BundleCard {}
-                        }
                     }
 
                     RowLayout {
@@ -141,10 +130,10 @@ Journey {
             }
             return count
         }
-        tap("bundleCard/item")
+        tap("specialDeal/bundle/item")
         compare(shown(), 1)
         picture("bundle-tooltip")
-        tap("bundleCard/item")
+        tap("specialDeal/bundle/item")
         compare(shown(), 0)
     }
 

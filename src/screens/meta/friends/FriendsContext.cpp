@@ -62,6 +62,31 @@ FriendData LocalEntry(const QString& suffix, QStringView name, bool canInvest, i
             .CanInvest = canInvest};
 }
 
+/// Whether the server's list holds the player's own entry whose id ends in `suffix` past the player's id: the mentor
+/// (no suffix), the invite or the VIP.
+bool HoldsOwnEntry(const Dictionary<FriendData>* friends, const QString& suffix)
+{
+    if (!friends)
+        return false;
+    const QString& own = OwnId();
+    return std::ranges::any_of(*friends, [&](const auto& entry) {
+        const QString& friendsId = entry.second.FriendsId;
+        return friendsId.startsWith(own) && friendsId.endsWith(own + suffix);
+    });
+}
+
+/// Higher orders first, then the rows that can be invested in, then by name.
+void SortForList(std::vector<Owned<FriendEntryContext>>& rows)
+{
+    std::ranges::stable_sort(rows, [](const Owned<FriendEntryContext>& a, const Owned<FriendEntryContext>& b) {
+        if (a->Data.Order() != b->Data.Order())
+            return a->Data.Order() > b->Data.Order();
+        if (a->Data.CanInvest != b->Data.CanInvest)
+            return a->Data.CanInvest;
+        return a->Data.Name.compare(b->Data.Name, Qt::CaseInsensitive) < 0;
+    });
+}
+
 } // namespace
 
 FriendsContext::FriendsContext()
@@ -116,45 +141,11 @@ void FriendsContext::RebuildList()
     listEventToken = EventTokenIcon();
     Friends.Clear();
 
-    const QString& own = OwnId();
-    std::vector<Owned<FriendEntryContext>> rows;
-    bool hasMentor = false;
-    bool hasInvite = false;
-    bool hasVip = false;
-    bool hasDeleted = false;
-    if (const auto friends = MetaManager::Instance->GetFriends()) {
-        for (const auto& [id, data] : *friends) {
-            if (IsOwnOtherSave(data.FriendsId)) {
-                if (!std::exchange(hasDeleted, true))
-                    DeleteOwnOtherSave(data.FriendsId);
-            } else {
-                rows.push_back(MakeOwned<FriendEntryContext>(*this, data));
-            }
-            const bool isOwnPair = data.FriendsId.startsWith(own);
-            hasMentor = hasMentor || (isOwnPair && data.FriendsId.endsWith(own));
-            hasVip = hasVip || (isOwnPair && data.FriendsId.endsWith(own + u"_VIP"_s));
-            hasInvite = hasInvite || (isOwnPair && data.FriendsId.endsWith(own + u"_INVITE"_s));
-        }
-    }
-    const FriendData mentor = LocalEntry(u""_s, FriendData::NPC_MENTOR, true, 53);
-    const FriendData invite = LocalEntry(u"_INVITE"_s, FriendData::NPC_INVITE, true, 51);
-    const FriendData vip = LocalEntry(u"_VIP"_s, FriendData::NPC_VIP, PremiumManager::GetVIPRank() > 0, 53);
-    AddLocalEntries(rows, hasMentor ? nullptr : &mentor, hasInvite ? nullptr : &invite, hasVip ? nullptr : &vip);
-
-    // Open details follow the rebuilt list.
-    FriendEntryContext* const selected = SelectedFriend;
-    for (const Owned<FriendEntryContext>& row : rows) {
-        if (selected && row->FriendsId() == selected->FriendsId())
-            SelectFriend(row.get());
-    }
-
-    std::ranges::stable_sort(rows, [](const Owned<FriendEntryContext>& a, const Owned<FriendEntryContext>& b) {
-        if (a->Data.Order() != b->Data.Order())
-            return a->Data.Order() > b->Data.Order();
-        if (a->Data.CanInvest != b->Data.CanInvest)
-            return a->Data.CanInvest;
-        return a->Data.Name.compare(b->Data.Name, Qt::CaseInsensitive) < 0;
-    });
+    const std::shared_ptr<Dictionary<FriendData>> friends = MetaManager::Instance->GetFriends();
+    std::vector<Owned<FriendEntryContext>> rows = StoredRows(friends.get());
+    AddLocalEntries(rows, friends.get());
+    KeepSelection(rows);
+    SortForList(rows);
     for (Owned<FriendEntryContext>& row : rows)
         Friends.Add(std::move(row));
 
@@ -164,15 +155,42 @@ void FriendsContext::RebuildList()
     UpdateCounts();
 }
 
-void FriendsContext::AddLocalEntries(std::vector<Owned<FriendEntryContext>>& rows, const FriendData* mentor,
-                                     const FriendData* invite, const FriendData* vip)
+std::vector<Owned<FriendEntryContext>> FriendsContext::StoredRows(const Dictionary<FriendData>* friends)
 {
-    if (mentor)
-        rows.insert(rows.begin(), MakeOwned<FriendEntryContext>(*this, *mentor));
-    if (invite)
-        rows.insert(rows.begin(), MakeOwned<FriendEntryContext>(*this, *invite));
-    if (vip)
-        rows.push_back(MakeOwned<FriendEntryContext>(*this, *vip));
+    std::vector<Owned<FriendEntryContext>> rows;
+    if (!friends)
+        return rows;
+    bool hasDeleted = false;
+    for (const auto& [id, data] : *friends) {
+        if (!IsOwnOtherSave(data.FriendsId))
+            rows.push_back(MakeOwned<FriendEntryContext>(*this, data));
+        else if (!std::exchange(hasDeleted, true))
+            DeleteOwnOtherSave(data.FriendsId);
+    }
+    return rows;
+}
+
+void FriendsContext::AddLocalEntries(std::vector<Owned<FriendEntryContext>>& rows,
+                                     const Dictionary<FriendData>* friends)
+{
+    if (!HoldsOwnEntry(friends, u""_s))
+        rows.insert(rows.begin(),
+                    MakeOwned<FriendEntryContext>(*this, LocalEntry(u""_s, FriendData::NPC_MENTOR, true, 53)));
+    if (!HoldsOwnEntry(friends, u"_INVITE"_s))
+        rows.insert(rows.begin(),
+                    MakeOwned<FriendEntryContext>(*this, LocalEntry(u"_INVITE"_s, FriendData::NPC_INVITE, true, 51)));
+    if (!HoldsOwnEntry(friends, u"_VIP"_s))
+        rows.push_back(MakeOwned<FriendEntryContext>(
+            *this, LocalEntry(u"_VIP"_s, FriendData::NPC_VIP, PremiumManager::GetVIPRank() > 0, 53)));
+}
+
+void FriendsContext::KeepSelection(const std::vector<Owned<FriendEntryContext>>& rows)
+{
+    FriendEntryContext* const selected = SelectedFriend;
+    for (const Owned<FriendEntryContext>& row : rows) {
+        if (selected && row->FriendsId() == selected->FriendsId())
+            SelectFriend(row.get());
+    }
 }
 
 /// A friendship with another save of the player's own hub account. The ids are compared whole: one id may well be

@@ -20,6 +20,8 @@ class PortraitContext;
 class RewardAnimContext;
 class RewardTimerContext;
 struct FriendData;
+template <class T>
+class Dictionary;
 
 /// The dynasty and its friends: the rank, the list that the server keeps with the three built-in entries, the reward
 /// board that investing rolls on, the portrait picker, and the invites that the player opened.
@@ -109,8 +111,12 @@ public:
 
 private:
     void RebuildList();
-    void AddLocalEntries(std::vector<Owned<FriendEntryContext>>& rows, const FriendData* mentor,
-                         const FriendData* invite, const FriendData* vip);
+    /// The rows of the server's list, without the player's other saves.
+    std::vector<Owned<FriendEntryContext>> StoredRows(const Dictionary<FriendData>* friends);
+    /// The built-in entries that the server's list lacks.
+    void AddLocalEntries(std::vector<Owned<FriendEntryContext>>& rows, const Dictionary<FriendData>* friends);
+    /// Open details follow the rebuilt list.
+    void KeepSelection(const std::vector<Owned<FriendEntryContext>>& rows);
     bool IsOwnOtherSave(const QString& friendsId) const;
     void DeleteOwnOtherSave(const QString& friendsId);
     void TrackFriendCount(int count);

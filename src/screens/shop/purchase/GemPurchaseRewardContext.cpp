@@ -3,6 +3,7 @@
 #include "analytics/Tracking.h"
 #include "engine/Log.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/shop/SpendConfirmationContext.h"
 #include "screens/shop/gems/IAPPopupContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -75,6 +76,16 @@ void GemPurchaseRewardContext::ConsumePremiumCurrency()
     } else {
         OnBonusBought(u"unknown product"_s);
     }
+}
+
+void GemPurchaseRewardContext::ConfirmThenSend(const QString& productName, std::function<void()> send)
+{
+    MetaContext& meta = *Ingame::Instance->MetaContext;
+    meta.SetTransactionInProgress(false);
+    meta.SpendConfirmationContext->ShowConfirm(productName, Price, Guarded([send = std::move(send)] {
+                                                   Ingame::Instance->MetaContext->SetTransactionInProgress(true);
+                                                   send();
+                                               }));
 }
 
 void GemPurchaseRewardContext::OnBonusBought(const QString& error)

@@ -35,6 +35,9 @@ protected:
     void OnBonusBought(const QString& error);
     /// What the gem shop calls the offer when gems are missing.
     virtual QString NameInGemShop() const { return ProductName; }
+    /// For an offer whose request the server charges itself: the wait gives way to the confirmation of the spend
+    /// (`productName` names it there), and comes back when the player confirms and `send` is called.
+    void ConfirmThenSend(const QString& productName, std::function<void()> send);
 
     IAPPopupContext& iapContext;
 };

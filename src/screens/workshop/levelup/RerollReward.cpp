@@ -1,10 +1,7 @@
 #include "screens/workshop/levelup/RerollReward.h"
 
 #include "model/economy/ResetRewards.h"
-#include "screens/meta/MetaContext.h"
-#include "screens/shop/SpendConfirmationContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
-#include "shell/Ingame.h"
 
 namespace wrenfall {
 
@@ -16,12 +13,7 @@ RerollReward::RerollReward(IAPPopupContext& gemShop, MoveAlongContext& parent)
 
 void RerollReward::ConsumePremiumCurrency()
 {
-    MetaContext& meta = *Ingame::Instance->MetaContext;
-    meta.SetTransactionInProgress(false);
-    meta.SpendConfirmationContext->ShowConfirm(u"Reroll"_s, Price, Guarded([this] {
-                                                   Ingame::Instance->MetaContext->SetTransactionInProgress(true);
-                                                   parent.ExecuteRerollReward();
-                                               }));
+    ConfirmThenSend(u"Reroll"_s, [this] { parent.ExecuteRerollReward(); });
 }
 
 } // namespace wrenfall

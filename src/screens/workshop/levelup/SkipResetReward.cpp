@@ -1,10 +1,7 @@
 #include "screens/workshop/levelup/SkipResetReward.h"
 
 #include "model/economy/ResetRewards.h"
-#include "screens/meta/MetaContext.h"
-#include "screens/shop/SpendConfirmationContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
-#include "shell/Ingame.h"
 
 namespace wrenfall {
 
@@ -16,12 +13,7 @@ SkipResetReward::SkipResetReward(IAPPopupContext& gemShop, MoveAlongContext& par
 
 void SkipResetReward::ConsumePremiumCurrency()
 {
-    MetaContext& meta = *Ingame::Instance->MetaContext;
-    meta.SetTransactionInProgress(false);
-    meta.SpendConfirmationContext->ShowConfirm(u"SkipReset"_s, Price, Guarded([this] {
-                                                   Ingame::Instance->MetaContext->SetTransactionInProgress(true);
-                                                   parent.ExecuteLevelupWithoutReset();
-                                               }));
+    ConfirmThenSend(u"SkipReset"_s, [this] { parent.ExecuteLevelupWithoutReset(); });
 }
 
 } // namespace wrenfall

@@ -1,4 +1,4 @@
-#include "ui/lists/ScatteredItemSetters.h"
+#include "ui/lists/ProductionUnitPositionSetter.h"
 
 namespace wrenfall {
 
@@ -20,14 +20,6 @@ void ProductionUnitPositionSetter::OnItemsChanged()
         created = 0;
 }
 
-void CenteredItemSetter::OnItemCreated(QQuickItem& item)
-{
-    const QSizeF room = Target()->size();
-    const qreal shift = ++created % 8 * 30;
-    const qreal aboveBottom = room.height() / 4 - shift + 300;
-    item.setPosition({shift + room.width() / 2, room.height() - aboveBottom});
-}
-
 } // namespace wrenfall
 
-#include "moc_ScatteredItemSetters.cpp"
+#include "moc_ProductionUnitPositionSetter.cpp"
