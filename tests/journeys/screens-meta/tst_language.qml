@@ -65,4 +65,45 @@ Journey {
                 "the drop-down names the chosen language")
         tap("options/close")
     }
+
+    // The texts under an item that are cut short, by what they say.
+    function cutTexts(item) {
+        let cut = []
+        if (item.truncated === true && item.visible)
+            cut.push(item.text)
+        for (let i = 0; i < item.children.length; ++i)
+            cut = cut.concat(cutTexts(item.children[i]))
+        return cut
+    }
+
+    function test_textsMeasuredInEnglishMakeRoomForTheLongerLanguage() {
+        playAs({ Level: 8, Gems: 50, Friends: 2, FriendshipLevel: 3, Event: "Running", EventFactories: { Wheat: 1 } })
+        tap("tabs/Dynasty")
+        settle()
+        tap("tabs/EventGame")
+        settle()
+        tap("eventBanner/goals")
+        settle()
+        compare(cutTexts(control("eventGoals")), [], "nothing is cut in English")
+        tap("eventGoals/close")
+        settle()
+
+        chooseLanguage(2)
+        compare(preference("Language"), "Russian")
+        tap("tabs/EventGame")
+        settle()
+        compare(cutTexts(control("eventBanner")), [], "the banner's texts fit")
+        picture("event-banner-russian")
+        tap("eventBanner/goals")
+        settle()
+        compare(cutTexts(control("eventGoals")), [], "the medals' names fit")
+        picture("event-goals-russian")
+        tap("eventGoals/close")
+        settle()
+        tap("tabs/Dynasty")
+        settle()
+        // Only the invite link is long enough to be cut in any language.
+        compare(cutTexts(control("dynasty")).filter(text => !text.startsWith("https://")), [], "the friends' texts fit")
+        picture("dynasty-russian")
+    }
 }
