@@ -106,4 +106,15 @@ Journey {
         compare(cutTexts(control("dynasty")).filter(text => !text.startsWith("https://")), [], "the friends' texts fit")
         picture("dynasty-russian")
     }
+
+    function test_aDealOnOfferIsNamedInTheChosenLanguage() {
+        playAs({ Level: 8, Gems: 100, Deal: "NightShiftBundle" })
+        const shop = ingame.MetaContext.IAPPopupContext
+        passUntil(() => shop.CurrentSpecialDeal !== null, "the deal")
+        const english = shop.CurrentSpecialDeal.LocalizedName
+
+        chooseLanguage(1)
+        passUntil(() => shop.CurrentSpecialDeal !== null, "the deal built anew")
+        verify(shop.CurrentSpecialDeal.LocalizedName !== english, "the deal is still \"" + english + "\"")
+    }
 }
