@@ -1,7 +1,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/LatePlayer.h"
+#include "bench/ProbedProgram.h"
 #include "bench/ProcessStats.h"
-#include "bench/ProgramRun.h"
 #include "engine/Error.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ void ProgramStart(benchmark::State& state)
         CopyOfLateDataFolder(); // made before the first start is timed
         for (auto _ : state) {
             const QTemporaryDir folder = CopyOfLateDataFolder();
-            ProgramRun program(folder.path(), false);
+            ProbedProgram program(folder.path(), false);
             starts.push_back(program.WaitUntilRunning());
         }
     } catch (const Error& error) {
@@ -41,19 +41,19 @@ void MeasureAtRest(benchmark::State& state)
     constexpr double SETTLE_SECONDS = 2;
     constexpr double MINIMISED_SECONDS = 8;
     const QTemporaryDir folder = CopyOfLateDataFolder();
-    ProgramRun program(folder.path(), true);
+    ProbedProgram program(folder.path(), true);
     program.WaitUntilRunning();
-    ProgramRun::Wait(SETTLE_SECONDS);
+    ProbedProgram::Wait(SETTLE_SECONDS);
     program.Command("select");
-    ProgramRun::Wait(SETTLE_SECONDS);
+    ProbedProgram::Wait(SETTLE_SECONDS);
     const double resident = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
 
     program.Command("minimise");
-    ProgramRun::Wait(SETTLE_SECONDS);
+    ProbedProgram::Wait(SETTLE_SECONDS);
     QElapsedTimer wall;
     wall.start();
     const double before = CpuSeconds(program.Pid());
-    ProgramRun::Wait(MINIMISED_SECONDS);
+    ProbedProgram::Wait(MINIMISED_SECONDS);
     const double used = CpuSeconds(program.Pid()) - before;
     const double share = 100 * used / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 

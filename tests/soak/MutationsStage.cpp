@@ -25,6 +25,9 @@ namespace {
 using soak::Mutator;
 
 constexpr int MUTATIONS = 100000;
+/// The mutations are shared out among this many slices, each a test of its own with a seed of its own, so that the
+/// slices run side by side in processes of their own. Each slice damages every kind of input.
+constexpr int SLICES = 10;
 /// Of every thousand: starts on damaged files, damaged answers to the game, deep links and web messages; the rest are
 /// requests straight to the backend. A start costs a hundred times what a request does.
 constexpr int FILE_SHARE = 5;
@@ -48,6 +51,9 @@ struct Exchange {
 /// fallback: never a crash, a sanitizer's report, a hang, or a change to the server's record for a refused request.
 class Mutations : public BackendTest {
 protected:
+    /// One slice: damaged files, answers, links, messages and requests, in the mix of their shares.
+    void DamageAll();
+
     int Share(int perMille) const { return std::max(1, static_cast<int>(std::lround(total * perMille / 1000.0))); }
 
     /// Plays a little while every request and its answer are written down.
@@ -305,8 +311,8 @@ protected:
         }
     }
 
-    Mutator mutate{soak::Seed()};
-    int total = std::max(5, static_cast<int>(std::lround(MUTATIONS* soak::Scale())));
+    Mutator mutate{soak::SeedOf(testing::UnitTest::GetInstance()->current_test_info()->name())};
+    int total = std::max(5, static_cast<int>(std::lround(MUTATIONS* soak::Scale() / SLICES)));
     QString playerId;
     std::vector<Exchange> traffic;
     std::map<std::string, int> counts;
@@ -314,7 +320,7 @@ protected:
     int failures = 0;
 };
 
-TEST_F(Mutations, DamagedInputEndsInAnErrorOrAFallback)
+void Mutations::DamageAll()
 {
     QElapsedTimer timer;
     timer.start();
@@ -335,13 +341,28 @@ TEST_F(Mutations, DamagedInputEndsInAnErrorOrAFallback)
     timed("messages", [&] { DamagedMessages(messages); });
     timed("requests", [&] { DamagedRequests(std::max(1, total - files - answers - links - messages)); });
 
-    std::cout << "Mutations: " << timer.elapsed() / 1000.0 << " s;";
+    std::cout << "Mutations." << testing::UnitTest::GetInstance()->current_test_info()->name() << ": seed "
+              << soak::Seed() << ", " << timer.elapsed() / 1000.0 << " s;";
     for (const auto& [kind, count] : counts)
         std::cout << ' ' << kind << ' ' << count << " in " << seconds[kind] << " s;";
     std::cout << '\n';
     for (const auto& [what, count] : serverFailures)
         std::cout << "  500 x" << count << ": " << what.toStdString() << '\n';
 }
+
+#define SLICE(number)                                                                                                  \
+    TEST_F(Mutations, DamagedInputEndsInAnErrorOrAFallback##number) { DamageAll(); }
+SLICE(1)
+SLICE(2)
+SLICE(3)
+SLICE(4)
+SLICE(5)
+SLICE(6)
+SLICE(7)
+SLICE(8)
+SLICE(9)
+SLICE(10)
+#undef SLICE
 
 } // namespace
 } // namespace wrenfall

@@ -22,6 +22,9 @@ namespace wrenfall::soak {
 namespace {
 
 constexpr int FULL_ACTIONS = 100'000;
+/// Each game is played in parts of this share of the actions, each a test of its own with a seed of its own, so that
+/// the parts run side by side in processes of their own.
+constexpr double PART = 0.1;
 constexpr QSize LARGE{1280, 720};
 constexpr QSize SMALL{800, 480};
 /// The back key closes one thing a press; more than this many open at once means that one of them never closes.
@@ -36,16 +39,12 @@ std::string replayNote;
 void PrintReplay() { std::cerr << "\n" << replayNote << std::endl; }
 
 class RandomPlayer : public testing::Test {
-protected:
+public:
     RandomPlayer()
     {
         __sanitizer_set_death_callback(PrintReplay);
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::seed_seq seeds{Seed(), std::uint64_t(std::hash<std::string>()(test->name()))};
-        std::uint64_t playerSeed = 0;
-        seeds.generate(reinterpret_cast<std::uint32_t*>(&playerSeed),
-                       reinterpret_cast<std::uint32_t*>(&playerSeed) + 2);
-        player.emplace(game, playerSeed);
+        player.emplace(game, SeedOf(test->name()));
         testName = test->name();
     }
 
@@ -91,7 +90,7 @@ protected:
 private:
     void Remember()
     {
-        replayNote = Format(u"Replay with WRENFALL_SOAK_SEED={0} ./dev soak RandomPlayer (test {1}, burst {2}, "
+        replayNote = Format(u"Replay with WRENFALL_SOAK_SEED={0} ./dev soak RandomPlayer.{1} (burst {2}, "
                             u"action {3}). The last actions:\n{4}",
                             Seed(), QString::fromStdString(testName), bursts, player->Actions(), player->LastActions())
                          .toStdString();
@@ -163,14 +162,15 @@ private:
     int absences = 0;
 };
 
-TEST_F(RandomPlayer, EarlyGame)
+void PlayEarlyGame(RandomPlayer& test)
 {
-    game.OpenAndPlay();
-    PlayBursts(0.4);
+    test.game.OpenAndPlay();
+    test.PlayBursts(PART);
 }
 
-TEST_F(RandomPlayer, LateGame)
+void PlayLateGame(RandomPlayer& test)
 {
+    ShownGame& game = test.game;
     game.Prepare({.Level = 30,
                   .Money = 1e15,
                   .Factories = {{u"Wood"_s, 60},
@@ -198,11 +198,12 @@ TEST_F(RandomPlayer, LateGame)
                   .FriendshipLevel = 4});
     game.Resize(SMALL);
     game.OpenAndPlay();
-    PlayBursts(0.3);
+    test.PlayBursts(PART);
 }
 
-TEST_F(RandomPlayer, EventGame)
+void PlayEventGame(RandomPlayer& test)
 {
+    ShownGame& game = test.game;
     game.Prepare({.Level = 10,
                   .Money = 1e9,
                   .Factories = {{u"Wood"_s, 20}, {u"Club"_s, 10}},
@@ -211,11 +212,26 @@ TEST_F(RandomPlayer, EventGame)
                   .EventFactories = {{u"Wheat"_s, 6}, {u"Horn of Plenty"_s, 2}}});
     game.Resize(SMALL);
     game.OpenAndPlay();
-    PlayBursts(0.3, [] {
+    test.PlayBursts(PART, [] {
         if (Ingame::Instance)
             Ingame::Instance->SetActiveGameTab(Ingame::EVENT_TAB);
     });
 }
+
+// Four parts of an early game, three of a late and three of an event game: all the actions.
+#define PART_OF(game, part)                                                                                            \
+    TEST_F(RandomPlayer, game##part) { Play##game(*this); }
+PART_OF(EarlyGame, 1)
+PART_OF(EarlyGame, 2)
+PART_OF(EarlyGame, 3)
+PART_OF(EarlyGame, 4)
+PART_OF(LateGame, 1)
+PART_OF(LateGame, 2)
+PART_OF(LateGame, 3)
+PART_OF(EventGame, 1)
+PART_OF(EventGame, 2)
+PART_OF(EventGame, 3)
+#undef PART_OF
 
 } // namespace
 } // namespace wrenfall::soak

@@ -1,6 +1,8 @@
 #include "Soak.h"
 
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <string>
 
 namespace wrenfall::soak {
@@ -19,6 +21,14 @@ std::uint64_t Seed()
 {
     const char* value = Variable("WRENFALL_SOAK_SEED");
     return value ? std::stoull(value) : 1;
+}
+
+std::uint64_t SeedOf(const std::string& part)
+{
+    std::seed_seq seeds{Seed(), std::uint64_t(std::hash<std::string>()(part))};
+    std::uint64_t seed = 0;
+    seeds.generate(reinterpret_cast<std::uint32_t*>(&seed), reinterpret_cast<std::uint32_t*>(&seed) + 2);
+    return seed;
 }
 
 double Scale()

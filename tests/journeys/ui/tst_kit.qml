@@ -117,6 +117,19 @@ Journey {
         compare(control("rows").offset, 120)
         control("rows").position = 1
         verify(shows("row249") && !shows("row0"))
+
+        // Scrolled to the end, the list grows shorter, its rows change height and the window its size.
+        control("rows").times = 100
+        settle()
+        verify(shows("row99"))
+        control("rows").rowHeight = 30
+        settle()
+        driver.resizeWindow(800, 480)
+        settle()
+        control("rows").times = 3
+        settle()
+        verify(shows("row0") && shows("row2"))
+        compare(control("rows").offset, 0)
     }
 
     function test_theBackKeyClosesOnlyTheTopPopup() {

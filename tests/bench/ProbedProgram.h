@@ -9,11 +9,11 @@ namespace wrenfall {
 
 /// The release program, started on a data folder of its own with its own backend, offscreen on the software renderer,
 /// as a player would run it. It ends, without a last save, with this object.
-class ProgramRun {
+class ProbedProgram {
 public:
     /// With the probe, the program also takes the commands of `Command`.
-    ProgramRun(const QString& dataPath, bool withProbe);
-    ~ProgramRun();
+    ProbedProgram(const QString& dataPath, bool withProbe);
+    ~ProbedProgram();
 
     /// Seconds from the start of the process to the moment that the game runs. Throws `Error` past `limitSeconds`.
     double WaitUntilRunning(double limitSeconds = 60);

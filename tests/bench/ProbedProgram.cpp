@@ -1,4 +1,4 @@
-#include "bench/ProgramRun.h"
+#include "bench/ProbedProgram.h"
 
 #include "engine/Error.h"
 
@@ -13,7 +13,7 @@ constexpr QByteArrayView RUNNING_LINE = "-> Running";
 
 } // namespace
 
-ProgramRun::ProgramRun(const QString& dataPath, bool withProbe)
+ProbedProgram::ProbedProgram(const QString& dataPath, bool withProbe)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -30,20 +30,20 @@ ProgramRun::ProgramRun(const QString& dataPath, bool withProbe)
         throw Error(u"The program did not start: "_s + process.errorString());
 }
 
-ProgramRun::~ProgramRun()
+ProbedProgram::~ProbedProgram()
 {
     process.kill();
     process.waitForFinished();
 }
 
-double ProgramRun::WaitUntilRunning(double limitSeconds)
+double ProbedProgram::WaitUntilRunning(double limitSeconds)
 {
     while (!ReadLine(QProcess::StandardError, sinceStart, limitSeconds).contains(RUNNING_LINE)) {
     }
     return static_cast<double>(sinceStart.nsecsElapsed()) / 1e9;
 }
 
-void ProgramRun::Command(const QByteArray& command)
+void ProbedProgram::Command(const QByteArray& command)
 {
     process.write(command + '\n');
     QElapsedTimer since;
@@ -56,9 +56,9 @@ void ProgramRun::Command(const QByteArray& command)
             Format(u"The probe answered \"{0}\" to \"{1}\"", QString::fromUtf8(answer), QString::fromUtf8(command)));
 }
 
-void ProgramRun::Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void ProbedProgram::Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-QByteArray ProgramRun::ReadLine(QProcess::ProcessChannel channel, const QElapsedTimer& since, double limitSeconds)
+QByteArray ProbedProgram::ReadLine(QProcess::ProcessChannel channel, const QElapsedTimer& since, double limitSeconds)
 {
     process.setReadChannel(channel);
     while (!process.canReadLine()) {
