@@ -26,7 +26,10 @@ Card {
         if (!contains(point))
             return null
         const cell = entries.childAt(Math.max(0, Math.min(entries.width - 1, point.x - entries.x)), entries.height / 2)
-        return cell ? (cell as QuickAccessEntry).context : null
+        // The video's entry sits inside its holder.
+        const inner = cell && cell.children.length > 0 ? cell.children[0] as QuickAccessEntry : null
+        const entry = (cell as QuickAccessEntry) ?? inner
+        return entry ? entry.context : null
     }
 
     function place(centre, shift, length, room) {
