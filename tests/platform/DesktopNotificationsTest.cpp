@@ -81,8 +81,7 @@ public:
 TEST(DesktopNotifications, ReachTheDesktopsServiceAsPlainText)
 {
     PrivateBus bus;
-    if (!bus.IsRunning())
-        GTEST_SKIP() << "this machine has no message bus to start";
+    ASSERT_TRUE(bus.IsRunning()) << "dbus-daemon, which ./dev installs, did not start";
     QDBusConnection desktop = bus.Connect(u"desktop"_s);
     NotificationService service;
     ASSERT_TRUE(desktop.registerVirtualObject(u"/org/freedesktop/Notifications"_s, &service));
