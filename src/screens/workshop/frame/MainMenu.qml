@@ -58,7 +58,8 @@ Item {
     Panel {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
-        width: 220
+        // Wide enough for the longest entry in every language at its full size.
+        width: 280
         padding: Theme.gap
 
         NumberAnimation on y { from: 32; to: 48; duration: Theme.ease; easing.type: Easing.OutCubic }

@@ -48,6 +48,8 @@ Pressable {
         iconSize: root.hudStyle ? 26 : 20
         spacing: root.hudStyle ? Theme.gap : Theme.gapSmall
         font.family: root.hudStyle ? Theme.headingFont : Theme.textFont
+        // Four names share a narrow panel: a smaller name reads better than a cut one.
+        minimumSize: root.hudStyle ? Theme.captionSize : 10
     }
 
     NotificationDot {

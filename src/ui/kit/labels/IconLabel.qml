@@ -11,6 +11,8 @@ Item {
     property alias color: label.color
     property alias size: label.size
     property alias font: label.font
+    // How small the text may get before it is cut short.
+    property alias minimumSize: label.minimumPixelSize
     property alias iconColor: icon.color
     property alias greyed: icon.greyed
     property real iconSize: Math.round(size * 1.4)
