@@ -121,6 +121,7 @@ PopupFrame {
                 onClicked: context.OnPicked()
 
                 ColumnLayout {
+                    anchors.fill: parent
                     spacing: Theme.gapSmall
 
                     Chip {
