@@ -21,6 +21,7 @@ Card {
     }
 
     ColumnLayout {
+        anchors.fill: parent
         spacing: Theme.gapSmall
 
         Picture {

@@ -13,6 +13,7 @@ Card {
     padding: Theme.gap
 
     ColumnLayout {
+        anchors.fill: parent
         spacing: Theme.gapSmall
 
         Picture {
