@@ -88,6 +88,32 @@ TEST_F(OnlineGame, TheGamePlayedLongerOnAnotherDeviceWins)
     EXPECT_GE(Core().Money, 5000);
 }
 
+TEST_F(OnlineGame, APlayerWhomTheServerRefusesStartsAfreshAsANewOne)
+{
+    const auto expectFreshStart = [this](const QString& refusedId) {
+        PassUntilRunning();
+        Pass(10);
+        EXPECT_NE(Platform().UserId(), refusedId);
+        EXPECT_TRUE(Platform().IsGuest());
+        EXPECT_FALSE(MetaManager::HasError());
+        EXPECT_EQ(Core().Score.Level(), 1);
+        EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+    };
+
+    // With a token that the server does not know, and nothing on this device to play from meanwhile.
+    const QString userId = PlayAs({.Level = 2});
+    UseDevice(u"second"_s);
+    Play();
+    Platform().ForceNewUser(userId, u"not the token"_s);
+    expectFreshStart(userId);
+
+    // A player whom the server has forgotten, with a whole game in the local files.
+    UseDevice(u"first"_s);
+    Http.On(u"/loadmeta"_s, 403, "");
+    Play();
+    expectFreshStart(userId);
+}
+
 TEST_F(OnlineGame, QuickUpgradesTravelAsOneCallAndARefusalUndoesThem)
 {
     PlayAs({.Level = 5, .Factories = {{u"Wood"_s, 1}}, .Lore = 100'000});

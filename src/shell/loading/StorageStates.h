@@ -14,6 +14,10 @@ public:
 
     QString LocaKey() const override { return u"Initialization"_s; }
     void Update(float delta) override;
+
+    /// When the server has refused the player's identity, the player starts afresh and the chain starts over.
+    /// The refusal arrives with the answer to the first meta refresh, so the states that wait for that answer ask too.
+    static bool ReplaceRefusedUser(DrelMain& main);
 };
 
 /// Loads the stored workshops.
