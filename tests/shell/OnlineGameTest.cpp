@@ -65,6 +65,11 @@ TEST_F(OnlineGame, AGuestRegistersOnceAndStaysThatPlayer)
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
     EXPECT_THAT(Http.Sent(u"/register"_s), SizeIs(1));
     EXPECT_THAT(Http.Sent(u"/addsavegame"_s), SizeIs(1));
+    // Every save tells the hub's list of saves what this one holds.
+    const auto hubUpdates = Http.Sent(u"/updatesavegame"_s);
+    ASSERT_THAT(hubUpdates, Not(IsEmpty()));
+    EXPECT_THAT(hubUpdates.back().Body.toStdString(), HasSubstr(userId.toStdString()));
+    EXPECT_THAT(hubUpdates.back().Body.toStdString(), HasSubstr("Last played on"));
     ExpectNoTokenInEvents();
 }
 
