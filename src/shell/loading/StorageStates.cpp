@@ -17,7 +17,6 @@ void LoadStorageState::Update(float)
     Log::Info(Format(u"Logged in {0} {1}", platform.UserId(), platform.Username()));
     parent.SetStorage();
     TransitionToNextState();
-    ReplaceRefusedUser(parent);
 }
 
 bool LoadStorageState::ReplaceRefusedUser(DrelMain& main)
