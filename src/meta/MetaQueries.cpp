@@ -1,6 +1,7 @@
 // What the meta manager tells about the current record.
 #include "meta/MetaManager.h"
 #include "model/LoreConversion.h"
+#include "model/economy/BlueprintRules.h"
 #include "save/BaseStorage.h"
 #include "shop/PremiumManager.h"
 
@@ -62,13 +63,9 @@ int MetaManager::GetBlueprintsCount() const
 
 std::shared_ptr<BlueprintTemplate> MetaManager::GetAutoUnlockBlueprint(const QString& name) const
 {
-    if (const auto blueprints = GetBlueprints()) {
-        for (const auto& blueprint : blueprints->Values()) {
-            if (blueprint->UpgradeLevel == 0 && blueprint->Name == name)
-                return blueprint;
-        }
-    }
-    return nullptr;
+    const auto blueprints = GetBlueprints();
+    const BlueprintMap::Entry* locked = blueprints ? BlueprintRules::FindAutoUnlock(*blueprints, name) : nullptr;
+    return locked ? locked->second : nullptr;
 }
 
 std::optional<BoosterPackMap> MetaManager::GetCurrentBoosterPacks() const

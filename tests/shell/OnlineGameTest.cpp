@@ -65,6 +65,11 @@ TEST_F(OnlineGame, AGuestRegistersOnceAndStaysThatPlayer)
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
     EXPECT_THAT(Http.Sent(u"/register"_s), SizeIs(1));
     EXPECT_THAT(Http.Sent(u"/addsavegame"_s), SizeIs(1));
+    // Every save tells the hub's list of saves what this one holds.
+    const auto hubUpdates = Http.Sent(u"/updatesavegame"_s);
+    ASSERT_THAT(hubUpdates, Not(IsEmpty()));
+    EXPECT_THAT(hubUpdates.back().Body.toStdString(), HasSubstr(userId.toStdString()));
+    EXPECT_THAT(hubUpdates.back().Body.toStdString(), HasSubstr("Last played on"));
     ExpectNoTokenInEvents();
 }
 
@@ -86,6 +91,32 @@ TEST_F(OnlineGame, TheGamePlayedLongerOnAnotherDeviceWins)
     Play();
     Pass(2);
     EXPECT_GE(Core().Money, 5000);
+}
+
+TEST_F(OnlineGame, APlayerWhomTheServerRefusesStartsAfreshAsANewOne)
+{
+    const auto expectFreshStart = [this](const QString& refusedId) {
+        PassUntilRunning();
+        Pass(10);
+        EXPECT_NE(Platform().UserId(), refusedId);
+        EXPECT_TRUE(Platform().IsGuest());
+        EXPECT_FALSE(MetaManager::HasError());
+        EXPECT_EQ(Core().Score.Level(), 1);
+        EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+    };
+
+    // With a token that the server does not know, and nothing on this device to play from meanwhile.
+    const QString userId = PlayAs({.Level = 2});
+    UseDevice(u"second"_s);
+    Play();
+    Platform().ForceNewUser(userId, u"not the token"_s);
+    expectFreshStart(userId);
+
+    // A player whom the server has forgotten, with a whole game in the local files.
+    UseDevice(u"first"_s);
+    Http.On(u"/loadmeta"_s, 403, "");
+    Play();
+    expectFreshStart(userId);
 }
 
 TEST_F(OnlineGame, QuickUpgradesTravelAsOneCallAndARefusalUndoesThem)

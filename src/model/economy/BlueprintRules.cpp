@@ -18,6 +18,14 @@ double UpgradeCost(const BlueprintTemplate& blueprint, int count)
                                      blueprint.UpgradeLevel + freeLevels);
 }
 
+const BlueprintMap::Entry* FindAutoUnlock(const BlueprintMap& blueprints, const QString& productName)
+{
+    const auto locked = std::ranges::find_if(blueprints, [&](const BlueprintMap::Entry& entry) {
+        return entry.second->UpgradeLevel == 0 && entry.second->Name == productName;
+    });
+    return locked == blueprints.end() ? nullptr : &*locked;
+}
+
 bool AreMergeable(const BlueprintTemplate& first, const BlueprintTemplate& second)
 {
     return &first != &second && first.Name == second.Name && first.Stage == second.Stage && first.UpgradeLevel > 0

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "model/GameModel.h"
+#include "model/economy/BlueprintRules.h"
 #include "model/score/Score.h"
 #include "model/surroundings/WorkshopSurroundings.h"
 
@@ -103,12 +104,8 @@ void Score::AutoUnlockBlueprint(const QString& productName)
 {
     WorkshopMeta& meta = workshop.Surroundings().Meta;
     const BlueprintMap* blueprints = meta.GetBlueprints();
-    if (!blueprints)
-        return;
-    const auto locked = std::ranges::find_if(*blueprints, [&](const BlueprintMap::Entry& entry) {
-        return entry.second->UpgradeLevel == 0 && entry.second->Name == productName;
-    });
-    if (locked == blueprints->end())
+    const BlueprintMap::Entry* locked = blueprints ? BlueprintRules::FindAutoUnlock(*blueprints, productName) : nullptr;
+    if (!locked)
         return;
 
     Log::Info(u"Unlock blueprint "_s + productName);

@@ -4,13 +4,14 @@
 #include "meta/MetaManager.h"
 #include "save/BaseStorage.h"
 #include "shell/Ingame.h"
+#include "shell/loading/StorageStates.h"
 #include "ui/assets/DrelAssetBundlesLoader.h"
 
 namespace wrenfall {
 
 void InitializeGameState::Update(float)
 {
-    if (!MetaManager::IsInitialized())
+    if (LoadStorageState::ReplaceRefusedUser(parent) || !MetaManager::IsInitialized())
         return;
     DrelAssetBundlesLoader::Instance->Update();
     try {

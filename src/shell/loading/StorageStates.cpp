@@ -17,13 +17,18 @@ void LoadStorageState::Update(float)
     Log::Info(Format(u"Logged in {0} {1}", platform.UserId(), platform.Username()));
     parent.SetStorage();
     TransitionToNextState();
+}
 
+bool LoadStorageState::ReplaceRefusedUser(DrelMain& main)
+{
+    if (!MetaManager::CurrentError().contains(u"Code 403"_s))
+        return false;
     // The server does not know this user, so the player starts afresh. The error was the old user's, and goes too.
-    if (MetaManager::CurrentError().contains(u"Code 403"_s)) {
-        MetaManager::Instance->RemoveError();
-        platform.ForceNewUser(u""_s, u""_s);
-        parent.RefreshMetaManager();
-    }
+    Log::Warning(u"The server refused the player, who starts afresh"_s);
+    MetaManager::Instance->RemoveError();
+    main.PlatformManager.ForceNewUser(u""_s, u""_s);
+    main.RefreshMetaManager();
+    return true;
 }
 
 void LoadStorageFromServerState::Update(float)

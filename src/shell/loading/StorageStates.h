@@ -14,6 +14,11 @@ public:
 
     QString LocaKey() const override { return u"Initialization"_s; }
     void Update(float delta) override;
+
+    /// When the server has refused the player's identity, the player starts afresh and the chain starts over. The
+    /// refusal comes with the answer to the refresh that selecting the storage starts, which arrives only once this
+    /// state is left, so the states that wait for the meta data ask.
+    static bool ReplaceRefusedUser(DrelMain& main);
 };
 
 /// Loads the stored workshops.

@@ -8,6 +8,7 @@
 #include "platform/DependencyCheck.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
+#include "shell/loading/StorageStates.h"
 #include "shop/ads/PersonalizedAdsConsent.h"
 
 namespace wrenfall {
@@ -64,6 +65,8 @@ void PrivacyState::Update(float)
 
 void WaitForServerSync::Update(float)
 {
+    if (LoadStorageState::ReplaceRefusedUser(parent))
+        return;
     if (!MetaManager::Instance->RefreshInProgress() || !parent.BaseStorage.IsConnectedProperly())
         TransitionToNextState();
 }
