@@ -163,6 +163,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 kind: GameButton.Free
                 phrase: "FriendRewardCollect"
+                sound: "Reward"
                 onClicked: {
                     wheel.OnResultClicked()
                     root.context.OnRemove()

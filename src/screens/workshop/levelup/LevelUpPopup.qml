@@ -271,6 +271,7 @@ PopupFrame {
             objectName: "levelUp"
             phrase: "LevelUpButton"
             accessibleName: text
+            sound: "LevelUp"
             onClicked: root.isGuest ? root.context.ExecuteResetAsGuest(false) : root.context.ExecuteLevelupWithoutBonus()
         }
     }
@@ -329,6 +330,7 @@ PopupFrame {
             enabled: !spin.Spinning
             phrase: "LevelUpTake"
             accessibleName: text
+            sound: "Reward"
             onClicked: root.context.OnTakeReward()
         }
     ]

@@ -152,6 +152,7 @@ PopupFrame {
             kind: root.context.ShowDoubleBonusOffer ? GameButton.Quiet : GameButton.Free
             phrase: "OfflineCollect"
             accessibleName: text
+            sound: "Reward"
             onClicked: root.popups.OnCloseAllPopups()
         }
     ]
