@@ -10,6 +10,7 @@
 #include "model/records/PremiumInventory.h"
 #include "model/shop/ItemRules.h"
 #include "save/BaseStorage.h"
+#include "shop/ItemCatalogue.h"
 #include "shop/PremiumManager.h"
 
 // An answer may replace or remove a record while a call is queued, so each step asks the storage anew.
@@ -199,7 +200,7 @@ public:
         const float seconds = static_cast<float>(reward) * 60;
         switch (EffectOfItem(item)) {
         case ItemEffect::TimeWarp: use.Game->TimeWarp = seconds; break;
-        case ItemEffect::Lore: lore = LoreFor(reward) * use.Count; break;
+        case ItemEffect::Lore: lore = qint64{ItemCatalogue::CalcLoreForReward(reward)} * use.Count; break;
         case ItemEffect::Gems: gems = reward; break;
         case ItemEffect::Booster: use.Game->BonusManager.RemainingBonusTimes[BoosterOfItem(item)] += seconds; break;
         }
@@ -249,12 +250,6 @@ public:
     }
 
 private:
-    static qint64 LoreFor(int reward)
-    {
-        const MetaManager& meta = *MetaManager::Instance;
-        return CalcLoreForReward(reward, meta.GetPointsToLore(), meta.GetAlltimeLore());
-    }
-
     void ChangeRecords(MetaData* meta, PremiumInventory* inventory, Direction direction) const
     {
         if (meta)

@@ -5,7 +5,7 @@
 namespace wrenfall {
 
 /// Lays new board units out in a loose pile, until they take their own places.
-/// `itemCreated` and `itemDestroyed` are where the board registers them as targets of flying goods.
+/// A layout that shows units through it registers them as targets of flying goods in `itemCreated` and `itemDestroyed`.
 class ProductionUnitPositionSetter : public wrenfall::PooledItemsSetter {
     Q_OBJECT
     QML_ELEMENT
