@@ -263,6 +263,22 @@ Journey {
         compare(serverRecord().CoreGame.Level, 20)
     }
 
+    // The festivals' cards of a pack list, in the list's order.
+    function packCards(list) {
+        const found = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (child.selected !== undefined && child.objectName !== "")
+                    found.push(child)
+                else
+                    walk(child)
+            }
+        }
+        walk(list)
+        return found.sort((first, second) => first.x - second.x)
+    }
+
     function test_aTopVipAsksForAPackOnceAWeek() {
         playAs({ Level: 20, VipPoints: 6000, Factories: { Wood: 30 } })
         openTab()
@@ -270,6 +286,12 @@ Journey {
         passUntil(() => request.RequestAvailable, "the request")
         scrollTo(control("packRequest"))
         compare(control("packRequest/requestPack").reason, "")
+        const cards = packCards(control("packRequest/packEvents"))
+        verify(cards.length > 1 && cards.length === request.PackEvents.length, request.PackEvents)
+        tap(cards[1])
+        compare(request.ActiveSetIndex, 1)
+        compare(request.ChoosenEvent, request.PackEvents[1])
+        verify(cards[1].selected && !cards[0].selected)
         picture("pack-request")
         tap("packRequest/requestPack")
         verify(!request.RequestAvailable)
