@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders drawings side by side at 96 and 32 px, to judge them at the sizes the game uses.
-# Needs rsvg-convert, fontconfig and ImageMagick.
+# Needs rsvg-convert, fontconfig and ImageMagick, which ./dev does not install: it says which are missing.
 #
 #   tools/contact_sheet.sh sheet.png assets/sprites/Character
 #   BACKGROUND='#8d4b4e' tools/contact_sheet.sh sheet.png assets/sprites/Glyphs/*Light.svg
@@ -9,6 +9,17 @@ set -euo pipefail
 if [ $# -lt 2 ]; then
     echo "usage: $0 OUTPUT.png FOLDER_OR_SVG..." >&2
     exit 2
+fi
+
+# Each command, and the Debian package that has it.
+missing=()
+for needed in rsvg-convert:librsvg2-bin convert:imagemagick montage:imagemagick fc-match:fontconfig; do
+    command -v "${needed%%:*}" >/dev/null || missing+=("${needed#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    echo "$0: needs the packages ${missing[*]}; install them with: sudo apt-get install ${missing[*]}" >&2
+    exit 1
 fi
 
 output=$1
