@@ -6,12 +6,6 @@
 
 namespace wrenfall::soak {
 
-void ShownGame::SteppedAnimations::Advance(double seconds)
-{
-    elapsedMs += seconds * 1000;
-    advance();
-}
-
 bool ShownGame::DrawOnlyWhenAsked::eventFilter(QObject*, QEvent* event)
 {
     return event->type() == QEvent::UpdateRequest && !IsDrawing;
@@ -19,20 +13,13 @@ bool ShownGame::DrawOnlyWhenAsked::eventFilter(QObject*, QEvent* event)
 
 ShownGame::ShownGame(QSize size)
 {
-    animations.install();
-    endlessAnimation.setLoopCount(-1);
-    endlessAnimation.start();
     Window.installEventFilter(&drawing);
     Window.resize(size);
     Window.contentItem()->setSize(size);
     Window.show();
 }
 
-ShownGame::~ShownGame()
-{
-    Kill();
-    animations.uninstall();
-}
+ShownGame::~ShownGame() { Kill(); }
 
 void ShownGame::Open()
 {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "support/SteppedAnimations.h"
 #include "support/TestGame.h"
 
-#include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QVariantAnimation>
 
 namespace wrenfall::soak {
 
@@ -31,15 +30,6 @@ public:
     QQuickWindow Window;
 
 private:
-    class SteppedAnimations final : public QAnimationDriver {
-    public:
-        void Advance(double seconds);
-        qint64 elapsed() const override { return qRound64(elapsedMs); }
-
-    private:
-        double elapsedMs = 0;
-    };
-
     class DrawOnlyWhenAsked final : public QObject {
     public:
         bool eventFilter(QObject*, QEvent* event) override;
@@ -48,8 +38,6 @@ private:
 
     QQmlEngine qml;
     SteppedAnimations animations;
-    /// With only pauses and timers running, Qt would leave our driver for the real clock.
-    QVariantAnimation endlessAnimation;
     DrawOnlyWhenAsked drawing;
 };
 

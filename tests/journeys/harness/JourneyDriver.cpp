@@ -48,19 +48,7 @@ QQuickItem* FindVisible(const QQuickItem& parent, const QStringList& names)
 
 } // namespace
 
-void JourneyDriver::SteppedAnimations::Advance(double seconds)
-{
-    elapsedMs += seconds * 1000;
-    advance();
-}
-
-JourneyDriver::JourneyDriver()
-{
-    connect(this, &JourneyDriver::rootChanged, this, &JourneyDriver::ingameChanged);
-    animations.install();
-    endlessAnimation.setLoopCount(-1);
-    endlessAnimation.start();
-}
+JourneyDriver::JourneyDriver() { connect(this, &JourneyDriver::rootChanged, this, &JourneyDriver::ingameChanged); }
 
 JourneyDriver::~JourneyDriver() { game.reset(); }
 

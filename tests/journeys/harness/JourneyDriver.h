@@ -1,11 +1,10 @@
 #pragma once
 
+#include "support/SteppedAnimations.h"
 #include "support/TestGame.h"
 
-#include <QAnimationDriver>
 #include <QJSValue>
 #include <QQuickItem>
-#include <QVariantAnimation>
 
 namespace wrenfall {
 
@@ -96,15 +95,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class SteppedAnimations final : public QAnimationDriver {
-    public:
-        void Advance(double seconds);
-        qint64 elapsed() const override { return qRound64(elapsedMs); }
-
-    private:
-        double elapsedMs = 0;
-    };
-
     void WithFiles(const std::function<void(DataFolder&, Preferences&)>& action);
 
     std::optional<TestGame> game;
@@ -112,8 +102,6 @@ private:
     Subscription soundListener;
     bool isMinimised = false;
     SteppedAnimations animations;
-    /// With only pauses and timers running, Qt would leave our driver for the real clock.
-    QVariantAnimation endlessAnimation;
     bool isRendering = false;
 };
 
