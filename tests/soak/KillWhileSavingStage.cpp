@@ -5,8 +5,8 @@
 #include "engine/data/Json.h"
 #include "model/GameModel.h"
 #include "model/SaveWrapping.h"
-#include "soak/ProgramRun.h"
 #include "soak/Soak.h"
+#include "support/ProgramRun.h"
 #include "support/TestGame.h"
 
 #include <QDateTime>

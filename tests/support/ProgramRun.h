@@ -1,20 +1,25 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 
 #include <functional>
 
-namespace wrenfall::soak {
+namespace wrenfall {
 
-/// One run of the real program, offscreen, on a data folder of its own, with its log in a file. Every wait is for an
-/// event (a change in the folder, a line of the log, the end of the program) and gives up after a bounded time.
+/// One run of the real program from this program's own folder, offscreen on the software renderer, on a data folder
+/// of its own, with all that it prints in a log file. Every wait is for an event (a change in the folder, a line of
+/// the log, the end of the program) and gives up after a bounded time.
 class ProgramRun {
 public:
     struct Options {
         QString DataPath;
         QString LogPath;
         QStringList Arguments = {};
+        /// Added to this program's own environment.
+        QHash<QString, QString> Environment = {};
         /// Runs in the child before the program starts, such as to limit what it may write.
         std::function<void()> InChild = {};
     };
@@ -28,8 +33,9 @@ public:
     /// Kills what still runs.
     ~ProgramRun();
 
-    /// False when the line has not come after that many milliseconds, or the program has ended.
-    bool WaitForLine(const QString& text, int timeoutMs);
+    /// False when the line has not come after that many milliseconds, or the program has ended. Only what the log
+    /// holds past `from` characters counts.
+    bool WaitForLine(const QString& text, int timeoutMs, qsizetype from = 0);
     /// Forgets the changes in the data folder so far.
     void ForgetChanges();
     /// Waits for a change in the data folder, since the last one taken or forgotten, that `wanted` accepts.
@@ -38,6 +44,11 @@ public:
     bool WaitForEnd(int timeoutMs);
     /// Waits only as long as the program runs, at most `microseconds`.
     void Linger(int microseconds);
+
+    /// Writes a line to the program's standard input.
+    void Tell(const QByteArray& line);
+    double SecondsSinceStart() const { return static_cast<double>(sinceStart.nsecsElapsed()) / 1e9; }
+    qint64 Pid() const { return process.processId(); }
 
     void Terminate();
     /// Ends it as a power cut or an out-of-memory killer would, and waits for that.
@@ -59,6 +70,7 @@ private:
 
     QProcess copier;
     QProcess process;
+    QElapsedTimer sinceStart;
     QString logPath;
     int changes = -1;
     int dataWatch = -1;
@@ -67,4 +79,4 @@ private:
     std::vector<std::pair<QString, bool>> seen;
 };
 
-} // namespace wrenfall::soak
+} // namespace wrenfall

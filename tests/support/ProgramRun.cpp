@@ -1,4 +1,4 @@
-#include "soak/ProgramRun.h"
+#include "support/ProgramRun.h"
 
 #include "engine/Text.h"
 
@@ -14,7 +14,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace wrenfall::soak {
+namespace wrenfall {
 
 ProgramRun::ProgramRun(const Options& options) : logPath(options.LogPath)
 {
@@ -31,6 +31,8 @@ ProgramRun::ProgramRun(const Options& options) : logPath(options.LogPath)
     environment.insert(u"XDG_CACHE_HOME"_s, QFileInfo(logPath).dir().filePath(u"cache"_s));
     // The loading chain and the saves say what they do only at this level.
     environment.insert(u"QT_LOGGING_RULES"_s, u"wrenfall.game.info=true"_s);
+    for (auto added = options.Environment.cbegin(); added != options.Environment.cend(); ++added)
+        environment.insert(added.key(), added.value());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Through a copier, so that a limit on what the program may write leaves its log whole.
@@ -39,6 +41,7 @@ ProgramRun::ProgramRun(const Options& options) : logPath(options.LogPath)
     copier.start(u"cat"_s, {});
     if (options.InChild)
         process.setChildProcessModifier(options.InChild);
+    sinceStart.start();
     process.start(QCoreApplication::applicationDirPath() + u"/wrenfall"_s,
                   QStringList{u"--data-dir"_s, options.DataPath} + options.Arguments);
     process.waitForStarted();
@@ -54,12 +57,13 @@ ProgramRun::~ProgramRun()
     close(changes);
 }
 
-bool ProgramRun::WaitForLine(const QString& text, int timeoutMs)
+bool ProgramRun::WaitForLine(const QString& text, int timeoutMs, qsizetype from)
 {
     const qint64 deadline = QDeadlineTimer(timeoutMs).deadline();
-    while (!Log().contains(text)) {
+    const auto hasCome = [&] { return Log().indexOf(text, from) >= 0; };
+    while (!hasCome()) {
         if (!Poll(deadline))
-            return Log().contains(text);
+            return hasCome();
     }
     return true;
 }
@@ -101,6 +105,12 @@ void ProgramRun::Linger(int microseconds)
     pollfd end{.fd = programEnd, .events = POLLIN, .revents = 0};
     const timespec wait{.tv_sec = microseconds / 1'000'000, .tv_nsec = microseconds % 1'000'000 * 1000L};
     ppoll(&end, 1, &wait, nullptr);
+}
+
+void ProgramRun::Tell(const QByteArray& line)
+{
+    process.write(line + '\n');
+    process.waitForBytesWritten();
 }
 
 void ProgramRun::Terminate()
@@ -168,4 +178,4 @@ void ProgramRun::TakeChanges()
     }
 }
 
-} // namespace wrenfall::soak
+} // namespace wrenfall
