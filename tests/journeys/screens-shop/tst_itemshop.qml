@@ -98,9 +98,12 @@ Journey {
         tap("shopItems/speed")
         settle()
         picture("speed-boost")
+        const before = control("speedBoost/remaining").text
         tap("speedBoost/premium/use")
         settle()
         compare(gems(), 28)
+        pass(1)
+        verify(control("speedBoost/remaining").text !== before, "the boost shows its new time left")
         tap("speedBoost/close")
         verify(!shows("speedBoost"))
 

@@ -125,6 +125,8 @@ Journey {
         tap("factoryPanel/settings")
         tap("factoryPanel/startVendors/increase")
         compare(bow.ConstructionContext.StartVendors, 1)
+        tap("factoryPanel/sellFromStorage")
+        verify(control("factoryPanel/sellFromStorage").checked, "vendors keep selling from storage")
         tap("factoryPanel/downgrade/sell")
         picture("factory-settings")
         tap("factoryPanel/downgrade/confirm")

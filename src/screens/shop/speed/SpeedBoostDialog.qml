@@ -19,11 +19,18 @@ PopupFrame {
     preferredWidth: 440
     onCloseRequested: shop.CloseSpeedPopup()
 
-    Heading {
-        objectName: "remaining"
-        Layout.alignment: Qt.AlignHCenter
-        text: root.speed.RemainingTime !== "" ? Loca.format("SpeedBoostLeftFormat", root.speed.RemainingTime)
-                                              : Loca.phrase("SpeedBoostNotRunning")
+    // Each boost that is running or can be started, with the time it still has.
+    PooledRepeater {
+        model: root.context.BonusSelectionContext.RemainingTimeEntries
+
+        Heading {
+            required property BonusEntry context
+
+            objectName: "remaining"
+            Layout.alignment: Qt.AlignHCenter
+            text: context.RemainingTime !== "" ? Loca.format("SpeedBoostLeftFormat", context.RemainingTime)
+                                               : Loca.phrase("SpeedBoostNotRunning")
+        }
     }
 
     Paragraph {

@@ -30,6 +30,8 @@ RowLayout {
             id: explanation
             objectName: "text"
             Layout.fillHeight: true
+            // Cut short where the panel is too narrow for all of it; the counter's tooltip has it whole.
+            maximumLineCount: 99
             size: Theme.bodySize - 1
             color: Theme.inkSoft
         }
@@ -47,6 +49,17 @@ RowLayout {
             count: root.construction.StartVendors
             icon: "Sprites/Vendor"
             caption: Loca.phrase("FactoryStartVendors")
+            explanation: Loca.phrase("FactoryStartVendorsText")
+        }
+
+        // The workshop keeps vendors selling from storage, so a tap leaves it on.
+        Toggle {
+            objectName: "sellFromStorage"
+            Layout.fillWidth: true
+            visible: !root.tutorial.VendorsBlocked
+            phrase: "FactorySellFromStock"
+            checked: root.factory.StorageContext.VendorsSellFromStorage
+            onToggled: root.factory.StorageContext.OnVendorSellStorageToggled()
         }
     }
 
