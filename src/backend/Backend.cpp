@@ -29,7 +29,7 @@ Backend::Backend(const QString& databasePath, BackendSettings settings, const Cl
                  const ListenAddress& address)
     : settings(WithOutbox(std::move(settings), databasePath)), clock(clock), random(random), database(databasePath)
 {
-    CreateTables(database);
+    CreateTables(database, clock.NowMs() / SECOND_MS);
     AddServiceRoutes(router);
     AddGameRoutes(router);
     AddHubRoutes(router, StandInSignIns());

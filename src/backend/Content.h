@@ -26,10 +26,19 @@ struct EventCalendarRules {
                 REQUIRED_FIELD(Events))
 };
 
+/// A piece of news, dated by the days before the backend's first start, so that it never looks years old.
+struct ShippedNews {
+    QString campaignid;
+    int daysBeforeFirstStart = 0;
+    KynNews newsData;
+
+    JSON_FIELDS(REQUIRED_FIELD(campaignid), FIELD(daysBeforeFirstStart), REQUIRED_FIELD(newsData))
+};
+
 /// What the hub shows beside the events. An image is named by its path on the backend.
 struct HubCampaigns {
     QStringList Deals;
-    std::vector<KynCampaign> News;
+    std::vector<ShippedNews> News;
     /// Shown until the player has taken it; after that the `Offers` take turns.
     KynPopup Welcome;
     std::vector<KynPopup> Offers;

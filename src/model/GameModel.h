@@ -48,6 +48,9 @@ public:
 
     /// None for the core workshop.
     QString EventName;
+    /// The run of the event that this workshop was begun in (`EventData::RunName`). None for the core workshop, and
+    /// in a save from before runs were told apart, which then passes for any run of its event.
+    QString EventRun;
     /// Change it through `ChangeMoney`, so that the score follows.
     double Money = 0;
     CappedCount VendorCount;
@@ -140,6 +143,10 @@ public:
     void TrackProgress() const;
     /// The active event, if this is its workshop.
     const EventData* OwnEvent() const;
+    /// Whether this is a workshop of that event, and of the same run where the workshop knows its run.
+    bool IsOfEvent(const EventData& event) const;
+    /// Makes this the workshop of that run of the event.
+    void JoinEvent(const EventData& event);
 
     QString TransportIdentifier() const override { return MONEY; }
     void SendResources(const QString&, double amount) override { ChangeMoney(-amount); }

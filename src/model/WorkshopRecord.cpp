@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/data/Json.h"
 #include "model/GameModel.h"
+#include "model/records/EventData.h"
 #include "model/surroundings/WorkshopSurroundings.h"
 
 namespace wrenfall {
@@ -10,6 +11,7 @@ namespace wrenfall {
 void GameModel::ListFields(auto& self, auto& field)
 {
     FIELD(EventName);
+    FIELD(EventRun);
     REQUIRED_FIELD(factorySaveData);
     FIELD(expeditionSaveData);
     FIELD(AutoBuildManager);
@@ -63,6 +65,18 @@ bool GameModel::OverrideOtherGameModel(GameModel& other) const
     other.ReplaceExpeditionRecords(expeditionSaveData);
     other.TrackProgress();
     return false;
+}
+
+bool GameModel::IsOfEvent(const EventData& event) const
+{
+    // A run of the same event comes again some weeks later, and must not carry on with the workshop of the last one.
+    return !EventName.isNull() && EventName == event.Name && (EventRun.isNull() || EventRun == event.RunName());
+}
+
+void GameModel::JoinEvent(const EventData& event)
+{
+    EventName = event.Name;
+    EventRun = event.RunName();
 }
 
 void GameModel::ReplaceFactories(const GameModel& server)

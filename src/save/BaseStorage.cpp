@@ -3,6 +3,7 @@
 
 #include "config/Constants.h"
 #include "config/Settings.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/Packing.h"
@@ -13,6 +14,7 @@
 #include "model/GameModel.h"
 #include "model/SaveWrapping.h"
 #include "model/records/PremiumInventory.h"
+#include "model/score/Playtime.h"
 #include "save/server/ServerCall.h"
 #include "shop/PremiumManager.h"
 
@@ -27,6 +29,11 @@ constexpr double LOAD_WAIT_TIME = 0.1;
 const QString& Seed() { return GameSettings::Instance->HashSeed; }
 
 /// Fills one workshop's two fields of a wrapper. Making the JSON and packing it never share a frame.
+LocalStorage::Copy CopyNow(const GameModel* coreGame)
+{
+    return {.TakenAtMs = Engine::Instance->Clock.NowMs(), .Playtime = PlaytimeOf(coreGame)};
+}
+
 Routine WrapWorkshop(const GameModel& game, const char* name, QString& packed, QString& hash)
 {
     QElapsedTimer stopwatch;
@@ -144,8 +151,9 @@ QString BaseStorage::DoSyncSave()
     QElapsedTimer stopwatch;
     stopwatch.start();
     try {
+        const LocalStorage::Copy copy = CopyNow(CurrentStoreObject.get());
         const QString wrappedSave = SyncWrap(CurrentStoreObject.get(), CurrentEventObject.get());
-        QString error = LocalStorage.DoSaveFromWrappedSave(CurrentStoreObject, CurrentEventObject, wrappedSave);
+        QString error = LocalStorage.DoSaveFromWrappedSave(CurrentStoreObject, CurrentEventObject, wrappedSave, copy);
         if (error.isNull())
             ++syncSaves;
         LocalStorage.Flush();
@@ -169,7 +177,7 @@ Routine BaseStorage::SaveStepwise(std::shared_ptr<GameModel> coreGame, std::shar
     if (!ForceRemoteSave && syncSaves == syncSavesBefore) {
         QElapsedTimer stopwatch;
         stopwatch.start();
-        error = LocalStorage.DoSaveFromWrappedSave(coreGame, eventGame, wrapped.Json);
+        error = LocalStorage.DoSaveFromWrappedSave(coreGame, eventGame, wrapped.Json, wrapped.Copy);
         Log::Info(Format(u"Local asyncSave took {0}", stopwatch.elapsed()));
     }
     if (ForceRemoteSave || saveRemoteToo) {
@@ -248,6 +256,9 @@ Task<BaseStorage::Wrapped> BaseStorage::Wrap(std::shared_ptr<GameModel> coreGame
     Wrapped wrapped;
     try {
         SaveWrapper wrapper;
+        // The file is dated by the core workshop's copy. The event workshop's is taken a few frames later, and those
+        // frames are caught up once more at the next start.
+        wrapped.Copy = CopyNow(coreGame.get());
         if (coreGame)
             co_await WrapWorkshop(*coreGame, "core", wrapper.Savedata, wrapper.VH4SH);
         if (eventGame)

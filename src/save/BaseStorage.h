@@ -113,6 +113,7 @@ private:
     struct Wrapped {
         QString Json;
         QString Error;
+        LocalStorage::Copy Copy;
     };
 
     void Update();

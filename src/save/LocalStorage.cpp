@@ -173,17 +173,17 @@ void LocalStorage::DoLoadMeta()
 }
 
 QString LocalStorage::DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame,
-                                            const QString& wrappedSave)
+                                            const QString& wrappedSave, Copy copy)
 {
     if (localDataCleared)
         return LOCAL_DATA_CLEARED;
     CoreGame = std::move(coreGame);
     EventGame = std::move(eventGame);
-    if (QString error = SaveFiles::WriteWithBackup(SAVE_FILE, wrappedSave); !error.isNull())
+    if (QString error = SaveFiles::WriteWithBackup(SAVE_FILE, wrappedSave, copy.TakenAtMs); !error.isNull())
         return error;
     ++timesSaved;
-    SecondsSinceLastSave = 0;
-    playtimeOfLastSave = PlaytimeOf(CoreGame.get());
+    SecondsSinceLastSave = SaveFiles::AgeSeconds(SAVE_FILE);
+    playtimeOfLastSave = copy.Playtime;
     return {};
 }
 

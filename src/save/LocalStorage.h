@@ -30,9 +30,16 @@ public:
     std::shared_ptr<MetaData> LocalMetaData;
     float SecondsSinceLastSave = 0;
 
-    /// Writes the JSON of a wrapper that holds the two workshops. Returns the error, or none.
+    /// When a save took its copy of the workshops, and the core workshop's play time then.
+    struct Copy {
+        qint64 TakenAtMs = 0;
+        double Playtime = 0;
+    };
+
+    /// Writes the JSON of a wrapper that holds the two workshops. Returns the error, or none. The file is dated when
+    /// the copy was taken: the time away is counted from then, and the game played on while the copy was packed.
     QString DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame, std::shared_ptr<GameModel> eventGame,
-                                  const QString& wrappedSave);
+                                  const QString& wrappedSave, Copy copy);
     void DoSaveOptions(std::shared_ptr<Options> options);
     /// These two are packed and written over the next frames.
     void DoSaveInventory(std::shared_ptr<PremiumInventory> inventory);

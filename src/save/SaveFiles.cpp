@@ -58,12 +58,12 @@ QString Write(const QString& name, const QString& text)
     return Attempt(u"Failed saving file", name, [&] { Folder().Write(name, text.toUtf8()); });
 }
 
-QString WriteWithBackup(const QString& name, const QString& text)
+QString WriteWithBackup(const QString& name, const QString& text, std::optional<qint64> dateMs)
 {
     // The new content is on the disk before the old one moves, so a full disk costs neither copy.
     // Moving, unlike copying, also keeps the backup's date, from which the time away is counted.
     return Attempt(u"Failed saving file", name, [&] {
-        Folder().Write(SuccessorOf(name), text.toUtf8());
+        Folder().Write(SuccessorOf(name), text.toUtf8(), dateMs);
         if (Folder().Exists(name))
             Folder().Rename(name, BackupOf(name));
         Folder().Rename(SuccessorOf(name), name);

@@ -29,7 +29,8 @@ Content ReadOrBackup(const QString& name);
 /// Both return the error, or none.
 QString Write(const QString& name, const QString& text);
 /// The present content becomes the backup. At every moment the file or its backup holds the old or the new content.
-QString WriteWithBackup(const QString& name, const QString& text);
+/// The new file is dated `dateMs`, or now.
+QString WriteWithBackup(const QString& name, const QString& text, std::optional<qint64> dateMs = {});
 
 /// Keeps a file that is of no use to the game as "<name>.damaged", for whoever wants to rescue it.
 void MoveAside(const QString& name);

@@ -270,7 +270,7 @@ void DrelMain::OpenSavegameConflictPopup(std::function<void(OverrideSavegameMode
 bool DrelMain::EventSaveFitsActiveEvent(const GameModel* save)
 {
     const auto event = MetaManager::Instance->GetActiveEvent();
-    return save && !save->EventName.isNull() && event && event->Name == save->EventName && wrenfall::Ingame::Instance
+    return save && event && save->IsOfEvent(*event) && wrenfall::Ingame::Instance
         && !wrenfall::Ingame::Instance->MetaContext->NeedsUpdateForEvent(false, true);
 }
 

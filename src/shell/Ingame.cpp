@@ -125,12 +125,13 @@ bool Ingame::InitEventGame(bool reset)
     if (MetaContext->NeedsUpdateForEvent(false, false))
         return false;
 
-    const QString name = MetaManager::Instance->GetActiveEvent()->Name;
-    const bool isNew = !Storage.CurrentEventObject || Storage.CurrentEventObject->EventName != name;
+    const std::shared_ptr<EventData> event = MetaManager::Instance->GetActiveEvent();
+    const bool isNew = !Storage.CurrentEventObject || !Storage.CurrentEventObject->IsOfEvent(*event);
     if (isNew)
-        TrackNewEventGame(name);
+        TrackNewEventGame(event->Name);
     EventModel = isNew ? std::make_shared<wrenfall::GameModel>() : Storage.CurrentEventObject;
-    EventModel->EventName = name;
+    // A save from before runs were told apart is taken for this run, and says so from now on.
+    EventModel->JoinEvent(*event);
     LoadWorkshop(EventModel, isNew || reset, EVENT_GAME, DrelAssetBundlesLoader::LoadEventFactories().value(),
                  EventGameViewContext);
 

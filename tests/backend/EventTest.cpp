@@ -1,5 +1,8 @@
 #include "backend/BackendTest.h"
 
+#include "engine/data/Json.h"
+#include "engine/data/Packing.h"
+#include "engine/io/DataFolder.h"
 #include "hub/KynManager.h"
 #include "model/economy/ResetRewards.h"
 #include "screens/meta/MetaContext.h"
@@ -11,6 +14,8 @@ namespace {
 
 using namespace testing;
 using State = EventData::EventState;
+
+const QString SAVE_FILE = u"save.dat"_s;
 
 class Events : public BackendTest {
 protected:
@@ -107,6 +112,52 @@ TEST_F(Events, TheNextRunOfTheSameEventStartsWithAnEmptyWorkshop)
     ASSERT_THAT(Phase(), Pair(u"Harvest3"_s, State::Running));
     EXPECT_TRUE(!Ingame::Instance->EventModel || Workshop().Money < 1e3);
     ExpectAgreement();
+}
+
+TEST_F(Events, AQuitInTheFrameOfJoiningLeavesTheNextRunFresh)
+{
+    // The quit's save is written at once and sent nowhere, so the server never hears of this run's workshop.
+    PlayAs({.Level = 7});
+    ASSERT_TRUE(Ingame::Instance->InitEventGame(false));
+    Quit();
+    Play();
+    Workshop().ReplaceMoney(1e20);
+    Quit();
+
+    Replay(21 * DAY);
+    ASSERT_THAT(Phase(), Pair(u"Harvest3"_s, State::Running));
+    EXPECT_EQ(Ingame::Instance->EventModel, nullptr);
+    Join();
+    EXPECT_LT(Workshop().Money, 1e3);
+    EXPECT_EQ(Workshop().EventRun, u"Harvest3"_s);
+    Replay();
+    EXPECT_LT(Workshop().Money, 1e3);
+}
+
+TEST_F(Events, AWorkshopSavedWithoutItsRunCarriesOnInTheRunningOne)
+{
+    PlayAs({.Level = 7});
+    Join();
+    Workshop().ReplaceMoney(5e6);
+    Quit();
+
+    {
+        // As an older game wrote it, when a workshop knew its event by name alone.
+        DataFolder device(Folder.path(), Clock);
+        auto wrapper = FromJsonText<SaveWrapper>(QString::fromUtf8(device.Read(SAVE_FILE).value()));
+        Json workshop = ParseJson(UnpackText(wrapper.EventSavedata));
+        ASSERT_EQ(workshop["EventRun"], "Harvest2");
+        workshop.erase("EventRun");
+        const QString json = JsonText(workshop);
+        wrapper.EventSavedata = PackText(json);
+        wrapper.EventVH4SH = wrapper.EventHash(json, HashForm::Local, Settings.HashSeed);
+        device.Write(SAVE_FILE, ToJsonText(wrapper).toUtf8());
+    }
+
+    Play();
+    ASSERT_NE(Ingame::Instance->EventModel, nullptr);
+    EXPECT_GE(Workshop().Money, 5e6);
+    EXPECT_EQ(Workshop().EventRun, u"Harvest2"_s);
 }
 
 TEST_F(Events, OnlyTheHighestRankGetsARequestedPack)

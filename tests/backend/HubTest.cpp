@@ -125,5 +125,28 @@ TEST_F(Hub, ItsCampaignsNameRealProductsAndImages)
     EXPECT_NE(activeOffer().bundleReference, offer.bundleReference) << "the welcome gift is offered once";
 }
 
+TEST_F(Hub, TheNewsAreDatedBeforeTheBackendsFirstDayAndKeepTheirDates)
+{
+    PlayAs({});
+    const auto newsDates = [] {
+        std::vector<qint64> dates;
+        for (const KynCampaign& campaign : *Client().Campaigns) {
+            if (campaign.IsNews())
+                dates.push_back(campaign.startTime);
+        }
+        return dates;
+    };
+    const std::vector<qint64> dates = newsDates();
+    ASSERT_EQ(dates.size(), 3u);
+    const double now = static_cast<double>(Clock.NowMs()) / 1000;
+    for (const qint64 date : dates)
+        EXPECT_THAT(static_cast<double>(date), AllOf(Lt(now), Gt(now - 40 * DAY)));
+
+    // Read anew from the same database, the news must not come back unread with a later date.
+    Server.Configure([](auto&) {});
+    Replay(90 * DAY);
+    EXPECT_EQ(newsDates(), dates);
+}
+
 } // namespace
 } // namespace wrenfall

@@ -51,7 +51,7 @@ PacingBot::PacingBot(const QString& eventId, PacingHabits playerHabits)
         random = Random(seed.toULongLong());
     startMs = settings.CalendarStart * backend::SECOND_MS;
     database = std::make_unique<backend::Database>(folder.filePath(u"pacing.db"_s));
-    backend::CreateTables(*database);
+    backend::CreateTables(*database, settings.CalendarStart);
 
     player.Id = u"pacing"_s;
     player.PointsToLore = LoreConversion::STARTING_RATE;

@@ -39,7 +39,7 @@ TEST_F(WorkshopRecord, ReadsBackAsItWasWritten)
     EXPECT_EQ(copy->AvailableVendors, 0);
 
     EXPECT_EQ(KeysOf(saved),
-              "EventName factorySaveData expeditionSaveData AutoBuildManager TimeWarp TimeToNewBooster "
+              "EventName EventRun factorySaveData expeditionSaveData AutoBuildManager TimeWarp TimeToNewBooster "
               "PremiumBoosterPack Money VendorCount ResearchManager BonusManager FTUEManager Score "
               "OfflineRevenueApplied");
     const std::pair<const char*, const char*> nestedKeys[] = {

@@ -86,6 +86,19 @@ TEST_F(Saving, ARequestWhileASaveRunsIsAnsweredByTheNextSave)
     EXPECT_EQ(Core().Money, 444);
 }
 
+TEST_F(Saving, AKillRightAfterASaveLosesNoPlayTime)
+{
+    // The game plays on while a save packs its copy, which can take some frames.
+    Pass(2);
+    Root().ShouldSave = true;
+    ASSERT_TRUE(PassUntil([] { return Main().SaveStarted(); }));
+    ASSERT_TRUE(PassUntil([] { return !Main().SaveStarted(); }, 60, 0.5f));
+    const double playTime = Core().Score.SecondsAfterFirstStart;
+    Kill();
+    Play();
+    EXPECT_GE(Core().Score.SecondsAfterFirstStart, playTime);
+}
+
 TEST_F(Saving, AFailedSaveStopsTheGameUntilARetrySucceeds)
 {
     FillDisk(true);

@@ -15,7 +15,7 @@ ServerWorkshop::ServerWorkshop(const Player& player, bool isCore, From source)
         blueprints = BlueprintsOf(player);
     } else {
         event = RulesOf(player.Event.value());
-        Model.EventName = event->Name;
+        Model.JoinEvent(*event);
     }
 
     const WorkshopRecord& record = player.Workshop(isCore);

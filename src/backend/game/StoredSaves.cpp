@@ -38,7 +38,7 @@ std::shared_ptr<GameModel> CheckedWorkshop(const Call& call, const SaveWrapper& 
 bool KeepWorkshop(const Visit& visit, const GameModel& workshop, bool isCore)
 {
     Player& player = visit.Player;
-    const bool belongs = isCore || (player.Event && RulesOf(*player.Event).Name == workshop.EventName);
+    const bool belongs = isCore || (player.Event && workshop.IsOfEvent(RulesOf(*player.Event)));
     if (belongs)
         StoreWorkshop(player.Workshop(isCore), workshop, visit.NowMs);
     return belongs;

@@ -3,6 +3,7 @@
 #include "backend/Content.h"
 #include "backend/game/PlayerStore.h"
 #include "backend/hub/HubAccounts.h"
+#include "backend/storage/Schema.h"
 
 namespace wrenfall::backend {
 namespace {
@@ -67,12 +68,15 @@ void AddDeals(Campaigns& campaigns, const Call& call)
     }
 }
 
+/// The news keep their dates: the days before the midnight that began the backend's first day.
 void AddNews(Campaigns& campaigns, const Call& call)
 {
-    for (const KynCampaign& news : Content::Shipped().Campaigns.News) {
-        KynCampaign campaign = Campaign(Type::News, news.campaignid, news.startTime, call.NowSeconds() + LISTED_AFTER);
+    const qint64 firstDay = FirstStartSeconds(call.Database) / DAY * DAY;
+    for (const ShippedNews& news : Content::Shipped().Campaigns.News) {
+        const qint64 start = firstDay - news.daysBeforeFirstStart * DAY;
+        KynCampaign campaign = Campaign(Type::News, news.campaignid, start, call.NowSeconds() + LISTED_AFTER);
         campaign.newsData = news.newsData;
-        campaign.newsData->image = call.Request.Resolve(news.newsData.value().image);
+        campaign.newsData->image = call.Request.Resolve(news.newsData.image);
         for (KynCta& action : campaign.newsData->callToActions)
             action.link = call.Request.Resolve(action.link);
         campaigns.push_back(campaign);

@@ -1,6 +1,7 @@
 #include "backend/storage/Schema.h"
 
 #include "backend/storage/Database.h"
+#include "engine/Text.h"
 
 namespace wrenfall::backend {
 namespace {
@@ -52,6 +53,9 @@ constexpr const char* TABLES[] = {
         client_public TEXT NOT NULL,
         server_public TEXT NOT NULL,
         expires INTEGER NOT NULL))",
+    // One row: when the backend first started on this database, in Unix seconds.
+    R"(CREATE TABLE IF NOT EXISTS first_start (
+        seconds INTEGER NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS pool_codes (
         pool_user TEXT PRIMARY KEY REFERENCES pool_users ON DELETE CASCADE,
         code_hash TEXT NOT NULL,
@@ -81,13 +85,20 @@ void AddLaterColumns(Database& database)
 
 } // namespace
 
-void CreateTables(Database& database)
+void CreateTables(Database& database, qint64 nowSeconds)
 {
     Database::Transaction transaction(database);
     for (const char* table : TABLES)
         database.Run(table);
     AddLaterColumns(database);
+    if (database.FindValue("SELECT seconds FROM first_start").isNull())
+        database.Run("INSERT INTO first_start (seconds) VALUES (?)", {ToText(nowSeconds)});
     transaction.Commit();
+}
+
+qint64 FirstStartSeconds(Database& database)
+{
+    return database.FindValue("SELECT seconds FROM first_start").toLongLong();
 }
 
 } // namespace wrenfall::backend

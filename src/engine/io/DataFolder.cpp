@@ -72,7 +72,7 @@ std::optional<qint64> DataFolder::LastWriteMs(const QString& name) const
     return qint64{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
 
-void DataFolder::Write(const QString& name, QByteArrayView content)
+void DataFolder::Write(const QString& name, QByteArrayView content, std::optional<qint64> dateMs)
 {
     const QString draft = name + u".new"_s;
     auto removeDraft = qScopeGuard([&] { unlinkat(folder, Native(draft), 0); });
@@ -81,9 +81,9 @@ void DataFolder::Write(const QString& name, QByteArrayView content)
         WriteAll(file, name, content);
 
         // A file's age is measured against the game's clock, so that clock dates it.
-        const qint64 nowMs = clock.NowMs();
-        const timespec now{nowMs / 1000, nowMs % 1000 * 1'000'000};
-        const timespec times[] = {now, now};
+        const qint64 ms = dateMs.value_or(clock.NowMs());
+        const timespec date{ms / 1000, ms % 1000 * 1'000'000};
+        const timespec times[] = {date, date};
         Attempt("date", name, [&] { return futimens(file, times); });
         Attempt("sync", name, [&] { return fsync(file); });
     }

@@ -35,8 +35,9 @@ public:
     /// Milliseconds since the epoch; none when there is no such file.
     std::optional<qint64> LastWriteMs(const QString& name) const;
 
-    /// After any failure or crash the file holds its old or its new content, whole.
-    void Write(const QString& name, QByteArrayView content);
+    /// After any failure or crash the file holds its old or its new content, whole. It is dated `dateMs`
+    /// (milliseconds since the epoch), or now.
+    void Write(const QString& name, QByteArrayView content, std::optional<qint64> dateMs = {});
     /// For journals, where a torn last line does no harm. Returns the file's new size.
     qint64 Append(const QString& name, QByteArrayView content);
     /// Replaces `to` in one step.

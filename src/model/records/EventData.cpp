@@ -8,6 +8,12 @@ const EventSettings& EventData::Rules() const
     return Settings ? *Settings : defaults;
 }
 
+QString EventData::RunName() const
+{
+    const QString& medals = Rules().MedalsName;
+    return medals.isEmpty() ? Name : medals;
+}
+
 EventData::EventState EventData::State() const
 {
     if (TimeToEndReview <= 0)

@@ -70,6 +70,8 @@ struct EventData {
 
     /// Its settings, or the defaults when the server sent none.
     const EventSettings& Rules() const;
+    /// Tells this run of the event from its other runs: each run counts its medals under a name of its own.
+    QString RunName() const;
     EventState State() const;
     void UpdateTimer(double elapsed);
 
