@@ -22,6 +22,9 @@ namespace wrenfall::soak {
 namespace {
 
 constexpr int FULL_KILLS = 200;
+/// The kills are dealt in parts of this share, each a test of its own on a folder and with a seed of its own, so that
+/// the parts run side by side in processes of their own.
+constexpr double KILLS_PART = 0.25;
 constexpr int FULL_DISKS = 20;
 /// Milliseconds; a sanitized start takes a few seconds.
 constexpr int START_LIMIT = 120'000;
@@ -136,20 +139,24 @@ protected:
         const Save now = Loadable();
         ASSERT_TRUE(now.Content.Error.isNull()) << now.Content.Error.toStdString() << " " << after;
         ASSERT_TRUE(now.Content.CoreGame) << after;
-        if (now.Text != before.Text)
+        if (now.Text != before.Text) {
             EXPECT_GE(now.Playtime(), before.Playtime()) << "An older game came back " << after;
+        }
     }
 
     int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(chance); }
+
+    /// Starts, plays, quits and kills the program at a step of the save, again and again, for a part of the kills.
+    void KillAtEveryStep();
 
     std::mt19937_64 chance;
     QTemporaryDir folder;
     std::optional<QTemporaryDir> logs;
 };
 
-TEST_F(KillWhileSaving, AtEveryStepOfTheSave)
+void KillWhileSaving::KillAtEveryStep()
 {
-    const int kills = std::max(1, qRound(FULL_KILLS * Scale()));
+    const int kills = std::max(1, qRound(FULL_KILLS * KILLS_PART * Scale()));
     std::map<std::string, int> killedAt;
     int midSave = 0;
     int ended = 0;
@@ -186,12 +193,19 @@ TEST_F(KillWhileSaving, AtEveryStepOfTheSave)
     last.Terminate();
     EXPECT_TRUE(last.WaitForEnd(QUIT_LIMIT)) << "The program does not end after " << after;
 
-    std::cout << "KillWhileSaving: seed " << Seed() << ", " << kills << " kills, " << midSave
-              << " of them in the middle of a save and " << ended << " after the program had ended";
+    std::cout << "KillWhileSaving." << testing::UnitTest::GetInstance()->current_test_info()->name() << ": seed "
+              << Seed() << ", " << kills << " kills, " << midSave << " of them in the middle of a save and " << ended
+              << " after the program had ended";
     for (const auto& [name, count] : killedAt)
         std::cout << "; " << count << " " << name;
     std::cout << std::endl;
 }
+
+// Four parts of the kills: all of them.
+TEST_F(KillWhileSaving, AtEveryStepOfTheSave1) { KillAtEveryStep(); }
+TEST_F(KillWhileSaving, AtEveryStepOfTheSave2) { KillAtEveryStep(); }
+TEST_F(KillWhileSaving, AtEveryStepOfTheSave3) { KillAtEveryStep(); }
+TEST_F(KillWhileSaving, AtEveryStepOfTheSave4) { KillAtEveryStep(); }
 
 /// A limit on the size of any file that the program writes, as a disk that is full beyond that size. Past it a write
 /// fails, and the signal that would otherwise end the program is ignored, as the disk's own refusal would be.

@@ -11,9 +11,13 @@ PooledCells::PooledCells(QQuickItem* parent) : PooledItemsSetter(parent)
     for (const auto changed :
          {&PooledCells::columnsChanged, &PooledCells::cellHeightChanged, &PooledCells::spacingChanged})
         connect(this, changed, this, &PooledCells::Synchronize);
+    // Scrolling trades rows when the list is laid out, not while the view moves: a row taken away in the middle of a
+    // drag would take the press with it and stop the view, which then moves back while it still reports the move.
     connect(this, &PooledCells::viewChanged, this, [this] {
-        if (cellHeight > 0)
-            Synchronize();
+        if (cellHeight > 0) {
+            isViewMoved = true;
+            polish();
+        }
     });
 }
 
@@ -43,6 +47,8 @@ void PooledCells::OnItemCreated(QQuickItem& item)
 
 void PooledCells::updatePolish()
 {
+    if (std::exchange(isViewMoved, false))
+        Synchronize();
     int cell = cellHeight > 0 ? ShownRange().first : 0;
     qreal top = 0;
     qreal nextTop = cell / Columns() * Pitch();

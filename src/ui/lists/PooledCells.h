@@ -45,6 +45,7 @@ private:
     qreal spacing = 0;
     qreal viewTop = 0;
     qreal viewHeight = 0;
+    bool isViewMoved = false;
 };
 
 } // namespace wrenfall

@@ -19,8 +19,6 @@ PhraseTextSetter::PhraseTextSetter()
 
 QString PhraseTextSetter::RichText() const { return Markup::ToRichText(shown, {color, pixelSize, namedColors}); }
 
-QString PhraseTextSetter::PlainText() const { return Markup::ToPlainText(shown); }
-
 void PhraseTextSetter::ForceUpdate()
 {
     if (isBeingMade)
@@ -75,6 +73,10 @@ void PhraseTextSetter::Show(const QString& markup)
 {
     shown = markup;
     emit shownChanged();
+    if (QString text = Markup::ToPlainText(shown); text != plain) {
+        plain = std::move(text);
+        emit plainTextChanged();
+    }
 }
 
 } // namespace wrenfall

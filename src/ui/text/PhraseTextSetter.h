@@ -23,7 +23,8 @@ class PhraseTextSetter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int pixelSize MEMBER pixelSize NOTIFY styleChanged)
     Q_PROPERTY(QVariantMap namedColors MEMBER namedColors NOTIFY styleChanged)
     Q_PROPERTY(QString richText READ RichText NOTIFY shownChanged)
-    Q_PROPERTY(QString plainText READ PlainText NOTIFY shownChanged)
+    /// Changes with the text alone, not with its style, so that a size may be reckoned from it.
+    Q_PROPERTY(QString plainText READ PlainText NOTIFY plainTextChanged)
     Q_PROPERTY(bool revealing READ IsRevealing NOTIFY shownChanged)
 
 public:
@@ -32,7 +33,7 @@ public:
     /// Still in the game's markup.
     const QString& Shown() const { return shown; }
     QString RichText() const;
-    QString PlainText() const;
+    const QString& PlainText() const { return plain; }
     bool IsRevealing() const { return reveal != nullptr; }
 
     /// Shows the value anew, from the start of its reveal.
@@ -42,6 +43,7 @@ signals:
     void valueChanged();
     void styleChanged();
     void shownChanged();
+    void plainTextChanged();
 
 private:
     void classBegin() override;
@@ -58,6 +60,7 @@ private:
 
     bool isBeingMade = false;
     QString shown;
+    QString plain;
     QStringList units;
     double revealSeconds = 0;
     Subscription reveal;

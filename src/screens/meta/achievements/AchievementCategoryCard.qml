@@ -13,16 +13,22 @@ PressableCard {
     readonly property AchievementEntry entry: context.SelectedEntry
     // A rank still ahead reads as the step from the one below it.
     readonly property bool showsStep: entry !== null && entry.Locked && entry.AchievementRank > 1
+    // The texts' column, reckoned from the card's own width: what the column holds must not change the room it gets.
+    readonly property real textWidth: Math.max(0, width - 2 * padding - medallion.size - row.spacing)
 
     objectName: context.Category
     accessibleName: Loca.phrase(context.Category)
     onClicked: context.OnOpenSubAchievements()
 
     RowLayout {
+        id: row
+
         anchors.fill: parent
         spacing: Theme.gap
 
         Medallion {
+            id: medallion
+
             Layout.alignment: Qt.AlignTop
             size: 44
             outlined: true
@@ -32,9 +38,8 @@ PressableCard {
         }
 
         ColumnLayout {
-            id: texts
-
             Layout.fillWidth: true
+            Layout.preferredWidth: root.textWidth
             Layout.fillHeight: true
             spacing: 2
 
@@ -53,9 +58,9 @@ PressableCard {
 
                 objectName: "toNext"
                 Layout.fillWidth: true
-                visible: root.showsStep && fullWidth * Theme.captionSize / Theme.figureSize <= texts.width
+                visible: root.showsStep && fullWidth * Theme.captionSize / Theme.figureSize <= root.textWidth
                 markup: root.showsStep ? root.entry.AchievementNameToNext : ""
-                size: Math.max(Theme.captionSize, Math.min(Theme.figureSize, Math.floor(Theme.figureSize * texts.width
+                size: Math.max(Theme.captionSize, Math.min(Theme.figureSize, Math.floor(Theme.figureSize * root.textWidth
                                                                                          / Math.max(1, fullWidth))))
                 wraps: false
                 font.weight: Font.Bold
