@@ -3,9 +3,14 @@
 #include "backend/Call.h"
 #include "backend/storage/Database.h"
 #include "hub/PlatformManager.h"
+#include "model/MultiBuyHelper.h"
+#include "model/records/Options.h"
 #include "save/BaseStorage.h"
 #include "screens/meta/MetaContext.h"
 #include "shell/Ingame.h"
+
+#include <cmath>
+#include <ranges>
 
 namespace wrenfall {
 namespace {
@@ -27,6 +32,25 @@ QString Describe(const QString& id, const BlueprintTemplate& blueprint)
 } // namespace
 
 GameModel& BackendTest::Core() { return *Ingame::Instance->CoreModel; }
+
+void BackendTest::TendWorkshop()
+{
+    GameModel& workshop = Core();
+    // The tutorial waits for the screens to count these.
+    Ingame::Instance->Options->SpeedUps = Ingame::Instance->Options->Sells = 1;
+    for (FactoryModel& factory : workshop.Factories | std::views::reverse) {
+        if (factory.Level() < 0 || !factory.IsResearched())
+            continue;
+        if (factory.IsBuilt()) {
+            factory.Speedup();
+            factory.Sell(std::floor(factory.AmountInStorage() / 2));
+        }
+        const double price = MultiBuyHelper::CalcPrice(1, factory.Template.ConstructionPrice,
+                                                       factory.CostIncreaseFactor(), factory.Level());
+        if (workshop.HasEnoughMoney(factory.Level() < 3 ? price : price * 5))
+            factory.Upgrade(1, price);
+    }
+}
 
 QString BackendTest::UserId() { return PlatformManager::Instance->UserId(); }
 

@@ -28,6 +28,8 @@ protected:
     static QStringList BlueprintIds(const QString& product);
     /// An empty record when the game shows no such friend.
     static FriendData FriendNamed(QStringView name);
+    /// Taps, sells what no factory needs, and buys the latest factory that the money allows.
+    static void TendWorkshop();
     backend::Player Record() { return Server.PlayerRecord(UserId()); }
 
     void Replay(double secondsAway = 0);

@@ -1,7 +1,6 @@
 #include "backend/BackendTest.h"
 
 #include "hub/KynManager.h"
-#include "model/MultiBuyHelper.h"
 #include "model/economy/BlueprintRules.h"
 #include "model/economy/FriendBoard.h"
 #include "model/economy/PackRules.h"
@@ -18,26 +17,6 @@ using namespace testing;
 
 class LongPlay : public BackendTest {
 protected:
-    /// Taps, sells what no factory needs, and buys the latest factory that the money allows.
-    static void TendWorkshop()
-    {
-        GameModel& workshop = Core();
-        // The tutorial waits for the screens to count these.
-        Ingame::Instance->Options->SpeedUps = Ingame::Instance->Options->Sells = 1;
-        for (FactoryModel& factory : workshop.Factories | std::views::reverse) {
-            if (factory.Level() < 0 || !factory.IsResearched())
-                continue;
-            if (factory.IsBuilt()) {
-                factory.Speedup();
-                factory.Sell(std::floor(factory.AmountInStorage() / 2));
-            }
-            const double price = MultiBuyHelper::CalcPrice(1, factory.Template.ConstructionPrice,
-                                                           factory.CostIncreaseFactor(), factory.Level());
-            if (workshop.HasEnoughMoney(factory.Level() < 3 ? price : price * 5))
-                factory.Upgrade(1, price);
-        }
-    }
-
     void PlayFor(double seconds)
     {
         for (double played = 0; played < seconds; played += 2) {

@@ -32,25 +32,6 @@ class FlakyBackend : public BackendTest {
 protected:
     enum class Action { LevelUp, BuyItem, QueueItem, UseItem, Upgrade, Sell, OpenPack, Invest, Count };
 
-    /// Taps, sells what no factory needs, and buys the latest factory that the money allows.
-    static void TendWorkshop()
-    {
-        GameModel& workshop = Core();
-        Ingame::Instance->Options->SpeedUps = Ingame::Instance->Options->Sells = 1;
-        for (FactoryModel& factory : workshop.Factories | std::views::reverse) {
-            if (factory.Level() < 0 || !factory.IsResearched())
-                continue;
-            if (factory.IsBuilt()) {
-                factory.Speedup();
-                factory.Sell(std::floor(factory.AmountInStorage() / 2));
-            }
-            const double price = MultiBuyHelper::CalcPrice(1, factory.Template.ConstructionPrice,
-                                                           factory.CostIncreaseFactor(), factory.Level());
-            if (workshop.HasEnoughMoney(factory.Level() < 3 ? price : price * 5))
-                factory.Upgrade(1, price);
-        }
-    }
-
     /// Waits for an answer as a screen does; false when it was refused or never came.
     bool Await(const Operation& operation)
     {
