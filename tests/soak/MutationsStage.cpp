@@ -102,14 +102,15 @@ protected:
             : nullptr;
     }
 
-    /// Ends when the game has sent a request that `piece` names, it has been answered, and a few frames have run.
+    /// Ends when the game has sent a request that `piece` names, it has been answered, and a few frames have run; or
+    /// when the game sent none, as it does without an account or once its tries are spent.
     std::function<bool()> Sending(const QString& piece, const std::function<void()>& send)
     {
         const size_t before = Http.Sent(piece).size();
         send();
         return [this, piece, before, frames = std::make_shared<int>(0)] {
             if (Http.Sent(piece).size() <= before)
-                return ++*frames > 200;
+                return ++*frames > 10;
             Http.Settle();
             return ++*frames > 3;
         };
@@ -172,11 +173,10 @@ protected:
                      return done(false);
                  Meta().OpenBoosterPackReward(packs->begin()->second->UniqueId, 0, false, {}, done);
              })},
+            // Only a refresh that succeeds answers.
             {u"/loadpremium"_s,
-             [] {
-                 auto ended = std::make_shared<bool>(false);
-                 PremiumManager::Instance->RefreshInventory([ended] { *ended = true; });
-                 return Until(ended);
+             [this] {
+                 return Sending(u"/loadpremium"_s, [] { PremiumManager::Instance->RefreshInventory(); });
              }},
             {u"/mobile/load"_s,
              [] {
@@ -418,6 +418,11 @@ protected:
         Pass(2);
         if (!IsSettledStart() || !Refresh())
             Fail(u"After damaged answers, a sound refresh failed"_s);
+        if (KynManager::Instance) {
+            KynManager::Instance->Login(false);
+            if (!PassUntil([] { return KynManager::Instance->KynIsReady; }, START_LIMIT))
+                Fail(u"After damaged answers, a sound login at the hub failed"_s);
+        }
         if (!DrelMain::Instance || !DrelMain::Instance->IsGameRunning()) {
             Kill();
             Play();
@@ -624,7 +629,10 @@ protected:
             Damage(request);
             ++counts["requests"];
             const QString before = version();
+            QElapsedTimer took;
+            took.start();
             const HttpResponse answer = AskBackend(request);
+            routeMs[QUrl(request.Url).path().section(u'/', 0, 2).left(40)] += took.elapsed();
             if (answer.Code == 500)
                 ++serverFailures[QUrl(request.Url).path() + u" "_s + answer.Text().left(80)];
             if (answer.Code == 200
@@ -733,6 +741,7 @@ protected:
     std::map<std::string, int> counts;
     std::map<QString, int> answered;
     std::map<QString, int> serverFailures;
+    std::map<QString, qint64> routeMs;
     int failures = 0;
 };
 
@@ -765,6 +774,14 @@ void Mutations::DamageAll()
     std::cout << "\n  answers by request:";
     for (const auto& [piece, count] : answered)
         std::cout << ' ' << piece.toStdString() << ' ' << count;
+    std::cout << '\n';
+    std::vector<std::pair<qint64, QString>> slowest;
+    for (const auto& [route, ms] : routeMs)
+        slowest.emplace_back(ms, route);
+    std::ranges::sort(slowest, std::greater());
+    std::cout << "  slowest routes:";
+    for (const auto& [ms, route] : slowest | std::views::take(6))
+        std::cout << ' ' << route.toStdString() << ' ' << ms << " ms";
     std::cout << '\n';
     for (const auto& [what, count] : serverFailures)
         std::cout << "  500 x" << count << ": " << what.toStdString() << '\n';
