@@ -26,10 +26,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <iostream>
+
+#include <sys/socket.h>
 
 namespace wrenfall {
 namespace {
@@ -55,12 +59,10 @@ const QString MAIL = u"soak.player@example.org"_s;
 const QString PASSWORD = u"Furnace#1888"_s;
 
 /// Besides whatever the game has written by the time the files are damaged.
-const QStringList LOCAL_FILES{u"save.dat"_s,        u"save.bak"_s,         u"meta.dat"_s,
-                              u"inventory.dat"_s,   u"options.dat"_s,      u"preferences.json"_s,
-                              u"authdata.dat"_s,    u"campaigns.dat"_s,    u"campaigns.dat.hash"_s,
-                              u"vessahub.dat"_s,    u"vessahubAuth.dat"_s, u"tmstmp.dat"_s,
-                              u"tracking.jsonl"_s,  u"meta.bak"_s,         u"inventory.bak"_s,
-                              u"options.bak"_s};
+const QStringList LOCAL_FILES{u"save.dat"_s,           u"save.bak"_s,         u"meta.dat"_s,         u"inventory.dat"_s,
+                              u"options.dat"_s,        u"preferences.json"_s, u"authdata.dat"_s,     u"campaigns.dat"_s,
+                              u"campaigns.dat.hash"_s, u"vessahub.dat"_s,     u"vessahubAuth.dat"_s, u"tmstmp.dat"_s,
+                              u"tracking.jsonl"_s,     u"meta.bak"_s,         u"inventory.bak"_s,    u"options.bak"_s};
 
 /// Requests that end a player or an account go out as a stand-in's of their own, so that the others keep theirs.
 const QStringList ENDING_ROUTES{u"/hardreset"_s, u"/live/delete"_s, u"/live/deletesavegame"_s};
@@ -175,9 +177,7 @@ protected:
              })},
             // Only a refresh that succeeds answers.
             {u"/loadpremium"_s,
-             [this] {
-                 return Sending(u"/loadpremium"_s, [] { PremiumManager::Instance->RefreshInventory(); });
-             }},
+             [this] { return Sending(u"/loadpremium"_s, [] { PremiumManager::Instance->RefreshInventory(); }); }},
             {u"/mobile/load"_s,
              [] {
                  auto ended = std::make_shared<bool>(!Ingame::Instance);
@@ -220,10 +220,10 @@ protected:
                  return Until(ended);
              }},
             {u"/dev/time"_s, [this] { return Sending(u"/dev/time"_s, [] { UnbiasedTime::Instance->GetTime(); }); }},
-            {u"/config"_s, [this] { return Sending(u"/config"_s, [] { Constants::Instance->RefreshRemoteConfig(); }); }},
-            {u"/signup"_s, mailed([](EmailAuthProvider& mail, auto done) {
-                 mail.TrySignupRequest(MAIL, PASSWORD, done, done);
-             })},
+            {u"/config"_s,
+             [this] { return Sending(u"/config"_s, [] { Constants::Instance->RefreshRemoteConfig(); }); }},
+            {u"/signup"_s,
+             mailed([](EmailAuthProvider& mail, auto done) { mail.TrySignupRequest(MAIL, PASSWORD, done, done); })},
             {u"/initiateauth"_s, [] { return SignIn(); }},
             {u"/respondtoauthchallenge"_s, [] { return SignIn(); }},
             {u"/forgotpassword"_s,
@@ -310,8 +310,8 @@ protected:
         const QString links[] = {
             invite,
             Settings.LinkDomain + u'/'
-                + QString::fromLatin1(invite.toUtf8().toBase64(QByteArray::Base64UrlEncoding
-                                                               | QByteArray::OmitTrailingEquals)),
+                + QString::fromLatin1(
+                    invite.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)),
             Settings.LinkDomain + u"/?link="_s + QString::fromLatin1(QUrl::toPercentEncoding(invite)),
             u"wrenfall://push?campaignId=c2&messageType=opened"_s,
             u"wrenfall://push?campaignId=c1&messageType=clicked"_s,
@@ -402,6 +402,10 @@ protected:
             Http.On(ask.Piece, damaged.Code, damaged.Body);
             ++counts["answers"];
             ++answered[ask.Piece];
+            lastAnswers.append(
+                Format(u"{0} {1} {2}", ask.Piece, damaged.Code, QString::fromUtf8(damaged.Body.left(60))));
+            if (lastAnswers.size() > 50)
+                lastAnswers.removeFirst();
 
             if (!PassUntil(ask.Run(), START_LIMIT, 0.5f))
                 Fail(Format(u"No end to a damaged answer of {0}: {1}", ask.Piece,
@@ -416,8 +420,16 @@ protected:
     void ExpectRecovery()
     {
         Pass(2);
-        if (!IsSettledStart() || !Refresh())
-            Fail(u"After damaged answers, a sound refresh failed"_s);
+        const auto forget = qScopeGuard([this] { lastAnswers.clear(); });
+        if (!IsSettledStart() || !Refresh()) {
+            const std::vector<HttpRequest> refreshes = Http.Sent(u"/loadmeta"_s);
+            const HttpResponse again = refreshes.empty() ? HttpResponse() : AskBackend(refreshes.back());
+            Fail(Format(
+                u"After damaged answers, a sound refresh failed, in {0} with \"{1}\"; the server answers it {2} "
+                u"{3}; after {4}",
+                DrelMain::Instance ? static_cast<int>(DrelMain::Instance->State()) : -1, MetaManager::CurrentError(),
+                again.Code, QString::fromUtf8(again.Body.left(300)), lastAnswers.join(u", ")));
+        }
         if (KynManager::Instance) {
             KynManager::Instance->Login(false);
             if (!PassUntil([] { return KynManager::Instance->KynIsReady; }, START_LIMIT))
@@ -482,6 +494,63 @@ protected:
         return *call->Response;
     }
 
+    /// The request as it goes over the wire, damaged there: a request line, headers or a length that no client of ours
+    /// would send. Then the backend must answer, or close the connection once this side has closed its own.
+    HttpResponse AskBackendRaw(const HttpRequest& request)
+    {
+        const QUrl url(request.Url);
+        QByteArray head = request.Method + ' ' + url.path(QUrl::FullyEncoded).toUtf8()
+            + (url.hasQuery() ? '?' + url.query(QUrl::FullyEncoded).toUtf8() : QByteArray()) + " HTTP/1.1\r\n";
+        head += "Host: 127.0.0.1\r\n";
+        for (const auto& [name, value] : request.Headers)
+            head += name.toUtf8() + ": " + value.toUtf8() + "\r\n";
+        static const QByteArray lengths[] = {"-1", "99999999999999999999", "abc", "0", "5", "1e3", ""};
+        QByteArray wire;
+        switch (mutate.Below(5)) {
+        case 0:
+            wire = head + "Content-Length: " + lengths[mutate.Below(std::size(lengths))] + "\r\n\r\n" + request.Body;
+            break;
+        case 1: {
+            // Chunks whose sizes lie.
+            const QByteArray chunk = request.Body.left(mutate.Below(static_cast<int>(request.Body.size()) + 1));
+            static const QByteArray sizes[] = {"ffffffffffffffff", "-5", "zz", "0", "10"};
+            wire = head + "Transfer-Encoding: chunked\r\n\r\n" + sizes[mutate.Below(std::size(sizes))] + "\r\n" + chunk
+                + "\r\n0\r\n\r\n";
+            break;
+        }
+        case 2: wire = head + "X-Filler: " + QByteArray(1 << (10 + mutate.Below(11)), 'h') + "\r\n\r\n"; break;
+        default:
+            wire = mutate.Bytes(head + "Content-Length: " + QByteArray::number(request.Body.size()) + "\r\n\r\n"
+                                + request.Body);
+        }
+
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+        const QDeadlineTimer hang(HANG_MS);
+        if (!socket.waitForConnected(HANG_MS)) {
+            Fail(u"The backend took no connection"_s);
+            return {};
+        }
+        socket.write(wire);
+        while (socket.bytesToWrite() > 0 && socket.state() == QAbstractSocket::ConnectedState && !hang.hasExpired())
+            socket.waitForBytesWritten(100);
+        ::shutdown(static_cast<int>(socket.socketDescriptor()), SHUT_WR);
+        QByteArray answer;
+        while (socket.state() == QAbstractSocket::ConnectedState && !hang.hasExpired()) {
+            socket.waitForReadyRead(100);
+            answer += socket.readAll();
+        }
+        answer += socket.readAll();
+        if (socket.state() == QAbstractSocket::ConnectedState) {
+            Fail(u"The backend held on to a connection that damaged bytes reached: "_s
+                 + QString::fromUtf8(wire.left(120).toPercentEncoding(" :/?&=")));
+            return {};
+        }
+        if (!answer.isEmpty() && !answer.startsWith("HTTP/1.1 "))
+            Fail(u"The backend answered damaged bytes with no HTTP: "_s + QString::fromUtf8(answer.left(80)));
+        return {.Code = answer.mid(9, 3).toInt(), .Body = answer.mid(answer.indexOf("\r\n\r\n") + 4)};
+    }
+
     /// What a refused request must leave as it was.
     QString RecordText()
     {
@@ -514,19 +583,20 @@ protected:
             return found != files.end() ? found->section(u'/', -1) : QString();
         };
         const std::map<QString, HttpRequest> madeByHand{
-            {u"GET /images/*"_s, made("GET", u"/images/"_s + first(u"hub/"_s, u".svg"_s).replace(u".svg"_s, u".png"_s))},
+            {u"GET /images/*"_s,
+             made("GET", u"/images/"_s + first(u"hub/"_s, u".svg"_s).replace(u".svg"_s, u".png"_s))},
             {u"GET /pages/*"_s, made("GET", u"/pages/promotion.html"_s)},
             {u"GET /pages/faq/*"_s, made("GET", u"/pages/faq/"_s + first(u"hub/pages/faq/"_s, u".html"_s))},
             {u"POST /offerwall/*/complete"_s, made("POST", u"/offerwall/wrenfall/complete?uid="_s + playerId)},
             {u"POST /mobile/gamecenterauth"_s,
              made("POST", u"/mobile/gamecenterauth"_s,
-                  R"({"GameCenterId": "G:1", "IdentityId": "", "AuthToken": ")" + PackText(u"proof"_s).toUtf8() + "\"}")},
+                  R"({"GameCenterId": "G:1", "IdentityId": "", "AuthToken": ")" + PackText(u"proof"_s).toUtf8()
+                      + "\"}")},
             {u"POST /dev/google"_s,
              made("POST", u"/dev/google"_s,
                   R"({"authCode":"code", "idToken":"token", "gameId": "drel", "applicationId": 1})")},
             {u"POST /live/deletesavegame"_s,
-             made("POST", u"/live/deletesavegame"_s,
-                  ToJsonText(KynDeleteGameRequest{operational, playerId}).toUtf8())},
+             made("POST", u"/live/deletesavegame"_s, ToJsonText(KynDeleteGameRequest{operational, playerId}).toUtf8())},
             {u"POST /live/delete"_s, made("POST", u"/live/delete"_s, ToJsonText(operational).toUtf8())},
             {u"POST /mobile/hardreset"_s, made("POST", u"/mobile/hardreset"_s, R"({Version: "1.0"})")},
         };
@@ -631,12 +701,15 @@ protected:
             const QString before = version();
             QElapsedTimer took;
             took.start();
-            const HttpResponse answer = AskBackend(request);
+            const bool isRaw = mutate.Below(20) == 0;
+            counts[isRaw ? "requests damaged on the wire" : "requests damaged in the client"] += 1;
+            const HttpResponse answer = isRaw ? AskBackendRaw(request) : AskBackend(request);
             routeMs[QUrl(request.Url).path().section(u'/', 0, 2).left(40)] += took.elapsed();
             if (answer.Code == 500)
                 ++serverFailures[QUrl(request.Url).path() + u" "_s + answer.Text().left(80)];
-            if (answer.Code == 200
-                && std::ranges::any_of(ENDING_ROUTES, [&](const QString& route) { return request.Url.contains(route); }))
+            if (answer.Code == 200 && std::ranges::any_of(ENDING_ROUTES, [&](const QString& route) {
+                    return request.Url.contains(route);
+                }))
                 standIn.IsUsed = true;
             if (version() == before)
                 continue;
@@ -681,7 +754,8 @@ protected:
         case 4: {
             // Somebody else's id with this player's token, or the other way round.
             const QString ids[] = {standIn.PlayerId, playerId, u"NPC_1"_s, QString(), u"../players"_s};
-            request.Headers[mutate.Below(2) == 0 ? u"userid"_s : u"gameauthtoken"_s] = ids[mutate.Below(std::size(ids))];
+            request.Headers[mutate.Below(2) == 0 ? u"userid"_s : u"gameauthtoken"_s] =
+                ids[mutate.Below(std::size(ids))];
             break;
         }
         case 5: {
@@ -720,8 +794,8 @@ protected:
             } catch (const Error&) {
             }
             if (++faulty <= 3)
-                ADD_FAILURE() << "After the " << after << ", a player's record is unsound: "
-                              << row.at(1).left(300).toStdString();
+                ADD_FAILURE() << "After the " << after
+                              << ", a player's record is unsound: " << row.at(1).left(300).toStdString();
         }
     }
 
@@ -740,6 +814,8 @@ protected:
     std::vector<Exchange> traffic;
     std::map<std::string, int> counts;
     std::map<QString, int> answered;
+    /// Since the last recovery, for its failure's report.
+    QStringList lastAnswers;
     std::map<QString, int> serverFailures;
     std::map<QString, qint64> routeMs;
     int failures = 0;
@@ -770,7 +846,9 @@ void Mutations::DamageAll()
     std::cout << "Mutations." << testing::UnitTest::GetInstance()->current_test_info()->name() << ": seed "
               << soak::Seed() << ", " << timer.elapsed() / 1000.0 << " s;";
     for (const auto& [kind, count] : counts)
-        std::cout << ' ' << kind << ' ' << count << (seconds.contains(kind) ? Format(u" in {0} s", seconds[kind]).toStdString() : std::string()) << ';';
+        std::cout << ' ' << kind << ' ' << count
+                  << (seconds.contains(kind) ? Format(u" in {0} s", seconds[kind]).toStdString() : std::string())
+                  << ';';
     std::cout << "\n  answers by request:";
     for (const auto& [piece, count] : answered)
         std::cout << ' ' << piece.toStdString() << ' ' << count;

@@ -133,7 +133,8 @@ QByteArray Mutator::Json(const QByteArray& input)
     std::string text = root.dump(-1, ' ', false, Node::error_handler_t::replace);
     const std::string written = Node(UNWRITABLE).dump();
     if (const size_t at = text.find(written); at != std::string::npos) {
-        static const char* const numbers[] = {"NaN", "Infinity", "-Infinity", "1e400", "-0", "0x1F", "007", "9007199254740993", "1.5e-400"};
+        static const char* const numbers[] = {"NaN",  "Infinity", "-Infinity",        "1e400",   "-0",
+                                              "0x1F", "007",      "9007199254740993", "1.5e-400"};
         text.replace(at, written.size(), numbers[Below(std::size(numbers))]);
     }
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
