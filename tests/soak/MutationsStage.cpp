@@ -428,7 +428,12 @@ protected:
                 u"After damaged answers, a sound refresh failed, in {0} with \"{1}\"; the server answers it {2} "
                 u"{3}; after {4}",
                 DrelMain::Instance ? static_cast<int>(DrelMain::Instance->State()) : -1, MetaManager::CurrentError(),
-                again.Code, QString::fromUtf8(again.Body.left(300)), lastAnswers.join(u", ")));
+                again.Code,
+                QString::fromUtf8(again.Body.left(300)) + u" to "_s
+                    + (refreshes.empty()
+                           ? QString()
+                           : refreshes.back().Url.left(300) + u' ' + ToJsonText(refreshes.back().Headers).left(300)),
+                lastAnswers.join(u", ")));
         }
         if (KynManager::Instance) {
             KynManager::Instance->Login(false);
