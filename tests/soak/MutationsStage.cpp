@@ -553,7 +553,15 @@ protected:
         }
         if (!answer.isEmpty() && !answer.startsWith("HTTP/1.1 "))
             Fail(u"The backend answered damaged bytes with no HTTP: "_s + QString::fromUtf8(answer.left(80)));
-        return {.Code = answer.mid(9, 3).toInt(), .Body = answer.mid(answer.indexOf("\r\n\r\n") + 4)};
+        // Damaged bytes may hold more than one request, each answered in turn. An answer can also be lost: a server
+        // that hangs up with bytes of ours unread resets the connection, and the reset drops what it had sent.
+        int code = 0;
+        for (qsizetype at = answer.indexOf("HTTP/1.1 "); at >= 0; at = answer.indexOf("\r\nHTTP/1.1 ", at + 1)) {
+            const int status = answer.mid(answer.indexOf(' ', at) + 1, 3).toInt();
+            if (code != 200)
+                code = status;
+        }
+        return {.Code = code, .Body = answer.mid(answer.indexOf("\r\n\r\n") + 4)};
     }
 
     /// What a refused request must leave as it was.
@@ -719,7 +727,8 @@ protected:
             if (version() == before)
                 continue;
             const QString earlier = std::exchange(record, RecordText());
-            if (answer.Code != 200 && record != earlier)
+            // Without an answer nobody can tell whether the request was granted.
+            if (answer.Code != 200 && answer.Code != 0 && record != earlier)
                 Fail(Format(u"{0} answered {1} and changed the player's record", request.Url, answer.Code));
         }
         std::cout << "Mutations: " << requests.size() << " routes of the backend\n";
