@@ -28,6 +28,7 @@ public:
             const ListenAddress& address = {});
 
     const WebServer& Server() const { return *server; }
+    const Router& Routes() const { return router; }
 
     /// Runs `route` as one transaction, which only an `Ok` answer commits. Any thread may call this.
     WebAnswer Transact(const WebRequest& request, const Router::Route& route);

@@ -18,4 +18,12 @@ WebAnswer Router::Answer(const Call& call) const
     throw Refusal(Status::NotFound, "There is no such route");
 }
 
+QStringList Router::Routes() const
+{
+    QStringList routes;
+    for (const Entry& entry : entries)
+        routes << QString::fromLatin1(entry.Method) + u' ' + entry.Segments.join(u'/');
+    return routes;
+}
+
 } // namespace wrenfall::backend

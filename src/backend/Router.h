@@ -15,6 +15,8 @@ public:
     /// In `path`, a segment "*" stands for any one segment.
     void Add(const QByteArray& method, const QString& path, Route route);
     WebAnswer Answer(const Call& call) const;
+    /// Each route as its method and path, such as "GET /pages/*", in the order that they were added.
+    QStringList Routes() const;
 
 private:
     struct Entry {

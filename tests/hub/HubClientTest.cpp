@@ -115,6 +115,24 @@ TEST_F(HubClient, SavesChangeOnlyWithAnAnswerAndNameTheDeviceOnlyWithConsent)
     EXPECT_TRUE(Hub().KynUser->SavesOf(u"drel"_s).empty());
 }
 
+TEST_F(HubClient, AnAccountWhoseIdCouldNotGoInAHeaderIsNoAccount)
+{
+    Start();
+    const QByteArray ids[] = {"", "hub\\r\\nuserid: other", "hub 2", QByteArray(300, 'h')};
+    for (const QByteArray& id : ids) {
+        Http.On(u"/live/auth"_s, 200, R"({"id":")" + id + R"(","authToken":"hub-secret"})");
+        Hub().Login(false);
+        Pass(0.5);
+        EXPECT_FALSE(Hub().KynIsReady) << id.left(20).toStdString();
+        EXPECT_EQ(Hub().KynUser->id, u"hub1"_s) << "the last sound account stays";
+    }
+    Http.On(u"/live/auth"_s, 200, R"({"id":"hub2","authToken":"hub-secret"})");
+    Hub().Login(false);
+    Pass(0.5);
+    EXPECT_TRUE(Hub().KynIsReady);
+    EXPECT_EQ(Hub().KynUser->id, u"hub2"_s);
+}
+
 TEST_F(HubClient, DeletionAndConversionReportTheTruth)
 {
     Start();

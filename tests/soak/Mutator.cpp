@@ -5,6 +5,8 @@
 #include "engine/data/Packing.h"
 #include "model/records/SaveWrapper.h"
 
+#include <QRegularExpression>
+
 #include <nlohmann/json.hpp>
 
 namespace wrenfall::soak {
@@ -20,6 +22,30 @@ void Collect(Node& node, std::vector<Node*>& nodes)
             Collect(child, nodes);
     }
 }
+
+/// The game server's bodies name their members without quotes, and write True and False; JSON after all.
+QByteArray Strict(const QByteArray& loose)
+{
+    static const QRegularExpression bareName(uR"(([{,]\s*)([A-Za-z_][A-Za-z0-9_]*)(\s*):)"_s);
+    static const QRegularExpression bareTruth(uR"((:\s*)(True|False)\b)"_s);
+    QString text = QString::fromUtf8(loose);
+    text.replace(bareName, uR"(\1"\2"\3:)"_s);
+    for (auto match = bareTruth.match(text); match.hasMatch(); match = bareTruth.match(text, match.capturedEnd()))
+        text.replace(match.capturedStart(2), match.capturedLength(2), match.captured(2).toLower());
+    return text.toUtf8();
+}
+
+Node Parsed(const QByteArray& input)
+{
+    Node root = Node::parse(input.constData(), input.constData() + input.size(), nullptr, false);
+    if (!root.is_discarded())
+        return root;
+    const QByteArray strict = Strict(input);
+    return Node::parse(strict.constData(), strict.constData() + strict.size(), nullptr, false);
+}
+
+/// Stands for a number that JSON cannot hold, written into the text after it is made.
+const std::string UNWRITABLE = "\x01unwritable\x01";
 
 } // namespace
 
@@ -69,13 +95,20 @@ QByteArray Mutator::Bytes(const QByteArray& input)
 
 QByteArray Mutator::Json(const QByteArray& input)
 {
-    Node root = Node::parse(input.constData(), input.constData() + input.size(), nullptr, false);
+    Node root = Parsed(input);
     if (root.is_discarded())
         return Bytes(input);
     std::vector<Node*> nodes;
     Collect(root, nodes);
     Node& target = *nodes[static_cast<size_t>(Below(static_cast<int>(nodes.size())))];
-    switch (Below(14)) {
+    switch (Below(16)) {
+    case 14: target = UNWRITABLE; break;
+    case 15:
+        if (target.is_object())
+            target[std::string(1 + Below(3), 'x')] = Node::array({-1, 1e308, "", nullptr});
+        else
+            target = "\xf0\x9f\x90\xa6 ../../etc \" \\ ' ; DROP TABLE players; --";
+        break;
     case 0: target = nullptr; break;
     case 1: target = !target.is_boolean() || !target.get<bool>(); break;
     case 2: target = -1; break;
@@ -97,7 +130,13 @@ QByteArray Mutator::Json(const QByteArray& input)
         else
             target = 3.5;
     }
-    const std::string text = root.dump();
+    std::string text = root.dump(-1, ' ', false, Node::error_handler_t::replace);
+    const std::string written = Node(UNWRITABLE).dump();
+    if (const size_t at = text.find(written); at != std::string::npos) {
+        static const char* const numbers[] = {"NaN",  "Infinity", "-Infinity",        "1e400",   "-0",
+                                              "0x1F", "007",      "9007199254740993", "1.5e-400"};
+        text.replace(at, written.size(), numbers[Below(std::size(numbers))]);
+    }
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 

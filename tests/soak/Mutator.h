@@ -16,7 +16,8 @@ public:
     QByteArray Mutate(const QByteArray& input);
     /// Flipped bits, a cut, nothing at all, a huge text, stray bytes or a repeated slice.
     QByteArray Bytes(const QByteArray& input);
-    /// One value of the JSON replaced by one of another type or an extreme one; bytes when it is no JSON.
+    /// One value of the JSON replaced by one of another type, an extreme one, a number that JSON cannot hold or a
+    /// hostile text, or a member added or taken away; bytes when it is no JSON. Bare member names are read as JSON.
     QByteArray Json(const QByteArray& input);
     /// Packed JSON (gzip in Base64) unpacked, damaged as JSON and packed again, so that it passes the unpacking.
     QByteArray Packed(const QByteArray& input);

@@ -113,6 +113,12 @@ Player TestBackend::PlayerRecord(const QString& playerId)
     return record;
 }
 
+QStringList TestBackend::Routes()
+{
+    Url();
+    return running ? running->Routes().Routes() : QStringList();
+}
+
 QString TestBackend::DatabasePath() const { return folder.filePath(Backend::DATABASE_FILE); }
 
 } // namespace wrenfall

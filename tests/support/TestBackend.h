@@ -43,6 +43,8 @@ public:
     void Edit(const QString& playerId, const std::function<void(const backend::Visit&)>& change);
     backend::Player PlayerRecord(const QString& playerId);
     QString DatabasePath() const;
+    /// Every route that the backend serves, as "METHOD /path". The backend must be up.
+    QStringList Routes();
 
     /// How far the device's date is ahead of the server's.
     std::atomic<qint64> DeviceAheadMs = 0;

@@ -35,9 +35,22 @@ std::optional<T> TryRead(const QString& text)
     }
 }
 
+/// The account's id goes into a header of every request to the game server, and into the files of the device: a
+/// damaged one would keep the game from its server for good.
+bool IsPlainId(const QString& id)
+{
+    constexpr qsizetype MAX_ID_LENGTH = 256;
+    return !id.isEmpty() && id.size() <= MAX_ID_LENGTH
+        && std::ranges::all_of(id, [](QChar character) { return character > u' ' && character < QChar(0x7f); });
+}
+
 KynUserPtr UserIn(const HttpResponse& response)
 {
     auto user = response.IsSuccess() ? TryRead<KynUser>(response.Text()) : std::nullopt;
+    if (user && !IsPlainId(user->id)) {
+        Log::Warning(u"KynDataProvider: an account without a usable id was ignored"_s);
+        return nullptr;
+    }
     return user ? std::make_shared<const KynUser>(std::move(*user)) : nullptr;
 }
 
