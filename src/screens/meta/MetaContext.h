@@ -229,6 +229,7 @@ private:
 
     void ShowLayoutConfirmation(bool show);
     bool CloseTopmostPopup();
+    bool CloseWebPage();
     void AnswerGenericConfirmation(bool confirmed);
     bool IsOlderThan(const QString& minVersion, bool showError);
     void OnKynUserAvailable(const std::shared_ptr<const KynUser>& user);
