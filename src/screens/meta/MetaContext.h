@@ -138,6 +138,8 @@ public:
     void Update(float elapsed);
     void UpdateTooManyBlueprints();
     void RecreateAfterLanguageChange();
+    /// The shop's texts are made once, when it is built.
+    void RemakeItemShop();
     Q_INVOKABLE void StartBlueprintEditMode() { SetBlueprintEditMode(true); }
     Q_INVOKABLE void StopBlueprintEditMode() { SetBlueprintEditMode(false); }
     /// The core workshop's.

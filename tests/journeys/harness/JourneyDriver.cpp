@@ -132,11 +132,13 @@ void JourneyDriver::openLink(const QString& link) { Engine::Instance->DeepLinkAc
 QString JourneyDriver::switchLanguage(const QString& language)
 {
     const QString previous = Localization::Instance->CurrentLanguage();
-    // The way the options switch, so that every screen makes its texts anew as a player sees them; only the choice
-    // is not kept for the next start. Before the game runs, the options cannot be reached.
+    // As the options switch, so that the screens make their texts anew as a player sees them, but without reading
+    // the records again or making the deals anew: that would replace what the picture is of, close the popups over
+    // it, empty the deal's place and bring hidden products back. The choice is not kept for the next start. Before the
+    // game runs, the options cannot be reached.
     const Ingame* ingame = DrelMain::Instance && DrelMain::Instance->IsGameRunning() ? Ingame::Instance : nullptr;
     const MetaContext* meta = ingame ? ingame->MetaContext.Get() : nullptr;
-    if (!meta || !meta->OptionsContext->ApplyLanguage(static_cast<int>(LocaSetup::LANGUAGES.indexOf(language))))
+    if (!meta || !meta->OptionsContext->SpeakLanguage(static_cast<int>(LocaSetup::LANGUAGES.indexOf(language))))
         Localization::Instance->SetLanguage(language);
     return previous;
 }

@@ -96,6 +96,9 @@ public:
     /// Speaks the language of `Languages` at that index, and has every screen make its texts anew; false, and no
     /// change, for an index outside the list.
     bool ApplyLanguage(int index);
+    /// The part of that which leaves every screen on show as it is: the texts are made anew, while the records are
+    /// not read again and the deals stay.
+    bool SpeakLanguage(int index);
 
     Q_INVOKABLE void OnSoundOn() { SetSound(true); }
     Q_INVOKABLE void OnSoundOff() { SetSound(false); }

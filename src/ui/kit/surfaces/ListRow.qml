@@ -38,7 +38,7 @@ Card {
                 text: root.title
                 color: root.greyed ? Theme.inkSoft : Theme.ink
                 wraps: root.titleWraps
-                maximumLineCount: 2
+                maximumLineCount: 3
             }
 
             Caption {
