@@ -15,6 +15,7 @@
 #include "screens/meta/AuthProviderContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/meta/PrivacyStatement.h"
+#include "screens/shop/gems/IAPPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -219,6 +220,7 @@ bool OptionsContext::SpeakLanguage(int index)
     if (ingame.EventGameViewContext)
         ingame.EventGameViewContext->RecreateAchievementsContext();
     meta.PrivacyText = BuildPrivacyString();
+    meta.IAPPopupContext->RemakeDealTexts();
     // A shop on show keeps its page; the options are only reached with it closed.
     if (!meta.ItemShopPopup)
         meta.RemakeItemShop();
