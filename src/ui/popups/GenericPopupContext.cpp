@@ -67,7 +67,7 @@ void GenericConfirmPopupContext::Open(PopupManager& popupManager, const QString&
 void GenericConfirmPopupContext::Replace(const QString& title, const QString& text, ConfirmCallback onClosePopup,
                                          const QStringList& args)
 {
-    Title = PhraseOr(title, title);
+    Title = title;
     OnClosePopup = std::move(onClosePopup);
     SetText(text, args);
 }

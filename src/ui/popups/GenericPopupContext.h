@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void ClosePopup() { Answer(POPUP, true); }
 };
 
-/// A question to confirm or abort.
+/// A question to confirm or abort. The layout translates the title.
 class GenericConfirmPopupContext : public wrenfall::MessagePopupContext {
     Q_OBJECT
     QML_ELEMENT
