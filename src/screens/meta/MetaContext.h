@@ -140,6 +140,8 @@ public:
     void RecreateAfterLanguageChange();
     /// The shop's texts are made once, when it is built.
     void RemakeItemShop();
+    /// The message on show says it again in the current language.
+    void RemakeMessages();
     Q_INVOKABLE void StartBlueprintEditMode() { SetBlueprintEditMode(true); }
     Q_INVOKABLE void StopBlueprintEditMode() { SetBlueprintEditMode(false); }
     /// The core workshop's.
@@ -237,6 +239,8 @@ private:
     void OnKynUserAvailable(const std::shared_ptr<const KynUser>& user);
 
     int metaVersion = 0;
+    /// The transaction message's phrase and its parameter.
+    std::pair<QString, QString> transactionPhrase;
     int premiumVersion = 0;
     /// No score is negative, so the first update finds a change.
     double totalBlueprintSetScore = -1;

@@ -221,6 +221,7 @@ bool OptionsContext::SpeakLanguage(int index)
         ingame.EventGameViewContext->RecreateAchievementsContext();
     meta.PrivacyText = BuildPrivacyString();
     meta.IAPPopupContext->RemakeDealTexts();
+    meta.RemakeMessages();
     // A shop on show keeps its page; the options are only reached with it closed.
     if (!meta.ItemShopPopup)
         meta.RemakeItemShop();
