@@ -35,6 +35,8 @@ PressableCard {
             id: texts
 
             Layout.fillWidth: true
+            // Its width comes from the card alone: which of its names shows depends on that width.
+            Layout.preferredWidth: 1
             Layout.fillHeight: true
             spacing: 2
 
