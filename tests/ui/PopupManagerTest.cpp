@@ -84,6 +84,9 @@ TEST_F(Popups, GenericOnesTranslateAnswerAndClose)
 
     GenericPopupContext::Open(popups, u"KitClose"_s, u"KitWaiting"_s);
     EXPECT_THAT(Texts(), ElementsAre("Close", "Please wait", "OK"));
+    // The text was made in the C++ from its key, and is said again in a new language.
+    localization.SetLanguage(u"German"_s);
+    EXPECT_THAT(Texts(), ElementsAre("Schließen", "Bitte warten", "OK"));
 }
 
 } // namespace

@@ -46,7 +46,12 @@ AuthProviderContext::AuthProviderContext(const QString& authMethod) : authMethod
     AuthName = looks.AuthName;
 }
 
-void AuthProviderContext::Update() { IsSignedIn = PlatformManager::Instance->IsSignedInWithAuthMethod(authMethod); }
+void AuthProviderContext::Update()
+{
+    IsSignedIn = PlatformManager::Instance->IsSignedInWithAuthMethod(authMethod);
+    // Some names are phrases, which the options screen may switch to another language while it shows them.
+    AuthName = LooksOf(authMethod).AuthName;
+}
 
 void AuthProviderContext::OnSocialSignIn() const { PlatformManager::Instance->SocialSignIn(authMethod); }
 

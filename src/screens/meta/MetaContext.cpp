@@ -189,9 +189,16 @@ void MetaContext::RecreateAfterLanguageChange()
     // The offers built anew bring no reward with them.
     Ingame::Instance->NoRewardAnim = true;
     IAPPopupContext->ClearDeals();
+    Ingame::Instance->NoRewardAnim = false;
+    RemakeItemShop();
+    PrivacyText = BuildPrivacyString();
+}
+
+void MetaContext::RemakeItemShop()
+{
+    Ingame::Instance->NoRewardAnim = true;
     ItemShopContext.Emplace(*IAPPopupContext);
     Ingame::Instance->NoRewardAnim = false;
-    PrivacyText = BuildPrivacyString();
 }
 
 void MetaContext::SetBlueprintEditMode(bool on)

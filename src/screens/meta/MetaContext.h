@@ -138,6 +138,10 @@ public:
     void Update(float elapsed);
     void UpdateTooManyBlueprints();
     void RecreateAfterLanguageChange();
+    /// The shop's texts are made once, when it is built.
+    void RemakeItemShop();
+    /// The message on show says it again in the current language.
+    void RemakeMessages();
     Q_INVOKABLE void StartBlueprintEditMode() { SetBlueprintEditMode(true); }
     Q_INVOKABLE void StopBlueprintEditMode() { SetBlueprintEditMode(false); }
     /// The core workshop's.
@@ -229,11 +233,14 @@ private:
 
     void ShowLayoutConfirmation(bool show);
     bool CloseTopmostPopup();
+    bool CloseWebPage();
     void AnswerGenericConfirmation(bool confirmed);
     bool IsOlderThan(const QString& minVersion, bool showError);
     void OnKynUserAvailable(const std::shared_ptr<const KynUser>& user);
 
     int metaVersion = 0;
+    /// The transaction message's phrase and its parameter.
+    std::pair<QString, QString> transactionPhrase;
     int premiumVersion = 0;
     /// No score is negative, so the first update finds a change.
     double totalBlueprintSetScore = -1;

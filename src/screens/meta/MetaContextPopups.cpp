@@ -1,6 +1,7 @@
 // MetaContext's popups: what opens them, and in which order they close.
 
 #include "meta/MetaManager.h"
+#include "screens/hub/web/WebViewContext.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/meta/blueprints/BlueprintEntryContext.h"
 #include "screens/meta/blueprints/BlueprintsContext.h"
@@ -105,8 +106,8 @@ void MetaContext::OnCloseAllPopups()
 /// True when one is open that hides the others. The layout confirmation wants an answer, and so stays.
 bool MetaContext::CloseTopmostPopup()
 {
-    if (Close(TransactionPopup) || Close(ConversionPromoPopup) || Close(PrivacyPopup) || LayoutConfirmationPopup
-        || Close(PollfishPopup))
+    if (Close(TransactionPopup) || Close(ConversionPromoPopup) || Close(PrivacyPopup) || CloseWebPage()
+        || LayoutConfirmationPopup || Close(PollfishPopup))
         return true;
     if (!OptionsContext->ConfirmationPopup)
         return false;
@@ -114,9 +115,19 @@ bool MetaContext::CloseTopmostPopup()
     return true;
 }
 
+/// The options' help or privacy page, which lies over the options.
+bool MetaContext::CloseWebPage()
+{
+    WebViewContext& page = *OptionsContext->WebViewContext;
+    if (!page.IsMobile)
+        return false;
+    page.OnClosed();
+    return true;
+}
+
 bool MetaContext::HandleBackButton()
 {
-    if (BlockGameInput || TransactionPopup) {
+    if (BlockGameInput || TransactionPopup || OptionsContext->WebViewContext->IsMobile) {
         OnCloseAllPopups();
         return true;
     }

@@ -64,6 +64,13 @@ void MetaContext::ShowTransactionMessage(const QString& messagePhrase, const QSt
     TransactionPopup = true;
     TransactionPopupFreeVideo = showFreeVideo;
     TransactionMessage = Message(messagePhrase, formatParam);
+    transactionPhrase = {messagePhrase, formatParam};
+}
+
+void MetaContext::RemakeMessages()
+{
+    if (TransactionPopup && !transactionPhrase.first.isEmpty())
+        TransactionMessage = Message(transactionPhrase.first, transactionPhrase.second);
 }
 
 void MetaContext::OnCloseFail()

@@ -5,12 +5,19 @@
 
 namespace wrenfall {
 
-MessagePopupContext::MessagePopupContext(PopupManager& popupManager) : popupManager(&popupManager) {}
+MessagePopupContext::MessagePopupContext(PopupManager& popupManager)
+    : popupManager(&popupManager), languageListener(Localization::LanguageChanged.Subscribe([this] { ShowText(); }))
+{
+}
 
 void MessagePopupContext::SetText(const QString& text, const QStringList& args)
 {
-    Text = FillPlaceholders(PhraseOr(text, text), args);
+    textKey = text;
+    textArgs = args;
+    ShowText();
 }
+
+void MessagePopupContext::ShowText() { Text = FillPlaceholders(PhraseOr(textKey, textKey), textArgs); }
 
 void MessagePopupContext::Answer(const QString& popup, bool confirmed)
 {
@@ -60,7 +67,7 @@ void GenericConfirmPopupContext::Open(PopupManager& popupManager, const QString&
 void GenericConfirmPopupContext::Replace(const QString& title, const QString& text, ConfirmCallback onClosePopup,
                                          const QStringList& args)
 {
-    Title = PhraseOr(title, title);
+    Title = title;
     OnClosePopup = std::move(onClosePopup);
     SetText(text, args);
 }

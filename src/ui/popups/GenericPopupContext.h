@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 #include <functional>
@@ -28,7 +29,13 @@ protected:
     void Answer(const QString& popup, bool confirmed);
 
 private:
+    void ShowText();
+
     QPointer<QObject> popupManager;
+    // Kept, so that a change of language says the text again in the new one.
+    QString textKey;
+    QStringList textArgs;
+    Subscription languageListener;
 };
 
 /// A message with one button. The layout translates the title.
@@ -50,7 +57,7 @@ public:
     Q_INVOKABLE void ClosePopup() { Answer(POPUP, true); }
 };
 
-/// A question to confirm or abort.
+/// A question to confirm or abort. The layout translates the title.
 class GenericConfirmPopupContext : public wrenfall::MessagePopupContext {
     Q_OBJECT
     QML_ELEMENT

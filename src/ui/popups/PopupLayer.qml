@@ -23,7 +23,7 @@ Item {
             required property GenericConfirmPopupContext context
 
             objectName: "genericConfirm"
-            title: context.Title
+            title: Loca.phraseOrText(context.Title)
             text: context.Text
             onConfirmed: context.OnConfirm()
             onCloseRequested: context.OnAbort()

@@ -146,6 +146,10 @@ Journey {
         verify(options.WebViewContext.TargetURL.endsWith("/privacy.html"), options.WebViewContext.TargetURL)
         verify(!ingame.MetaContext.PrivacyPopup, "the page takes the statement's place")
         picture("privacy-web")
+        back()
+        verify(!shows("webPage") && shows("options"), "the back key closes the page alone")
+        tap("options/help/privacy/open")
+        tap("privacy/webVersion")
         tap("webPage/close")
         verify(!shows("webPage"))
 

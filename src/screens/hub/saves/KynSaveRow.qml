@@ -15,6 +15,7 @@ ListRow {
     objectName: "save" + index
     icon: "Sprites/Cloud"
     selected: context.IsCurrentSavegame
+    titleWraps: true
     title: context.IsCurrentSavegame ? Loca.format("KynCurrentSaveTime", context.SaveTime) : context.SaveTime
 
     details: Column {
@@ -29,7 +30,6 @@ ListRow {
                 width: parent?.width ?? 0
                 text: context.Key + ": " + context.Value
                 wraps: true
-                maximumLineCount: 2
             }
         }
     }

@@ -25,7 +25,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         model: root.context.Saves
-        rowHeight: 92
+        // A few saves at most; each row is as tall as its dates need.
+        rowHeight: 0
         emptySprite: "Sprites/Cloud"
         emptyTitle: Loca.phrase("KynNoSaves")
         emptyText: Loca.phrase("KynNoSavesText")

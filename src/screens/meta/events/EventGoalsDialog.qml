@@ -75,7 +75,11 @@ PopupFrame {
                 Layout.preferredWidth: 1
                 spacing: 0
 
-                SectionLabel { phrase: "Event" + goal.tier + "Goal" }
+                SectionLabel {
+                    // Its own width would stay that of the text it first had.
+                    Layout.fillWidth: true
+                    phrase: "Event" + goal.tier + "Goal"
+                }
 
                 RichLabel {
                     Layout.fillWidth: true

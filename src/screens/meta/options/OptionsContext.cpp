@@ -14,6 +14,8 @@
 #include "model/records/Options.h"
 #include "screens/meta/AuthProviderContext.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/PrivacyStatement.h"
+#include "screens/shop/gems/IAPPopupContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
@@ -186,14 +188,30 @@ void OptionsContext::OnSaveEnergyChanged(bool value)
 
 void OptionsContext::SetLanguageIndex(int index)
 {
-    if (index < 0 || index >= LocaSetup::LANGUAGES.size())
+    if (!ApplyLanguage(index))
         return;
-    LanguageIndex = index;
-    const QString& newLanguage = LocaSetup::LANGUAGES[index];
-    DrelMain::Instance->PlatformManager.SetLanguage(newLanguage);
-    timeToNextTimeUpdate = 0;
-    // Every screen that follows these counters rebuilds its texts.
+    Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, LocaSetup::LANGUAGES[index]);
+}
+
+bool OptionsContext::ApplyLanguage(int index)
+{
+    if (!SpeakLanguage(index))
+        return false;
+    // Chosen here, with every other screen closed: the screens that follow the records read them anew, and the
+    // offers are made again, all in the new language.
     ++MetaManager::Instance->MetaVersion;
+    meta.RecreateAfterLanguageChange();
+    return true;
+}
+
+bool OptionsContext::SpeakLanguage(int index)
+{
+    if (index < 0 || index >= LocaSetup::LANGUAGES.size())
+        return false;
+    LanguageIndex = index;
+    DrelMain::Instance->PlatformManager.SetLanguage(LocaSetup::LANGUAGES[index]);
+    timeToNextTimeUpdate = 0;
+    // Every screen that follows this counter rebuilds its texts.
     ++PremiumManager::InventoryVersion;
     // The achievements' texts are made once, when their screen is built.
     Ingame& ingame = *Ingame::Instance;
@@ -201,9 +219,14 @@ void OptionsContext::SetLanguageIndex(int index)
         ingame.CoreGameViewContext->RecreateAchievementsContext();
     if (ingame.EventGameViewContext)
         ingame.EventGameViewContext->RecreateAchievementsContext();
-    meta.RecreateAfterLanguageChange();
-    Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, newLanguage);
+    meta.PrivacyText = BuildPrivacyString();
+    meta.IAPPopupContext->RemakeDealTexts();
+    meta.RemakeMessages();
+    // A shop on show keeps its page; the options are only reached with it closed.
+    if (!meta.ItemShopPopup)
+        meta.RemakeItemShop();
     CurrentLanguage = index;
+    return true;
 }
 
 /// The player may also resize the window by hand.

@@ -91,8 +91,14 @@ public:
     void SetSaveEnergy(bool value);
     void SetConfirmationPopup(bool open);
     void SetResolutionIndex(int index);
-    /// An index outside the list changes nothing.
+    /// An index outside the list changes nothing. The choice is kept for the next start.
     void SetLanguageIndex(int index);
+    /// Speaks the language of `Languages` at that index, and has every screen make its texts anew; false, and no
+    /// change, for an index outside the list.
+    bool ApplyLanguage(int index);
+    /// The part of that which leaves every screen on show as it is: the texts are made anew, while the records are
+    /// not read again and the deals stay.
+    bool SpeakLanguage(int index);
 
     Q_INVOKABLE void OnSoundOn() { SetSound(true); }
     Q_INVOKABLE void OnSoundOff() { SetSound(false); }

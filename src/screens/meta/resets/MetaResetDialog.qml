@@ -63,6 +63,7 @@ PopupFrame {
                 Layout.fillWidth: true
                 text: option.heading
                 centered: true
+                wraps: true
             }
 
             Caption {

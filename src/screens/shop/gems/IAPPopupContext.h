@@ -51,6 +51,8 @@ public:
     void Update(float elapsed);
     /// The next update builds the deal anew, in the language of that moment.
     void ClearDeals();
+    /// The deal on show says what it is in the current language, and stays.
+    void RemakeDealTexts();
 
     /// Opens the shop for an offer that the player cannot afford.
     void NotEnoughPremium(const QString& productName, int price, bool trackClickPromotion);
@@ -86,6 +88,7 @@ private:
     Owned<SpecialDeal> HandleOfferwall(const QString& product);
     Owned<SpecialDeal> HandleSale(const QString& product);
     void InitSpecialDealCommonProperties(SpecialDeal& deal, const QString& product);
+    void WriteDealTexts(SpecialDeal& deal);
     void ApplyAbTestTexts(SpecialDeal& deal);
     void ChooseLooks(SpecialDeal& deal);
 

@@ -118,7 +118,20 @@ Owned<SpecialDeal> IAPPopupContext::HandleSale(const QString& product)
 void IAPPopupContext::InitSpecialDealCommonProperties(SpecialDeal& deal, const QString& product)
 {
     deal.SetProductName(product);
+    WriteDealTexts(deal);
+    deal.RemainingTime = static_cast<float>(PremiumManager::CurrentRemainingPromotionTime());
+    ChooseLooks(deal);
+}
 
+void IAPPopupContext::RemakeDealTexts()
+{
+    if (CurrentSpecialDeal)
+        WriteDealTexts(*CurrentSpecialDeal);
+}
+
+void IAPPopupContext::WriteDealTexts(SpecialDeal& deal)
+{
+    const QString product = deal.ProductName;
     const bool abTest = IsInExperiment(u"NewDailyDealTab"_s);
     const DealTexts texts = TextsOfDeal(product, abTest);
     deal.LocalizedName = texts.Name;
@@ -129,9 +142,6 @@ void IAPPopupContext::InitSpecialDealCommonProperties(SpecialDeal& deal, const Q
         ApplyAbTestTexts(deal);
     if (deal.Description.value().isEmpty())
         deal.Description = PremiumManager::GetProductDescription(product);
-
-    deal.RemainingTime = static_cast<float>(PremiumManager::CurrentRemainingPromotionTime());
-    ChooseLooks(deal);
 }
 
 void IAPPopupContext::ApplyAbTestTexts(SpecialDeal& deal)

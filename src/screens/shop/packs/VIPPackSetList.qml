@@ -13,7 +13,7 @@ Item {
 
     objectName: "vipPackSets"
     implicitWidth: Math.max(row.implicitWidth, 320)
-    implicitHeight: 96
+    implicitHeight: 116
 
     VIPPackSetListView { id: sets }
 
@@ -41,7 +41,8 @@ Item {
 
                 objectName: context.Name
                 width: 84
-                height: 96
+                // Room for a token's name on up to three lines.
+                height: root.implicitHeight
                 padding: Theme.gapSmall
                 selected: root.currentIndex === index
                 accessibleName: Loca.phraseOrText(context.Name)
@@ -60,7 +61,8 @@ Item {
                     Caption {
                         width: parent.width
                         centered: true
-                        shrinks: true
+                        wraps: true
+                        maximumLineCount: 3
                         text: Loca.phraseOrText(card.context.Name)
                     }
                 }

@@ -48,7 +48,8 @@ RowLayout {
             increase: root.construction.IncVendorsContext
             count: root.construction.StartVendors
             icon: "Sprites/Vendor"
-            caption: Loca.phrase("FactoryStartVendors")
+            // The setting's title above already says which vendors these are.
+            caption: Loca.phrase("VendorsTitle")
             explanation: Loca.phrase("FactoryStartVendorsText")
         }
 

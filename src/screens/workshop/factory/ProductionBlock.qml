@@ -13,19 +13,24 @@ ColumnLayout {
 
     spacing: 0
 
-    RowLayout {
+    // Where the heading and the state do not fit side by side, the state goes below the heading.
+    GridLayout {
         Layout.fillHeight: false
+        columns: heading.implicitWidth + state.implicitWidth + columnSpacing <= root.width ? 2 : 1
+        rowSpacing: 0
 
         SectionLabel {
+            id: heading
             Layout.fillWidth: true
             phrase: "FactoryProduction"
             shrinks: true
         }
 
         Caption {
+            id: state
             objectName: "state"
-            Layout.maximumWidth: root.width / 2
-            visible: root.factory.Level > 0
+            Layout.maximumWidth: root.width
+            visible: root.factory.Level > 0 && text !== ""
             phrase: root.production.ProductionDisabled ? "FactoryPaused" : root.isWaiting ? "FactoryWaiting" : ""
             color: Theme.loss
         }

@@ -10,6 +10,8 @@ Card {
     property string title
     property string caption
     property bool greyed: false
+    // A long name takes a second line instead of being cut short.
+    property bool titleWraps: false
     // Below the small print, such as a bar.
     property alias details: texts.data
     default property alias trailing: row.data
@@ -35,6 +37,8 @@ Card {
                 Layout.fillWidth: true
                 text: root.title
                 color: root.greyed ? Theme.inkSoft : Theme.ink
+                wraps: root.titleWraps
+                maximumLineCount: 3
             }
 
             Caption {
