@@ -12,6 +12,7 @@ Panel {
     readonly property bool earnsFavor: context.IsCore && context.FriendTokensVariant !== "Hide" && context.NextFavorRank > 0
 
     objectName: "expeditionPanel"
+    solid: true
     implicitWidth: 457
     title: Loca.phrase(context.ExpeditionName)
     icon: "Expeditions/Ship"

@@ -18,6 +18,7 @@ Panel {
     readonly property bool isPaused: context.ProductionContext.ProductionDisabled
 
     objectName: "factoryPanel"
+    solid: true
     implicitWidth: small ? 465 : 592
     headerHeight: 36
     topPadding: headerHeight + Theme.gap

@@ -15,6 +15,7 @@ Panel {
     readonly property bool lacksVendors: view.VendorContext.FlashNotEnoughVendors
 
     objectName: "sidePanel"
+    solid: true
     implicitWidth: 300
     implicitHeight: 360
     padding: Theme.gap

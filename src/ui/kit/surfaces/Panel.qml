@@ -13,6 +13,10 @@ Surface {
     // Controls at the header's right.
     property alias actions: actionRow.data
     property real headerHeight: title !== "" ? Theme.touch : 0
+    // For a panel that stands still over moving things and never fades. Its middle is filled once more, square and
+    // solid, which tells the software renderer that nothing behind it shows: a pan then redraws only the board around
+    // it, not the panel and what lies under it. A fading panel would show the second fill, so it is off by default.
+    property bool solid: false
 
     radius: Theme.radiusLarge
     borderWidth: Theme.outline
@@ -28,6 +32,12 @@ Surface {
             height: root.height
             radius: root.radius
             color: Theme.shade
+        },
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: root.radius
+            visible: root.solid && root.color.a === 1
+            color: root.color
         },
         ImageRaycastTargetSetter {
             anchors.fill: parent
