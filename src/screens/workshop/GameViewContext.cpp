@@ -3,6 +3,7 @@
 #include "config/Constants.h"
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
+#include "screens/meta/achievements/AchievementCategoryEntry.h"
 #include "screens/meta/achievements/AchievementsContext.h"
 #include "screens/meta/achievements/TrophiesContext.h"
 #include "screens/shop/speed/BonusSelectionContext.h"
@@ -128,7 +129,18 @@ void GameViewContext::CycleBoardColor(float elapsed)
     BoardColor = Blend(UKRAINE_BOARD_COLOR1, UKRAINE_BOARD_COLOR2, boardColorTimer < COLOR_SECONDS ? faded : 1 - faded);
 }
 
-void GameViewContext::RecreateAchievementsContext() { AchievementsContext.Emplace(*Model); }
+void GameViewContext::RecreateAchievementsContext()
+{
+    // A category on show stays open in the new texts.
+    const AchievementCategoryEntry* shown =
+        AchievementsContext ? AchievementsContext->SelectedAchievementType.value() : nullptr;
+    const QString category = shown ? shown->Category.value() : QString();
+    wrenfall::AchievementsContext& made = AchievementsContext.Emplace(*Model);
+    for (AchievementCategoryEntry* entry : made.CategoryEntries) {
+        if (!category.isNull() && entry->Category.value() == category)
+            made.OnOpenSubAchievements(entry);
+    }
+}
 
 void GameViewContext::OnModelReplaced()
 {

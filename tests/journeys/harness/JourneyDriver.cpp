@@ -4,7 +4,10 @@
 #include "hub/PlatformManager.h"
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
-#include "shop/PremiumManager.h"
+#include "screens/meta/MetaContext.h"
+#include "screens/meta/options/OptionsContext.h"
+#include "shell/DrelMain.h"
+#include "shell/Ingame.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -117,10 +120,12 @@ void JourneyDriver::openLink(const QString& link) { Engine::Instance->DeepLinkAc
 QString JourneyDriver::switchLanguage(const QString& language)
 {
     const QString previous = Localization::Instance->CurrentLanguage();
-    Localization::Instance->SetLanguage(language);
-    // As the options do, the screens that made their texts once make them again; the version of the records stays,
-    // since the workshop reads its blueprints anew on that one, which a picture must not do.
-    ++PremiumManager::InventoryVersion;
+    // The way the options switch, so that every screen makes its texts anew as a player sees them; only the choice
+    // is not kept for the next start. Before the game runs, the options cannot be reached.
+    const Ingame* ingame = DrelMain::Instance && DrelMain::Instance->IsGameRunning() ? Ingame::Instance : nullptr;
+    const MetaContext* meta = ingame ? ingame->MetaContext.Get() : nullptr;
+    if (!meta || !meta->OptionsContext->ApplyLanguage(static_cast<int>(LocaSetup::LANGUAGES.indexOf(language))))
+        Localization::Instance->SetLanguage(language);
     return previous;
 }
 

@@ -186,11 +186,17 @@ void OptionsContext::OnSaveEnergyChanged(bool value)
 
 void OptionsContext::SetLanguageIndex(int index)
 {
-    if (index < 0 || index >= LocaSetup::LANGUAGES.size())
+    if (!ApplyLanguage(index))
         return;
+    Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, LocaSetup::LANGUAGES[index]);
+}
+
+bool OptionsContext::ApplyLanguage(int index)
+{
+    if (index < 0 || index >= LocaSetup::LANGUAGES.size())
+        return false;
     LanguageIndex = index;
-    const QString& newLanguage = LocaSetup::LANGUAGES[index];
-    DrelMain::Instance->PlatformManager.SetLanguage(newLanguage);
+    DrelMain::Instance->PlatformManager.SetLanguage(LocaSetup::LANGUAGES[index]);
     timeToNextTimeUpdate = 0;
     // Every screen that follows these counters rebuilds its texts.
     ++MetaManager::Instance->MetaVersion;
@@ -202,8 +208,8 @@ void OptionsContext::SetLanguageIndex(int index)
     if (ingame.EventGameViewContext)
         ingame.EventGameViewContext->RecreateAchievementsContext();
     meta.RecreateAfterLanguageChange();
-    Preferences::Instance->SetString(LocaSetup::LANGUAGE_PREFERENCE, newLanguage);
     CurrentLanguage = index;
+    return true;
 }
 
 /// The player may also resize the window by hand.

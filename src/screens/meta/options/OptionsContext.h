@@ -91,8 +91,11 @@ public:
     void SetSaveEnergy(bool value);
     void SetConfirmationPopup(bool open);
     void SetResolutionIndex(int index);
-    /// An index outside the list changes nothing.
+    /// An index outside the list changes nothing. The choice is kept for the next start.
     void SetLanguageIndex(int index);
+    /// Speaks the language of `Languages` at that index, and has every screen make its texts anew; false, and no
+    /// change, for an index outside the list.
+    bool ApplyLanguage(int index);
 
     Q_INVOKABLE void OnSoundOn() { SetSound(true); }
     Q_INVOKABLE void OnSoundOff() { SetSound(false); }

@@ -267,8 +267,9 @@ TestCase {
     // Lays the screen out at both window sizes, and under `./dev shots` writes a picture of each.
     function picture(name) {
         const language = driver.pictureLanguage && driver.switchLanguage(driver.pictureLanguage)
-        // Some screens write their timers' texts once a second, as they do after a switch in the options.
-        if (language)
+        // Some screens write their timers' texts once a second, as they do after a switch in the options. Before the
+        // game runs, that second would move the loading on, past what the picture is of.
+        if (language && root?.IsGameRunning)
             pass(1, 0.05)
         for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
             driver.resizeWindow(size.width, size.height)
