@@ -35,6 +35,8 @@ PressableCard {
             id: texts
 
             Layout.fillWidth: true
+            // Takes what the medallion leaves whatever its texts measure, or the step's check below would loop.
+            Layout.preferredWidth: 1
             Layout.fillHeight: true
             spacing: 2
 
