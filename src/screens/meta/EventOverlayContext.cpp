@@ -119,6 +119,13 @@ void EventOverlayContext::FollowMetaData()
     }
     SetEventGoals();
     SetRulesText();
+    // A change of language raises the version too, and the texts written once for a phase follow it.
+    if (state == EventState::Hidden || !activeEvent) {
+        EventName = Phrase(u"NoEventScheduled"_s);
+        EventDescription = Phrase(u"NoEventScheduledDescription"_s);
+    }
+    for (EventStartBundle* bundle : {NoStartBundle.Get(), SmallStartBundle.Get(), LargeStartBundle.Get()})
+        bundle->RelistAttributes();
 }
 
 void EventOverlayContext::FollowMedals()

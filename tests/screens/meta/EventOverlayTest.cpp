@@ -4,6 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
+#include "screens/meta/options/OptionsContext.h"
 
 namespace wrenfall {
 namespace {
@@ -51,6 +52,23 @@ TEST_F(EventOverlayTest, TheRulesNameTheEventInThePlayersLanguage)
     const std::string rules = Goals().TooltipText.value().toStdString();
     Localization::Instance->SetLanguage(u"English"_s);
     EXPECT_THAT(rules, AllOf(HasSubstr("Feria de la Cosecha: juega"), Not(HasSubstr("Harvest"))));
+}
+
+TEST_F(EventOverlayTest, TheTextsOfAPhaseFollowAChangeOfLanguageInTheOptions)
+{
+    const auto inSpanish = [this](const auto& shown) {
+        Hub().OptionsContext->SetLanguageIndex(static_cast<int>(LocaSetup::LANGUAGES.indexOf(u"Spanish"_s)));
+        Frame();
+        const QString text = shown();
+        Hub().OptionsContext->SetLanguageIndex(static_cast<int>(LocaSetup::LANGUAGES.indexOf(u"English"_s)));
+        return text;
+    };
+    PlayIn(u"None"_s);
+    EXPECT_EQ(inSpanish([] { return Overlay().EventName.value(); }), u"No hay eventos ahora"_s);
+    PlayIn(u"Running"_s);
+    EXPECT_EQ(inSpanish([] { return Overlay().NoStartBundle->JoinOfferAttributes.value().value(5); }), u"Normal"_s);
+    Frame();
+    EXPECT_EQ(Overlay().NoStartBundle->JoinOfferAttributes.value().value(5), u"Usual"_s) << "and back";
 }
 
 TEST_F(EventOverlayTest, JoiningDuringThePreviewCreatesNothingAndEndsTheWait)

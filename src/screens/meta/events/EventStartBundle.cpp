@@ -61,6 +61,13 @@ void EventStartBundle::ListAttributes()
     };
 }
 
+void EventStartBundle::RelistAttributes()
+{
+    // Without its product the bundle never listed a comparison, and has none to write.
+    if (!JoinOfferAttributes.value().isEmpty())
+        ListAttributes();
+}
+
 QString EventStartBundle::TokenDropChance() const
 {
     // The free pass is built first, and is its own measure.

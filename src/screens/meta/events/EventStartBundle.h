@@ -29,6 +29,8 @@ public:
     int TokenCadence = 4;
 
     void OnRewardValidated() override;
+    /// Writes the comparison anew, as after a change of language.
+    void RelistAttributes();
 
 protected:
     void ConsumePremiumCurrency() override;
