@@ -47,8 +47,13 @@ void ContextHolder::CreateItem()
         return;
     SizeItem();
     // A view model that is deleted without notice takes its layout along, before any binding meets the null.
+    // It leaves the scene before it is deleted: a layout that is taken apart while still shown would tell its own
+    // half-destroyed self that its children went out of sight.
     if (context)
-        connect(context, &QObject::destroyed, item, [shown = item.data()] { delete shown; });
+        connect(context, &QObject::destroyed, item, [shown = item.data()] {
+            shown->setParentItem(nullptr);
+            delete shown;
+        });
 
     connect(item, &QQuickItem::implicitWidthChanged, this, &ContextHolder::AdoptImplicitSize);
     connect(item, &QQuickItem::implicitHeightChanged, this, &ContextHolder::AdoptImplicitSize);

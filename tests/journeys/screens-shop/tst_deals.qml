@@ -218,4 +218,18 @@ Journey {
         verify(!shows("communityPromo"))
         compare(String(preference("DiscordPromoShown")), "1")
     }
+
+    // The deal is made anew under the open shop; the game must still take both apart when it ends.
+    function test_aChangeOfLanguageUnderTheShownDealLeavesAGameThatEnds() {
+        const gallery = showDeal("NightShiftBundle")
+        gallery.visible = false
+        passUntil(() => ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to blink")
+        tap("onScreenOffer")
+        verify(shows("itemShop/dailyDeal/deal/specialDeal/buy"))
+        ingame.MetaContext.OptionsContext.LanguageIndex = 1
+        pass(1)
+        verify(shows("itemShop"))
+        ingame.MetaContext.OptionsContext.LanguageIndex = 0
+        pass(1)
+    }
 }
