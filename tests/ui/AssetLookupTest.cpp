@@ -32,18 +32,19 @@ TEST_F(AssetLookupTest, FindsSpritesByEverySpellingOfTheirPath)
         EXPECT_EQ(loader.LoadSprite(path).fileName(), file) << path;
 }
 
-TEST_F(AssetLookupTest, OnlyTheActiveEventIsLoaded)
+TEST_F(AssetLookupTest, OnlyTheActiveEventIsLoadedThoughAPastEventsProductsStillShow)
 {
     Announce({{"Sky Regatta", "EventSky"}});
     EXPECT_TRUE(Finds("Items/EventProducts/Kite"));
     EXPECT_TRUE(loader.LoadEventFactories());
 
     Announce({{"Frost Festival", "EventFrost"}});
-    EXPECT_FALSE(Finds("Items/EventProducts/Kite"));
-    EXPECT_TRUE(Finds("Items/EventProducts/Sled"));
+    EXPECT_EQ(loader.FindSprite("Items/EventProducts/Kite").fileName(), "Kite.svg");
+    EXPECT_EQ(loader.FindSprite("Items/EventProducts/Sled").fileName(), "Sled.svg");
+    EXPECT_FALSE(Finds("Items/EventProducts/NoSuchProduct"));
 
     Announce(std::nullopt);
-    EXPECT_FALSE(Finds("Items/EventProducts/Sled"));
+    EXPECT_TRUE(Finds("Items/EventProducts/Sled"));
     EXPECT_FALSE(loader.LoadEventFactories());
 
     Announce({{"Escape", "../Factories"}});

@@ -21,6 +21,19 @@ QUrl AssetBundleLoader::LoadSprite(const QString& path)
         return LoadSprite(QString(path).replace("Assets"_L1, "Assets/Sprites"_L1));
     if (path.startsWith(u"Assets/Items/EventProducts/Event"))
         return LoadSprite(QString(path).replace("Assets/Items/EventProducts"_L1, "Assets/Sprites"_L1));
+    // A workshop of an event that has since given way to another still shows its products.
+    if (path.startsWith(u"Assets/Items/EventProducts/"))
+        return ShippedEventSprite(path.sliced(QStringView(u"Assets/Items/EventProducts/").size()).section(u'.', 0, -2));
+    return {};
+}
+
+QUrl AssetBundleLoader::ShippedEventSprite(const QString& name)
+{
+    const QString file = u"/"_s + name + u".svg"_s;
+    for (const QString& shipped : Assets::List(u"events/"_s)) {
+        if (shipped.endsWith(file))
+            return QUrl(u"qrc"_s + Assets::ResourceName(shipped));
+    }
     return {};
 }
 

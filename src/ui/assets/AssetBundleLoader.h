@@ -27,6 +27,9 @@ protected:
     void unloadAtlas(const QString& atlas, const QString& path);
 
 private:
+    /// The picture that some shipped event gives a product of that name, loaded or not.
+    static QUrl ShippedEventSprite(const QString& name);
+
     QHash<QString, QUrl> sprites;
 };
 
