@@ -133,12 +133,12 @@ ResourceDefinition MetaContext::GetResourceDefinition(const QString& resource)
         return {.Icon = u"Premium"_s, .Title = u"Gems"_s, .FontIcon = u"Premium"_s};
 
     ResourceDefinition definition{.Icon = ItemCatalogue::GetIconForItem(resource), .Title = resource};
+    // A family's title serves every size of it ("TimeWarp2"), and a single item ("TokenApprentice") alike.
     static const QRegularExpression TRAILING_NUMBER(u"\\d+$"_s);
-    if (const auto number = TRAILING_NUMBER.match(resource); number.hasMatch()) {
-        const QString phrase = resource.left(number.capturedStart()) + u"Title"_s;
-        if (!PhraseOr(phrase, {}).isNull())
-            definition.Title = phrase;
-    }
+    const auto number = TRAILING_NUMBER.match(resource);
+    const QString phrase = (number.hasMatch() ? resource.left(number.capturedStart()) : resource) + u"Title"_s;
+    if (!PhraseOr(phrase, {}).isNull())
+        definition.Title = phrase;
     return definition;
 }
 

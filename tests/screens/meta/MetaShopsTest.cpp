@@ -8,7 +8,7 @@ namespace {
 
 using MetaShopsTest = MetaScreensFixture;
 
-TEST_F(MetaShopsTest, AHubOfferNamesAResourceByItsFamilysTitleWhenThereIsOne)
+TEST_F(MetaShopsTest, AHubOfferNamesAResourceByItsTitlePhraseWhenThereIsOne)
 {
     struct Case {
         QString Resource;
@@ -19,7 +19,9 @@ TEST_F(MetaShopsTest, AHubOfferNamesAResourceByItsFamilysTitleWhenThereIsOne)
         {u"Premium"_s, u"Gems"_s, u"Premium"_s},
         {u"TimeWarp2"_s, u"TimeWarpTitle"_s, ItemCatalogue::GetIconForItem(u"TimeWarp2"_s)},
         {u"Unheard7"_s, u"Unheard7"_s, {}},
-        {u"TimeWarp"_s, u"TimeWarp"_s, ItemCatalogue::GetIconForItem(u"TimeWarp"_s)},
+        {u"TimeWarp"_s, u"TimeWarpTitle"_s, ItemCatalogue::GetIconForItem(u"TimeWarp"_s)},
+        {u"TokenApprentice"_s, u"TokenApprenticeTitle"_s, ItemCatalogue::GetIconForItem(u"TokenApprentice"_s)},
+        {u"Unheard"_s, u"Unheard"_s, {}},
     };
     for (const Case& test : cases) {
         const ResourceDefinition definition = MetaContext::GetResourceDefinition(test.Resource);
