@@ -34,17 +34,24 @@ TEST_F(AssetLookupTest, FindsSpritesByEverySpellingOfTheirPath)
 
 TEST_F(AssetLookupTest, OnlyTheActiveEventIsLoadedThoughAPastEventsProductsStillShow)
 {
+    const QString kite = u"Items/EventProducts/Kite"_s, sled = u"Items/EventProducts/Sled"_s;
     Announce({{"Sky Regatta", "EventSky"}});
-    EXPECT_TRUE(Finds("Items/EventProducts/Kite"));
+    EXPECT_TRUE(loader.HoldsSprite(kite));
+    EXPECT_FALSE(loader.HoldsSprite(sled));
     EXPECT_TRUE(loader.LoadEventFactories());
 
+    // The next event takes the place of the last; the last's products are still found among the shipped pictures.
     Announce({{"Frost Festival", "EventFrost"}});
-    EXPECT_EQ(loader.FindSprite("Items/EventProducts/Kite").fileName(), "Kite.svg");
-    EXPECT_EQ(loader.FindSprite("Items/EventProducts/Sled").fileName(), "Sled.svg");
+    EXPECT_FALSE(loader.HoldsSprite(kite));
+    EXPECT_TRUE(loader.HoldsSprite(sled));
+    EXPECT_EQ(loader.FindSprite(kite).fileName(), "Kite.svg");
+    EXPECT_EQ(loader.FindSprite(sled).fileName(), "Sled.svg");
     EXPECT_FALSE(Finds("Items/EventProducts/NoSuchProduct"));
 
     Announce(std::nullopt);
-    EXPECT_TRUE(Finds("Items/EventProducts/Sled"));
+    EXPECT_FALSE(loader.HoldsSprite(sled));
+    EXPECT_TRUE(Finds(sled));
+    EXPECT_TRUE(loader.HoldsSprite(u"Items/BaseProducts/Wood"_s));
     EXPECT_FALSE(loader.LoadEventFactories());
 
     Announce({{"Escape", "../Factories"}});

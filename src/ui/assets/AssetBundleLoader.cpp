@@ -39,6 +39,11 @@ QUrl AssetBundleLoader::ShippedEventSprite(const QString& name)
 
 QUrl AssetBundleLoader::FindSprite(const QString& name) { return LoadSprite(u"Assets/"_s + name + u".png"_s); }
 
+bool AssetBundleLoader::HoldsSprite(const QString& name)
+{
+    return Instance && Instance->sprites.contains(u"Assets/"_s + name + u".png"_s);
+}
+
 void AssetBundleLoader::loadAtlas(const QString& atlas, const QString& path)
 {
     for (const QString& file : Assets::List(atlas)) {

@@ -20,6 +20,8 @@ public:
     static QUrl LoadSprite(const QString& path);
     /// By the name that data gives a sprite, such as "Items/BaseProducts/Wood".
     static QUrl FindSprite(const QString& name);
+    /// Whether an atlas that is loaded now holds the name itself, before any fallback answers for it.
+    static bool HoldsSprite(const QString& name);
 
 protected:
     /// An atlas is a folder of assets/, with its closing slash. A path that is taken keeps its sprite.
