@@ -53,6 +53,7 @@ Journey {
         tap("emailRegistration/act")
         tap("generic/ok")
         tap("signIn/emailRow/email")
+        fill("emailLogin", { password: "Cobol#1959" })
         tap("emailLogin/act")
         passUntil(() => emailForms().SignedIn, "signed in", 10)
         tap("saves/save0/save")
@@ -95,11 +96,19 @@ Journey {
         verify(control("emailRegistration/act").usable)
         tap("emailRegistration/act")
         control("generic/ok")
+        compare(control("generic").text, Loca.phrase("EmailAuthTokenSent"))
         picture("email-registered")
         tap("generic/ok")
+        verify(!emailForms().SignedIn, "a new account is signed in to by the player, as the letter says")
 
-        // The form keeps what was typed for the new account.
+        // The sign-in carries the new address on, once, and asks for the password again.
         tap("signIn/emailRow/email")
+        compare(control("emailLogin/mail").text, "ada@example.org")
+        compare(control("emailLogin/password").text, "")
+        verify(!control("emailLogin/act").usable)
+        fill("emailLogin", { mail: "ada@example.org", password: "Engine#1843" })
+        compare(control("emailLogin/mail").text, "ada@example.org", "typed again, it stands there once")
+        picture("email-sign-in-after-registration")
         verify(control("emailLogin/act").usable)
         tap("emailLogin/act")
         passUntil(() => emailForms().SignedIn, "signed in", 10)
@@ -133,6 +142,7 @@ Journey {
         pass(1)
 
         tap("signIn/emailRow/email")
+        fill("emailLogin", { password: "Babbage#1791" })
         tap("emailLogin/act")
         passUntil(() => emailForms().SignedIn, "signed in with the new password", 10)
     }

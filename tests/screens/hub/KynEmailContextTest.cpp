@@ -87,6 +87,24 @@ TEST_F(EmailForms, EachFormNamesTheFirstFieldThatIsWrong)
     EXPECT_EQ(Check(u""_s, u""_s), u""_s);
 }
 
+TEST_F(EmailForms, EachFormCarriesTheAddressOnAndStartsWithoutThePasswords)
+{
+    forms->OnOpenRegistration();
+    EXPECT_EQ(Check(u"ada@example.org"_s, u"Engine#1843"_s, u"Engine#1843"_s, u"123456"_s), u""_s);
+
+    for (const auto open : {&KynEmailContext::OnOpenLogin, &KynEmailContext::OnOpenPasswordTokenReset}) {
+        for (QProperty<QString>* field : {&forms->Password, &forms->PasswordConfirm, &forms->Token})
+            *field = u"typed before"_s;
+        (*forms.*open)();
+        forms->Update(0.05f);
+        EXPECT_EQ(forms->Mail.value(), u"ada@example.org"_s);
+        EXPECT_EQ(forms->Password.value(), u""_s);
+        EXPECT_EQ(forms->PasswordConfirm.value(), u""_s);
+        EXPECT_EQ(forms->Token.value(), u""_s);
+        EXPECT_EQ(Provider().CurrentPassword, u""_s) << "nothing left over to sign in with";
+    }
+}
+
 TEST_F(EmailForms, TheServicesWordsAreShownOnceAsAnErrorOrAsNews)
 {
     struct Case {

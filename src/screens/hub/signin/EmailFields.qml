@@ -22,6 +22,7 @@ ColumnLayout {
         label: Loca.phrase("EmailAddress")
         placeholder: Loca.phrase("EmailAddressHint")
         value: root.context.Mail
+        selectsPrefilled: true
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         onEdited: text => {
             root.context.Mail = text

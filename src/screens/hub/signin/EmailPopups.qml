@@ -100,6 +100,7 @@ Item {
                 label: Loca.phrase("EmailAddress")
                 placeholder: Loca.phrase("EmailAddressHint")
                 value: reset.context.Mail
+                selectsPrefilled: true
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 onEdited: text => {
                     reset.context.Mail = text

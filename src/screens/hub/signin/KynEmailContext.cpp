@@ -134,6 +134,10 @@ void KynEmailContext::Open(const QString& title, bool& mode, const QString& popu
 {
     Title = title;
     ClosePopups();
+    // A form carries the address on, and starts without the passwords and the code typed into another.
+    Password = u""_s;
+    PasswordConfirm = u""_s;
+    Token = u""_s;
     mode = true;
     popups.OpenPopup(popup, this);
 }

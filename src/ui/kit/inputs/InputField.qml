@@ -17,6 +17,9 @@ ColumnLayout {
     property alias maximumLength: input.maximumLength
     property alias inputMethodHints: input.inputMethodHints
     property alias readOnly: input.readOnly
+    // What the field holds when it first takes focus is selected, so that typing it again replaces it.
+    property bool selectsPrefilled: false
+    property bool typedHere: false
 
     signal edited(string text)
     signal accepted
@@ -27,6 +30,13 @@ ColumnLayout {
     Layout.fillHeight: false
     spacing: Theme.gapSmall
 
+    // After the press that gave the focus has placed the cursor.
+    Timer {
+        id: selectLater
+        interval: 0
+        onTriggered: input.selectAll()
+    }
+
     TextFieldSetter {
         id: setter
         field: input
@@ -35,7 +45,10 @@ ColumnLayout {
     TextFieldGetter {
         id: getter
         field: input
-        onEdited: root.edited(input.text)
+        onEdited: {
+            root.typedHere = true
+            root.edited(input.text)
+        }
     }
 
     Caption {
@@ -86,6 +99,10 @@ ColumnLayout {
             onAccepted: root.accepted()
             onEditingFinished: root.editingFinished()
             onVisibleChanged: focus = false
+            onActiveFocusChanged: {
+                if (activeFocus && root.selectsPrefilled && !root.typedHere)
+                    selectLater.restart()
+            }
 
             HoverHandler { cursorShape: Qt.IBeamCursor }
         }
