@@ -97,6 +97,17 @@ Journey {
         settle()
     }
 
+    function test_theBlueprintsStayLockedFromTheEventWorkshopToo() {
+        playAs({ Level: 3, Event: "Running", EventFactories: { Wheat: 1 } })
+        verify(!control("tabs/MetaGame").usable, "locked below level 4")
+        openEventTab()
+        passUntil(() => ingame.GameViewContext === ingame.EventGameViewContext, "the event workshop")
+        verify(!control("tabs/MetaGame").usable, "the event workshop's tab bar keeps the lock")
+        tap("tabs/MetaGame")
+        compare(ingame.ActiveGameTab, "EventGame")
+        picture("event-blueprints-locked")
+    }
+
     function test_withoutAnEventTheTabSaysSo() {
         playAs({ Level: 8, Event: "None" })
         openEventTab()

@@ -35,7 +35,9 @@ Rectangle {
             name: "MetaGame"
             phrase: "FrameBlueprints"
             icon: "Sprites/Blueprint"
-            reason: root.tutorial.BlueprintsBlocked ? Loca.phrase("FrameBlueprintsLocked") : ""
+            // The lock follows the player's level in the main workshop, whichever workshop is shown.
+            reason: root.ingame.CoreGameViewContext.FTUEContext.BlueprintsBlocked ? Loca.phrase("FrameBlueprintsLocked")
+                                                                                  : ""
         }
 
         Tab {
