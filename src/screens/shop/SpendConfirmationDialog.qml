@@ -1,14 +1,19 @@
 import QtQuick
 import Wrenfall
 
-// The last question before gems are spent.
+// The last question before gems are spent. A spend whose name also serves other screens has its question under
+// "SpendConfirm" and that name.
 ConfirmPopup {
+    id: root
+
     required property SpendConfirmationContext context
 
+    function worded(key) { return Loca.phraseOrEmpty("SpendConfirm" + key) || Loca.phraseOrText(key) }
+
     objectName: "spendConfirmation"
-    title: Loca.phraseOrText(context.ProductName)
+    title: root.worded(context.ProductName)
     icon: "Premium"
-    text: Loca.phraseOrText(context.Description)
+    text: root.worded(context.Description)
     kind: GameButton.Spend
     price: Loca.grouped(context.Price)
     priceIcon: "Premium"
