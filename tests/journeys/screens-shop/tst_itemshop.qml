@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 Journey {
     name: "ItemShop"
@@ -52,6 +53,23 @@ Journey {
         compare(gems(), 20)
         compare(serverRecord().Inventory.ItemInventory.TimeWarp6, 4)
         compare(sent("/purchaseitem").length, 1)
+    }
+
+    function test_usingAnItemThatIsNotOwnedSaysHowToGetOne() {
+        playAs(player)
+        pass(2)
+        ingame.MetaContext.OnItemShopClicked("WorkshopItems", "")
+        settle()
+        const warps = ingame.MetaContext.ItemShopContext.TimeWarpTab.PremiumItems
+        const none = warps.ContextAt(warps.Count - 1)
+        compare(none.CurrentStock, 0)
+        verify(!shows("toast"))
+        tap("itemShop/workshopItems/TimeWarp/" + none.ShortTitle + "/use")
+        verify(shows("toast"), "the tap is answered")
+        compare(control("toast").text, Loca.phrase("ItemShopNoneOwned"))
+        verify(shows("itemShop"), "and the shop stays open on the card")
+        compare(gems(), 40, "nothing was bought")
+        picture("item-shop-none-owned")
     }
 
     function test_quickAccessOpensTheTabOrUsesTheItemUnderTheFinger() {

@@ -10,6 +10,13 @@ Card {
 
     // What using one gives in the workshop that is shown, unless the label says it already.
     readonly property string gives: context.EventActive ? context.EventButtonInfo : context.CoreButtonInfo
+    // "Use" with none in stock: say so, beside the buy button's flash.
+    readonly property bool outOfStock: context.BlinkOutOfStock
+
+    onOutOfStockChanged: {
+        if (outOfStock)
+            Overlay.toast(Loca.phrase("ItemShopNoneOwned"), context.ItemIcon)
+    }
 
     objectName: context.ShortTitle
     implicitWidth: 132
