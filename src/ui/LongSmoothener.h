@@ -13,11 +13,11 @@ class LongSmoothener : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Layouts cannot spell a 64-bit integer.
+    // Layouts cannot spell a 64-bit integer, either way.
     Q_PROPERTY(double data READ Data WRITE SetData)
     Q_PROPERTY(int minStep MEMBER MinStep)
     Q_PROPERTY(float maxUpdateTime MEMBER MaxUpdateTime)
-    Q_PROPERTY(qint64 value READ Value NOTIFY valueChanged)
+    Q_PROPERTY(double value READ ShownValue NOTIFY valueChanged)
 
 public:
     /// Per frame.
@@ -28,6 +28,7 @@ public:
     double Data() const { return static_cast<double>(targetValue); }
     void SetData(double data);
     qint64 Value() const { return actualValue; }
+    double ShownValue() const { return static_cast<double>(actualValue); }
 
     void classBegin() override {}
     void componentComplete() override;

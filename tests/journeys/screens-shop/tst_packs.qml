@@ -75,9 +75,17 @@ Journey {
         playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
         const list = showList()
         picture("pack-list")
-        tap("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        // The pack grows out of its button, and takes taps once it stands in the middle.
+        const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        release(press(button))
+        const panel = control("boosterPack").parent
+        verify(panel.scale < 0.5 && !panel.enabled, "still small")
+        const start = panel.mapToItem(button, panel.width / 2, panel.height / 2)
+        verify(Math.abs(start.x - button.width / 2) < 40 && Math.abs(start.y - button.height / 2) < 40, "at the button")
+        settle()
+        compare(panel.scale, 1)
+        verify(panel.enabled)
         list.visible = false
-        control("boosterPack")
         picture("pack")
 
         tap("boosterPack/slot4/open")
@@ -97,6 +105,9 @@ Journey {
         waitForAnswer()
         verify(!shows("boosterPack/openAll"))
         compare(selected().Tokens, 1)
+        // The tokens count down to what is left.
+        pass(1)
+        compare(control("boosterPack/tokens").text, "1")
         picture("pack-all-open")
 
         tap("boosterPack/discard")

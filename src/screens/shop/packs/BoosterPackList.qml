@@ -35,10 +35,15 @@ PooledList {
         }
 
         GameButton {
+            id: show
+
             objectName: "show"
             compact: true
             phrase: "BoosterPackShow"
-            onClicked: row.context.OpenBoosterPack()
+            onClicked: {
+                Overlay.opener = show
+                row.context.OpenBoosterPack()
+            }
         }
     }
 }

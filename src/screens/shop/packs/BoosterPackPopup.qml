@@ -3,13 +3,26 @@ import QtQuick
 import QtQuick.Layouts
 import Wrenfall
 
-// A booster pack: its slots at the left, its rules and token bundles at the right; over it, its odds.
+// A booster pack: its slots at the left, its rules and token bundles at the right; over it, its odds. It grows out
+// of the button that opened it.
 Item {
     id: root
 
     required property BoosterPackContext context
 
     anchors.fill: parent
+
+    BonusPackPopupAnimation {
+        anchors.fill: parent
+        open: true
+        // Another way in, such as an event's tokens, leaves a pack button on a page out of sight.
+        buttonPos: Overlay.opener && Overlay.opener.visible ? Overlay.opener : null
+        duration: 0.25
+
+        Item {
+            objectName: "PanelBG"
+            width: root.width
+            height: root.height
 
     PopupFrame {
         objectName: "boosterPack"
@@ -36,8 +49,39 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.gapLarge
 
-            ColumnLayout {
+            Item {
                 Layout.fillHeight: true
+                implicitWidth: slotColumn.implicitWidth
+                implicitHeight: slotColumn.implicitHeight
+                clip: true
+
+                // Clouds that drift behind the slots.
+                ArrayRepeater {
+                    model: [0.1, 0.45, 0.75]
+
+                    BackgroundScroller {
+                        id: cloud
+
+                        required property real modelData
+
+                        x: parent.width * cloud.modelData
+                        y: parent.height * (0.15 + 0.6 * cloud.modelData)
+                        width: 72
+                        height: 44
+                        driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
+                        opacity: 0.12
+
+                        Picture {
+                            anchors.fill: parent
+                            sprite: "Sprites/Cloud"
+                        }
+                    }
+                }
+
+            ColumnLayout {
+                id: slotColumn
+
+                anchors.fill: parent
                 spacing: Theme.gap
 
                 Grid {
@@ -58,11 +102,27 @@ Item {
                     Layout.fillWidth: true
                     spacing: Theme.gap
 
+                    // Counts to a new number of tokens, and glows while it does.
+                    LongSmoothener {
+                        id: tokens
+                        data: root.context.Tokens
+                        maxUpdateTime: 0.6
+                    }
+
+                    ColorPulse {
+                        id: counting
+                        enabled: tokens.value !== root.context.Tokens
+                        color1: Theme.ink
+                        color2: Theme.gold
+                        duration: 0.3
+                    }
+
                     IconLabel {
                         objectName: "tokens"
                         Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
                         sprite: root.context.TokenIcon
-                        text: Loca.grouped(root.context.Tokens)
+                        text: Loca.grouped(tokens.value)
+                        color: counting.color
                     }
 
                     Spacer {}
@@ -88,6 +148,7 @@ Item {
                         onClicked: root.context.OpenAllBoosterPacks()
                     }
                 }
+            }
             }
 
             Divider { vertical: true; Layout.fillHeight: true }
@@ -152,6 +213,9 @@ Item {
                     }
                 }
             }
+        }
+    }
+
         }
     }
 

@@ -59,6 +59,28 @@ Card {
                 opacity: root.context.IsStillHidden && !root.context.HasTokens ? 0.5 : 1
             }
 
+            // A sheen runs over a slot that a token owned can open.
+            Item {
+                anchors.fill: parent
+                clip: true
+                visible: root.enabled && root.context.IsStillHidden && root.context.HasTokens
+
+                GlowAnimation {
+                    anchors.fill: parent
+                    scrollDelay: 60
+                    scrollSpeed: 70
+
+                    Box {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: parent.height * 1.5
+                        rotation: 20
+                        radius: 0
+                        color: Qt.rgba(1, 1, 1, 0.35)
+                    }
+                }
+            }
+
             Badge {
                 objectName: "amount"
                 anchors.right: parent.right
