@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "engine/Text.h"
+#include "loca/Plurals.h"
 
 #include <QHash>
 
@@ -41,11 +42,11 @@ QString PhraseOr(const QString& key, const QString& fallback);
 /// A phrase that must exist. When it does not, that is logged as a defect and the key stands in.
 QString Phrase(const QString& key);
 
-/// A phrase with its {0}, {1} ... filled in.
+/// A phrase with its {0}, {1} ... filled in, and its plural choices made by them.
 template <class... Arguments>
 QString Phrase(const QString& key, const Arguments&... arguments)
 {
-    return Format(Phrase(key), arguments...);
+    return FillPhrase(Phrase(key), {ToText(arguments)...});
 }
 
 } // namespace wrenfall

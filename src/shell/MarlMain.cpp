@@ -23,9 +23,8 @@ Dictionary<QString> MarlMain::GetVessaHubMetaData() const
 {
     const KynUserPtr& user = KynManager.KynUser;
     return {
-        {PhraseOr(u"KynPremiumCurrency"_s, u"Premium currency"_s), ToText(PremiumManager::CurrentPremiumCurrency())},
-        {PhraseOr(u"KynSaveLastPlayed"_s, u"Last played on"_s),
-         user ? user->GetLastLogin(LocaHelper::Culture()) : u""_s},
+        {PhraseOr(PREMIUM_LABEL, u"Premium currency"_s), ToText(PremiumManager::CurrentPremiumCurrency())},
+        {PhraseOr(LAST_PLAYED_LABEL, u"Last played on"_s), user ? user->GetLastLogin(LocaHelper::Culture()) : u""_s},
     };
 }
 

@@ -28,6 +28,9 @@ public:
     bool IsReadyForPromotion() const;
     /// The player agreed to tailored ads.
     bool PlayerProvidedConsent() const;
+    /// The phrases that label the summary.
+    static inline const QString PREMIUM_LABEL = u"KynPremiumCurrency"_s;
+    static inline const QString LAST_PLAYED_LABEL = u"KynSaveLastPlayed"_s;
     /// What the hub's list of saves shows of this one, by translated label.
     Dictionary<QString> GetVessaHubMetaData() const;
     /// For a routine that is to outlive whoever starts it.

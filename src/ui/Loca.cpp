@@ -39,8 +39,9 @@ QString Loca::phraseOrEmpty(const QString& key) const { return InLanguage(Phrase
 QString Loca::format(const QString& key, const QVariant& a, const QVariant& b, const QVariant& c, const QVariant& d,
                      const QVariant& e, const QVariant& f) const
 {
-    return Format(phrase(key), ArgumentText(a), ArgumentText(b), ArgumentText(c), ArgumentText(d), ArgumentText(e),
-                  ArgumentText(f));
+    return FillPhrase(
+        phrase(key),
+        {ArgumentText(a), ArgumentText(b), ArgumentText(c), ArgumentText(d), ArgumentText(e), ArgumentText(f)});
 }
 
 QString Loca::money(const QVariant& number, int digits, bool floor) const

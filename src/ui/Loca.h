@@ -26,7 +26,7 @@ public:
     /// others.
     Q_INVOKABLE QString phraseOrText(const QString& keyOrText) const;
     Q_INVOKABLE QString phraseOrEmpty(const QString& key) const;
-    /// A phrase with its {0} to {5} filled in.
+    /// A phrase with its {0} to {5} filled in, and its plural choices made by them.
     Q_INVOKABLE QString format(const QString& key, const QVariant& a, const QVariant& b = {}, const QVariant& c = {},
                                const QVariant& d = {}, const QVariant& e = {}, const QVariant& f = {}) const;
 

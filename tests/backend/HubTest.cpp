@@ -125,6 +125,20 @@ TEST_F(Hub, ItsCampaignsNameRealProductsAndImages)
     EXPECT_NE(activeOffer().bundleReference, offer.bundleReference) << "the welcome gift is offered once";
 }
 
+TEST_F(Hub, TheHelpPageSpeaksEachLanguageOfTheGameAndEnglishForAnyOther)
+{
+    const std::pair<const char*, const char*> pages[]{
+        {"german", "lang=\"de\""},
+        {"russian", "lang=\"ru\""},
+        {"italian", "lang=\"it\""},
+        {"klingon", "lang=\"en\""},
+    };
+    for (const auto& [language, mark] : pages) {
+        const QByteArray body = Ask("GET", u"/pages/faq/"_s + QString::fromUtf8(language) + u".html"_s, {}, {{}}).Body;
+        EXPECT_TRUE(body.contains(mark)) << language;
+    }
+}
+
 TEST_F(Hub, TheNewsAreDatedBeforeTheBackendsFirstDayAndKeepTheirDates)
 {
     PlayAs({});

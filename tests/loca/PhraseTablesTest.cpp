@@ -1,6 +1,7 @@
 #include "engine/data/Json.h"
 #include "engine/io/Assets.h"
 #include "loca/LocaSetup.h"
+#include "loca/Plurals.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +139,27 @@ TEST(PhraseTables, EveryTranslationKeepsThePlaceholdersAndTagsOfEnglish)
             }
         }
     }
+}
+
+TEST(PhraseTables, EveryPluralChoiceHoldsTheFormsOfItsLanguage)
+{
+    static const QRegularExpression choice(uR"(\{\d\|([^{}]*)\})"_s);
+    QStringList languages = TranslatedLanguages();
+    languages << u"en"_s;
+    int choices = 0;
+    for (const QString& code : languages) {
+        const int forms = Plurals::FormCount(code.toUpper());
+        for (const auto& [file, phrases] : FilesOf(code)) {
+            for (const auto& [key, text] : phrases) {
+                for (const QRegularExpressionMatch& match : choice.globalMatch(text)) {
+                    ++choices;
+                    EXPECT_EQ(match.captured(1).count(u'|') + 1, forms)
+                        << (code + u'/' + file + u' ' + key + u": "_s + match.captured()).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(choices, 0);
 }
 
 } // namespace

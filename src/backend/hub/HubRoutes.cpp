@@ -84,15 +84,18 @@ WebAnswer Image(const Call& call)
 }
 
 /// The maker's few web pages, which the game shows in its web view: "index", "privacy", "promotion", the help page
-/// in every language ("faq/<language>.html") and their style sheet.
+/// in every language ("faq/<language>.html", in English for a language it lacks) and their style sheet.
 WebAnswer Page(const Call& call)
 {
     static const QRegularExpression plainName(u"^/pages/(faq/)?([a-z]*)(\\.html|\\.css)?$"_s);
     const QRegularExpressionMatch name = plainName.match(call.Request.Path);
     Require(name.hasMatch(), "There is no such page", Status::NotFound);
     const bool isStyle = name.captured(3) == u".css";
-    const QString stem = name.captured(2).isEmpty() ? u"index"_s : name.captured(2);
-    const QString file = !name.captured(1).isEmpty() ? u"faq.html"_s : stem + (isStyle ? u".css"_s : u".html"_s);
+    const bool isHelp = !name.captured(1).isEmpty();
+    const QString stem = name.captured(2).isEmpty() ? (isHelp ? u"english"_s : u"index"_s) : name.captured(2);
+    QString file = (isHelp ? u"faq/"_s : u""_s) + stem + (isStyle ? u".css"_s : u".html"_s);
+    if (isHelp && !Assets::Read(u"hub/pages/"_s + file))
+        file = u"faq/english.html"_s;
     const std::optional<QByteArray> page = Assets::Read(u"hub/pages/"_s + file);
     Require(page.has_value(), "There is no such page", Status::NotFound);
     return {.ContentType = isStyle ? "text/css" : "text/html; charset=utf-8", .Body = *page};

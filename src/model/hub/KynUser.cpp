@@ -4,16 +4,15 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 
 namespace wrenfall {
 namespace {
 
-QString FullDateAndTime(qint64 unixSeconds, const QLocale& culture)
+// Qt's long time pattern names the zone as well.
+QString TimePattern(const QLocale& culture)
 {
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
-    // Qt's long time pattern names the zone as well.
-    const QString timePattern = culture.timeFormat(QLocale::LongFormat).remove(u"(t)"_s).remove(u't').simplified();
-    return culture.toString(moment.date(), QLocale::LongFormat) + u' ' + culture.toString(moment.time(), timePattern);
+    return culture.timeFormat(QLocale::LongFormat).remove(u"(t)"_s).remove(u't').simplified();
 }
 
 } // namespace
@@ -39,6 +38,22 @@ const KynGame* KynUser::GetNewestSavegame(const QString& gameId) const
 }
 
 QString KynUser::GetLastLogin(const QLocale& culture) const { return FullDateAndTime(lastLogin, culture); }
+
+QString KynUser::FullDateAndTime(qint64 unixSeconds, const QLocale& culture)
+{
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
+    return culture.toString(moment.date(), QLocale::LongFormat) + u' '
+        + culture.toString(moment.time(), TimePattern(culture));
+}
+
+std::optional<qint64> KynUser::ReadFullDateAndTime(const QString& text, const QLocale& culture)
+{
+    QDateTime moment = culture.toDateTime(text, culture.dateFormat(QLocale::LongFormat) + u' ' + TimePattern(culture));
+    if (!moment.isValid())
+        return std::nullopt;
+    moment.setTimeZone(QTimeZone::utc());
+    return moment.toSecsSinceEpoch();
+}
 
 QString KynUser::GetLastLoginForSavegame(const QString& gameId, const QString& userId, const QLocale& culture) const
 {

@@ -79,6 +79,10 @@ struct KynUser {
 
     /// Full date and time, in UTC.
     QString GetLastLogin(const QLocale& culture) const;
+    /// As `GetLastLogin` writes it.
+    static QString FullDateAndTime(qint64 unixSeconds, const QLocale& culture);
+    /// What `FullDateAndTime` wrote in that culture, as seconds since the epoch; none for any other text.
+    static std::optional<qint64> ReadFullDateAndTime(const QString& text, const QLocale& culture);
     /// None when there is no such save.
     QString GetLastLoginForSavegame(const QString& gameId, const QString& userId, const QLocale& culture) const;
 

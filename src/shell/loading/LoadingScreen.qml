@@ -35,25 +35,36 @@ Item {
         dots: root.context.Progress
     }
 
-    // What the support asks for. A guest has neither id, and the hub's stands as indented words until it is known.
+    // What the support asks for, kept small in a corner and named as such: a newcomer reads the sign first. A guest has
+    // neither id, and the hub's stands as indented words until it is known.
     RowLayout {
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "supportIds"
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gapSmall
-        spacing: Theme.gapLarge
+        anchors.margins: Theme.gapSmall
+        visible: userId.visible || hubId.visible
+        spacing: Theme.gap
+        opacity: 0.8
 
         Caption {
-            objectName: "userId"
-            visible: root.context.UserId !== "" && root.context.UserId !== "0"
-            text: Loca.format("LoadingPlayerId", root.context.UserId)
-            color: Theme.ink
+            phrase: "LoadingSupportIds"
+            color: Theme.inkSoft
         }
 
         Caption {
+            id: userId
+            objectName: "userId"
+            visible: root.context.UserId !== "" && root.context.UserId !== "0"
+            text: Loca.format("LoadingPlayerId", root.context.UserId)
+            color: Theme.inkSoft
+        }
+
+        Caption {
+            id: hubId
             objectName: "hubId"
             visible: root.context.VessaHubID !== "" && !root.context.VessaHubID.startsWith(" ")
             text: Loca.format("LoadingHubId", root.context.VessaHubID)
-            color: Theme.ink
+            color: Theme.inkSoft
         }
     }
 

@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 #include "hub/KynManager.h"
+#include "loca/Localization.h"
+#include "model/hub/KynUser.h"
 #include "save/BaseStorage.h"
 #include "screens/hub/saves/KynSaveMetaContext.h"
 #include "shell/MarlMain.h"
@@ -27,6 +29,26 @@ TEST_F(HubSaves, ThisDevicesSaveIsListedWithItsSummaryAndLoadingItChangesNothing
     Pass(1);
     EXPECT_EQ(Platform().UserId(), PlayerId);
     EXPECT_EQ(Http.Sent(SERVER_SAVE).size(), saves);
+}
+
+TEST_F(HubSaves, ASummaryWrittenInOneLanguageIsShownInTheLanguageOfNow)
+{
+    Localization::Instance->SetLanguage(u"Russian"_s);
+    Saves()[0]->OnSave();
+    PassUntil([] { return !Message().isNull(); }, 10);
+    ASSERT_EQ(Saves()[0]->Meta[0]->Key.value(), Phrase(MarlMain::PREMIUM_LABEL));
+    const QString russianDate = Saves()[0]->Meta[1]->Value;
+
+    Localization::Instance->SetLanguage(u"German"_s);
+    Overlay().SaveGames->UpdateUser(KynManager::Instance->KynUser);
+    const KynSaveContext& save = *Saves()[0];
+    ASSERT_EQ(save.Meta.Count(), 2);
+    EXPECT_EQ(save.Meta[0]->Key.value(), u"Edelsteine"_s);
+    EXPECT_EQ(save.Meta[1]->Key.value(), Phrase(MarlMain::LAST_PLAYED_LABEL));
+    const std::optional<qint64> moment = KynUser::ReadFullDateAndTime(russianDate, QLocale(u"ru"_s));
+    ASSERT_TRUE(moment) << russianDate.toStdString();
+    EXPECT_EQ(save.Meta[1]->Value.value(), KynUser::FullDateAndTime(*moment, QLocale(u"de"_s)));
+    EXPECT_NE(save.Meta[1]->Value.value(), russianDate);
 }
 
 TEST_F(HubSaves, SavingReportsWhetherTheServerTookTheSave)

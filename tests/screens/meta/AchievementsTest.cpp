@@ -26,6 +26,16 @@ protected:
     }
 };
 
+TEST_F(AchievementsTest, ASumOfMoneyToHoldBearsItsNameWhereTheShortNotationTakesOver)
+{
+    const QString texts[] = {Rank(ScoreType::MaxMoneyBase10, 1).Requirement,
+                             Rank(ScoreType::MaxMoneyBase10, 2).Requirement,
+                             Rank(ScoreType::MaxMoneyBase10, 4).Requirement};
+    EXPECT_THAT(texts,
+                testing::ElementsAre(u"Hold $1,000 at once"_s, u"Hold $1.0E6 (1 million) at once"_s,
+                                     u"Hold $1.0E12 (1 trillion) at once"_s));
+}
+
 TEST_F(AchievementsTest, LevelsAlreadyReachedCountQuietlyAndTheNextOneIsAnnounced)
 {
     AchievementCategoryEntry& level = Category(ScoreType::Level);

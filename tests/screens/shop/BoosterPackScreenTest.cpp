@@ -62,6 +62,8 @@ TEST_F(BoosterPackScreen, DuringASaleASlotIsCheckedAndChargedAtTheSalePrice)
     BoosterPackContext& pack = Open(APPRENTICE);
     ASSERT_TRUE(Slot(pack, 0).PriceSaleActive);
     ASSERT_EQ(Slot(pack, 0).FinalPrice.value(), 3);
+    Pass(0.1);
+    EXPECT_TRUE(Slot(pack, 0).HasEnoughGems) << "the sale price is what the button weighs";
     Slot(pack, 0).OpenReward();
     EXPECT_TRUE(Http.Sent(u"updateboosterpack"_s).empty()) << "no token";
 
@@ -72,6 +74,16 @@ TEST_F(BoosterPackScreen, DuringASaleASlotIsCheckedAndChargedAtTheSalePrice)
     BoosterPackContext& opened = Answered(APPRENTICE);
     EXPECT_FALSE(Slot(opened, 0).IsStillHidden);
     EXPECT_EQ(PremiumManager::CurrentPremiumCurrency(), 0);
+    EXPECT_FALSE(Slot(opened, 1).HasEnoughGems) << "the gems are spent";
+}
+
+TEST_F(BoosterPackScreen, ASlotThatCostsMoreGemsThanThePlayerHasSaysSo)
+{
+    ShowPacks({.Gems = 1});
+    BoosterPackContext& pack = Open(APPRENTICE);
+    Pass(0.1);
+    ASSERT_GT(Slot(pack, 0).FinalPrice.value(), 1);
+    EXPECT_FALSE(Slot(pack, 0).HasEnoughGems);
 }
 
 TEST_F(BoosterPackScreen, TheWaitEndsAlsoWhenTheAnswerFindsTheViewReplaced)

@@ -4,6 +4,8 @@
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "loca/LocaHelper.h"
+#include "loca/LocaSetup.h"
+#include "loca/Localization.h"
 #include "model/hub/KynUser.h"
 #include "screens/hub/KynContext.h"
 #include "screens/hub/saves/KynSaveMetaContext.h"
@@ -14,13 +16,54 @@
 #include <QDateTime>
 
 namespace wrenfall {
+namespace {
+
+struct SummaryLabel {
+    QString Text;
+    QString Key;
+    QString Code;
+};
+
+/// The labels of the save summary in every language, as a save may have written them.
+const std::vector<SummaryLabel>& SummaryLabels()
+{
+    static const std::vector<SummaryLabel> labels = [] {
+        std::vector<SummaryLabel> all;
+        for (const QString& code : LocaSetup::SUPPORTED_LANGUAGES) {
+            const Localization::Table table = Localization::LoadTable(code.toLower());
+            for (const QString& key : {MarlMain::PREMIUM_LABEL, MarlMain::LAST_PLAYED_LABEL}) {
+                if (table.contains(key))
+                    all.push_back({table.value(key), key, code});
+            }
+        }
+        return all;
+    }();
+    return labels;
+}
+
+/// A save's summary is written in the language of the moment it was saved; it is shown in the language of now.
+std::pair<QString, QString> InCurrentLanguage(const QString& label, const QString& value)
+{
+    const auto& labels = SummaryLabels();
+    const auto known = std::ranges::find(labels, label, &SummaryLabel::Text);
+    if (known == labels.end())
+        return {label, value};
+    if (known->Key != MarlMain::LAST_PLAYED_LABEL)
+        return {Phrase(known->Key), value};
+    const std::optional<qint64> moment = KynUser::ReadFullDateAndTime(value, QLocale(known->Code.toLower()));
+    return {Phrase(known->Key), moment ? KynUser::FullDateAndTime(*moment, LocaHelper::Culture()) : value};
+}
+
+} // namespace
 
 KynSaveContext::KynSaveContext(const KynGame& save, KynContext& parent)
     : parent(parent), id(save.id), authToken(save.authToken)
 {
     SaveTime = FormatSaveTime(save.lastlogin);
-    for (const auto& [key, value] : save.meta)
-        Meta.Emplace(key, value);
+    for (const auto& [key, value] : save.meta) {
+        const auto [label, text] = InCurrentLanguage(key, value);
+        Meta.Emplace(label, text);
+    }
     IsCurrentSavegame = id == PlatformManager::Instance->UserId();
 }
 

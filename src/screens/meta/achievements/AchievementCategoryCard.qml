@@ -76,10 +76,15 @@ PressableCard {
             }
 
             Caption {
+                objectName: "requirement"
                 Layout.fillWidth: true
                 visible: root.entry !== null
                 text: root.entry ? root.entry.Requirement : ""
                 color: Theme.inkSoft
+                // A set's goal names the set, and that takes a second line on a narrow card.
+                wraps: true
+                maximumLineCount: 2
+                lineHeight: 0.9
             }
 
             RichLabel {

@@ -32,6 +32,18 @@ QString RequirementText(ScoreType type, int requirement)
     return QString::number(requirement);
 }
 
+/// A sum of money in the game's short notation, with its name beside it where it has one: "$1.0E18 (1 quintillion)".
+QString RequirementPhrase(ScoreType type, int requirement)
+{
+    const QString text = RequirementText(type, requirement);
+    if (type == ScoreType::MaxMoneyBase10) {
+        const QString name = LocaHelper::AsTextNumberString(std::pow(10.0, requirement), {.Digits = 0, .Round = false});
+        if (!name.isEmpty())
+            return Phrase(u"MaxMoneyBase10Named"_s, text, name);
+    }
+    return Phrase(ToText(type), text);
+}
+
 } // namespace
 
 AchievementEntry::AchievementEntry(AchievementsContext& parent, AchievementCategoryEntry& category,
@@ -48,8 +60,7 @@ AchievementEntry::AchievementEntry(AchievementsContext& parent, AchievementCateg
         AchievementsContext::LookupAchievementIcon(ToText(achievement.ScoreType) + ToText(achievement.EffectName()));
     const auto& colors = AchievementsContext::UNLOCKED_COLORS;
     IconBackgroundColor = colors.at(std::clamp(RankCategory, 0, static_cast<int>(colors.size()) - 1));
-    Requirement = Phrase(ToText(achievement.ScoreType),
-                         RequirementText(achievement.ScoreType, achievement.GetRequirementForRank(rank)));
+    Requirement = RequirementPhrase(achievement.ScoreType, achievement.GetRequirementForRank(rank));
     DescribeEffect();
 }
 

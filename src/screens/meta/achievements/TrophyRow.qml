@@ -20,6 +20,8 @@ Card {
         required property bool won
         required property string eventIcon
         required property string name
+        // A tier not won yet shows the one empty medal; its tint says which tier it stands for.
+        required property color tierColor
 
         objectName: name
         spacing: Theme.gapSmall
@@ -31,7 +33,12 @@ Card {
             Picture {
                 anchors.fill: parent
                 sprite: tier.medalIcon
-                greyed: !tier.won
+                opacity: tier.won ? 1 : 0.75
+
+                Binding on tint {
+                    when: !tier.won
+                    value: tier.tierColor
+                }
             }
 
             Picture {
@@ -64,6 +71,7 @@ Card {
 
         Tier {
             name: "bronze"
+            tierColor: Theme.bronze
             medalIcon: root.context.BronzeMedalIcon
             amount: root.context.BronzeMedalsAmount
             won: root.context.BronzeEventIconSet
@@ -72,6 +80,7 @@ Card {
 
         Tier {
             name: "silver"
+            tierColor: Theme.silver
             medalIcon: root.context.SilverMedalIcon
             amount: root.context.SilverMedalsAmount
             won: root.context.SilverEventIconSet
@@ -80,6 +89,7 @@ Card {
 
         Tier {
             name: "golden"
+            tierColor: Theme.gold
             medalIcon: root.context.GoldenMedalIcon
             amount: root.context.GoldenMedalsAmount
             won: root.context.GoldenEventIconSet

@@ -45,18 +45,20 @@ Panel {
 
             Caption { phrase: "BlueprintRevenueTitle" }
 
-            Label {
+            RevenueAndScore {
                 objectName: "revenue"
                 Layout.fillWidth: true
-                text: root.context.CurrentRevenue
+                wraps: true
+                revenue: root.context.CurrentRevenue
             }
 
             Caption { phrase: "BlueprintUpgradedTitle" }
 
-            Label {
+            RevenueAndScore {
                 objectName: "upgradedRevenue"
                 Layout.fillWidth: true
-                text: root.context.UpgradedRevenue
+                wraps: true
+                revenue: root.context.UpgradedRevenue
                 color: Theme.gain
             }
         }

@@ -74,10 +74,23 @@ Card {
             }
 
             Caption {
+                objectName: "teaser"
+                Layout.fillWidth: true
+                visible: root.context.TeaserText !== ""
+                wraps: true
+                maximumLineCount: 2
+                lineHeight: 0.9
+                text: visible ? Loca.phrase(root.context.TeaserText) : ""
+            }
+
+            RevenueAndScore {
                 objectName: "caption"
                 Layout.fillWidth: true
-                text: root.context.TeaserText !== "" ? Loca.phrase(root.context.TeaserText)
-                                                     : root.context.CurrentRevenue
+                visible: root.context.TeaserText === ""
+                size: Theme.captionSize
+                color: Theme.inkSoft
+                format: "BlueprintRowRevenueAndScore"
+                revenue: root.context.CurrentRevenue
             }
         }
 

@@ -68,10 +68,12 @@ PopupFrame {
                         text: Loca.phraseOrText(preview.context.Name)
                     }
 
-                    Caption {
+                    RevenueAndScore {
                         objectName: "revenue"
                         Layout.fillWidth: true
-                        text: preview.context.CurrentRevenue
+                        size: Theme.captionSize
+                        color: Theme.inkSoft
+                        revenue: preview.context.CurrentRevenue
                     }
                 }
 

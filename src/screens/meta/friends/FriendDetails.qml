@@ -149,6 +149,7 @@ Panel {
                     phrase: "FriendInvestAgain"
                     price: Loca.grouped(root.friends.InvestWithGemsPrice)
                     priceIcon: "Premium"
+                    affordable: root.friends.HasGemsToInvest
                     onClicked: root.context.InvestWithGems()
                 }
             }

@@ -105,6 +105,7 @@ FriendsContext::~FriendsContext() = default;
 void FriendsContext::Update(float elapsed)
 {
     FriendTokens = Ingame::Instance->CoreModel ? Ingame::Instance->CoreModel->Score.Favors : 0;
+    HasGemsToInvest = PremiumManager::CurrentPremiumCurrency() >= InvestWithGemsPrice;
     if (const QString link = PlatformManager::Instance->InviteLink(); link != InviteLink.value())
         InviteLink = link;
     if (CurrentRewardAnim)

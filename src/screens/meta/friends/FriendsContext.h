@@ -53,6 +53,7 @@ class FriendsContext : public wrenfall::Context {
     BOUND(int, AvailableRewardCount, 0)
     /// -1 while the inventory does not know the price.
     BOUND(int, InvestWithGemsPrice, -1)
+    BOUND(bool, HasGemsToInvest, false)
     BOUND(bool, VideoAvailable, false)
     BOUND(QString, Portrait)
     BOUND(bool, NameEditMode, false)

@@ -128,6 +128,9 @@ void BoosterPackContext::AddBundles(IAPPopupContext& gemShop)
 void BoosterPackContext::Update(float elapsed)
 {
     FollowInventory();
+    const int gems = PremiumManager::CurrentPremiumCurrency();
+    for (BoosterPackRewardEntry* entry : Rewards)
+        entry->HasEnoughGems = gems >= entry->FinalPrice;
     CountDown();
     if (createChancesSoon > 0) {
         createChancesSoon -= elapsed;

@@ -21,6 +21,8 @@ class BoosterPackRewardEntry : public wrenfall::BasePurchaseRewardContext {
     BOUND(bool, IsStillHidden, false)
     BOUND(bool, WasDiscarded, false)
     BOUND(bool, HasTokens, false)
+    /// The player holds the gems that open this slot.
+    BOUND(bool, HasEnoughGems, false)
     /// Pulses when a hidden slot is tapped without a token.
     BOUND(bool, FlashNoTokens, false)
 

@@ -110,6 +110,7 @@ Card {
             kind: GameButton.Spend
             price: Loca.grouped(root.context.FinalPrice)
             priceIcon: "Premium"
+            affordable: root.context.HasEnoughGems
             reason: root.enabled ? "" : Loca.phrase("BoosterPackTimeOver")
             accessibleName: Loca.format("BoosterPackOpenWithGems", root.context.FinalPrice)
             onClicked: root.context.OpenRewardWithGems()

@@ -59,8 +59,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.gapSmall
         context: root.construction.BuyContext
-        text: Loca.format(root.construction.NumLevelUps === 1 ? "FactoryBuyLevel" : "FactoryBuyLevels",
-                          root.construction.NumLevelUps)
+        text: Loca.format("FactoryBuyLevels", root.construction.NumLevelUps)
         price: Loca.money(root.construction.Price)
         affordable: root.construction.HasEnoughMoney
         flash: root.construction.FlashNotEnoughMoney

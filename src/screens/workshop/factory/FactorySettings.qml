@@ -80,8 +80,7 @@ RowLayout {
             context: root.construction.SellContext
             kind: GameButton.Quiet
             glyph: "Trash"
-            text: Loca.format(root.construction.NumLevelDowns === 1 ? "FactoryRemoveLevel" : "FactoryRemoveLevels",
-                              root.construction.NumLevelDowns)
+            text: Loca.format("FactoryRemoveLevels", root.construction.NumLevelDowns)
             reason: !root.tutorial.BuyUnlocked ? Loca.phrase("FactoryBuyLocked")
                   : root.factory.Level > 0 ? "" : Loca.phrase("FactoryNotBuilt")
         }

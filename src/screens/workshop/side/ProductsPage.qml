@@ -23,8 +23,7 @@ ColumnLayout {
         objectName: "scientists"
         visible: root.hasResearch
         icon: "Sprites/Flask"
-        title: Loca.format(root.research.ResearchPointCount === 1 ? "ScientistCountOne" : "ScientistCount",
-                           Loca.grouped(root.research.ResearchPointCount))
+        title: Loca.format("ScientistCount", Loca.grouped(root.research.ResearchPointCount))
         caption: Loca.format("ResearchPerSecond", Loca.grouped(root.research.ModifiedResearchPoints))
         context: root.research.BuyContext
         amount: root.research.NumUpgrades

@@ -53,7 +53,7 @@ ColumnLayout {
     HireRow {
         objectName: "vendors"
         icon: "Sprites/Vendor"
-        title: Loca.format(root.vendors.VendorCount === 1 ? "VendorCountOne" : "VendorCount", root.vendors.VendorCount)
+        title: Loca.format("VendorCount", root.vendors.VendorCount)
         caption: Loca.format("VendorIncome", Loca.money(root.view.VendorRevenuePerMinute))
         context: root.vendors.BuyContext
         amount: root.vendors.NumLevelUps
