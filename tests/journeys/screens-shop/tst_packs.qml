@@ -78,14 +78,16 @@ Journey {
         // The pack grows out of its button, and takes taps once it stands in the middle.
         const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
         release(press(button))
+        list.visible = false
         const panel = control("boosterPack").parent
         verify(panel.scale < 0.5 && !panel.enabled, "still small")
         const start = panel.mapToItem(button, panel.width / 2, panel.height / 2)
         verify(Math.abs(start.x - button.width / 2) < 40 && Math.abs(start.y - button.height / 2) < 40, "at the button")
+        frames(5)
+        picture("pack-growing")
         settle()
         compare(panel.scale, 1)
         verify(panel.enabled)
-        list.visible = false
         picture("pack")
 
         tap("boosterPack/slot4/open")

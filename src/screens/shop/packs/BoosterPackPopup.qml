@@ -12,6 +12,21 @@ Item {
 
     anchors.fill: parent
 
+    // The tokens count to their new number, and glow while they do.
+    LongSmoothener {
+        id: tokens
+        data: root.context.Tokens
+        maxUpdateTime: 0.6
+    }
+
+    ColorPulse {
+        id: counting
+        enabled: tokens.value !== root.context.Tokens
+        color1: Theme.ink
+        color2: Theme.gold
+        duration: 0.3
+    }
+
     BonusPackPopupAnimation {
         anchors.fill: parent
         open: true
@@ -50,6 +65,8 @@ Item {
             spacing: Theme.gapLarge
 
             Item {
+                // It shares the room that is left with the rules, as a column of its own would.
+                Layout.fillWidth: true
                 Layout.fillHeight: true
                 implicitWidth: slotColumn.implicitWidth
                 implicitHeight: slotColumn.implicitHeight
@@ -66,10 +83,10 @@ Item {
 
                         x: parent.width * cloud.modelData
                         y: parent.height * (0.15 + 0.6 * cloud.modelData)
-                        width: 72
-                        height: 44
+                        width: 132
+                        height: 80
                         driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
-                        opacity: 0.12
+                        opacity: 0.3
 
                         Picture {
                             anchors.fill: parent
@@ -101,21 +118,6 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.gap
-
-                    // Counts to a new number of tokens, and glows while it does.
-                    LongSmoothener {
-                        id: tokens
-                        data: root.context.Tokens
-                        maxUpdateTime: 0.6
-                    }
-
-                    ColorPulse {
-                        id: counting
-                        enabled: tokens.value !== root.context.Tokens
-                        color1: Theme.ink
-                        color2: Theme.gold
-                        duration: 0.3
-                    }
 
                     IconLabel {
                         objectName: "tokens"
