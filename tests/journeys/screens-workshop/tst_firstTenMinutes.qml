@@ -173,6 +173,8 @@ Journey {
         tap("sidePanel/researchs/Arrows/action")
         pass(1)
         picture("first-arrows")
+        // A stranger looks at the bonuses, and leaves the side panel there.
+        tap("sidePanel/tabs/Multipliers")
 
         growUntil(10000, 3600)
         pass(1)
@@ -193,6 +195,7 @@ Journey {
         pass(2)
         compare(view().MoveAlongContext.Level, 2)
         verify(!shows("levelUpScreen"))
+        verify(shows("sidePanel/researchs"), "the empty board's next step shows in the side panel")
         picture(who + "-second-run")
         // The server's workshop starts with the wood to build, and the guest's with the wood built.
         if (shows("sidePanel/researchs/Wood/action"))

@@ -137,6 +137,27 @@ TEST_F(LevelUpScreen, ARefusedLevelUpOffersItsOptionsAgain)
     EXPECT_EQ(Workshop().Score.Level(), 3);
 }
 
+TEST_F(LevelUpScreen, AfterALevelUpTheSidePanelShowsWhereToBuild)
+{
+    const struct {
+        bool SkipReset;
+        QString Tab;
+    } cases[] = {{false, u"Products"_s}, {true, u"Multipliers"_s}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.SkipReset);
+        PlayAs({.Level = 3, .Money = 1e8, .Factories = {{"Wood", 20}}, .Gems = 500});
+        GameViewContext& view = Ingame::Instance->ActiveView();
+        view.SetSidePanelTab(u"Multipliers"_s);
+        HoldReward(10);
+        Screen().OnTakeReward();
+        Screen().ExecuteLevelup(expected.SkipReset, false, false);
+        ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->MetaContext->TransactionInProgress; }));
+        Frame();
+        ASSERT_EQ(Workshop().Score.Level(), 4);
+        EXPECT_EQ(view.SidePanelTab.value(), expected.Tab);
+    }
+}
+
 TEST_F(LevelUpScreen, AGuestLevelsUpOnTheDevice)
 {
     Settings.Offline = true;

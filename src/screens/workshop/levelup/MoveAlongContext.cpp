@@ -270,12 +270,16 @@ void MoveAlongContext::ResetCompleteCallback(bool success)
         return;
     }
 
+    const bool workshopReset = !lastResetWasSkip;
     if (std::exchange(lastResetWasGemBoost, false))
         StartBoost->TrackPurchase();
     else if (std::exchange(lastResetWasSkip, false))
         SkipReset->TrackPurchase();
     CurrentRewardText = u""_s;
     CurrentRewardIcon = u""_s;
+    // The board is empty again: the side panel shows where the first product is built.
+    if (workshopReset)
+        Ingame::Instance->ActiveView().SetSidePanelTab(u"Products"_s);
 }
 
 void MoveAlongContext::ExecuteResetAsGuest(bool restartBoost)
