@@ -148,6 +148,7 @@ void MoveAlongContext::FollowRewardIndex(bool levelChanged, bool& scaleChanged)
 void MoveAlongContext::FollowProgress()
 {
     OrderOfMagnitude = scoreModel.MoneyBase10;
+    BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0;
     EnoughXP = Points + PointsOnReset >= RequiredExperience;
     LevelAfterReset = scoreModel.GetLevelAfterReset(false);
     const auto& templates = gameModel.BonusManager.AchievementTemplates();
@@ -197,6 +198,21 @@ void MoveAlongContext::ExecuteRollReward()
     Meta().SetTransactionInProgress(true);
     MetaManager::Instance->RollResetGame(gameModel.GameType, MinRewardIndex(),
                                          Guarded([this](bool success) { AfterRollReward(success, false); }));
+}
+
+void MoveAlongContext::OnRollRequested()
+{
+    if (BringsNothing && CurrentRewardIndex() < 0) {
+        ShowEmptyRollWarning = true;
+        return;
+    }
+    ExecuteRollReward();
+}
+
+void MoveAlongContext::OnConfirmEmptyRoll()
+{
+    ShowEmptyRollWarning = false;
+    ExecuteRollReward();
 }
 
 void MoveAlongContext::ExecuteRerollReward()
