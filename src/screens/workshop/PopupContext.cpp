@@ -73,6 +73,7 @@ void PopupContext::OnLevelup(bool)
 {
     view.MoveAlongContext->ShowRewardPanel = true;
     view.MoveAlongContext->ShowHelpText = false;
+    view.MoveAlongContext->ShowEmptyRollWarning = false;
     if (worldmapEnabled && model.IsCore())
         Worldmap = true;
     MoveAlongPopup = true;

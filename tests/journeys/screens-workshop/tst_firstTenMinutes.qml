@@ -173,6 +173,8 @@ Journey {
         tap("sidePanel/researchs/Arrows/action")
         pass(1)
         picture("first-arrows")
+        // A stranger looks at the bonuses, and leaves the side panel there.
+        tap("sidePanel/tabs/Multipliers")
 
         growUntil(10000, 3600)
         pass(1)
@@ -193,6 +195,7 @@ Journey {
         pass(2)
         compare(view().MoveAlongContext.Level, 2)
         verify(!shows("levelUpScreen"))
+        verify(shows("sidePanel/researchs"), "the empty board's next step shows in the side panel")
         picture(who + "-second-run")
         // The server's workshop starts with the wood to build, and the guest's with the wood built.
         if (shows("sidePanel/researchs/Wood/action"))
@@ -232,6 +235,25 @@ Journey {
         compare(ingame.MetaContext.AvailableLore, serverRecord().CurrentLore, "the top bar shows the new lore")
         compare(serverRecord().CoreGame.Level, 2)
         verifyNoSecretTracked()
+
+        // The button stays in the bar. With nothing to gain, the screen says so before a roll, and lets the player go.
+        tap("hud/levelUp")
+        verify(view().MoveAlongContext.BringsNothing)
+        verify(shows("levelUpScreen/rollWarning"))
+        const roll = control("levelUpScreen/roll")
+        const rollAt = roll.mapToItem(null, roll.width / 2, roll.height / 2)
+        tap("levelUpScreen/roll")
+        verify(shows("levelUpScreen/emptyWarning"))
+        picture("player-empty-level-up")
+        // A second tap where the roll button was rolls nothing.
+        const later = control("levelUpScreen/later")
+        verify(later.contains(later.mapFromItem(null, rollAt.x, rollAt.y)), "not now is where the roll was")
+        tap("levelUpScreen/later")
+        verify(!shows("levelUpScreen/emptyWarning"))
+        verify(shows("levelUpScreen/roll"))
+        back()
+        verify(!shows("levelUpScreen"), "the back key leaves a level-up that was not rolled")
+        compare(serverRecord().CoreGame.RewardIndex, -1, "nothing was rolled")
     }
 
     function test_offlineAsAGuest() {
@@ -248,5 +270,12 @@ Journey {
         tap("levelUpScreen/plain/levelUp")
         playOnAtLevelTwo("guest")
         verifyTheLevelUpTracked('LevelReset {"AdditionalLevels":1,')
+
+        // The guest's level-up has no roll to hold it back: one that brings nothing says so on the screen.
+        tap("hud/levelUp")
+        verify(shows("levelUpScreen/emptyWarning"))
+        picture("guest-empty-level-up")
+        back()
+        verify(!shows("levelUpScreen"))
     }
 }

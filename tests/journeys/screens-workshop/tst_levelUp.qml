@@ -83,6 +83,78 @@ Journey {
         passUntil(() => !flight.icon.IsFlying, "the reward's landing", 3)
     }
 
+    function rewards() {
+        const list = []
+        for (let i = 0; i < levelUp().Rewards.Count; ++i)
+            list.push(levelUp().Rewards.ContextAt(i))
+        return list
+    }
+
+    /// Whether the needle stands inside the gold frame, as drawn.
+    function needleInFrame() {
+        const frame = control("levelUpScreen/scale/window")
+        const needle = control("levelUpScreen/scale/rolledMark")
+        const middle = needle.x + needle.width / 2
+        return frame.visible && middle >= frame.x && middle <= frame.x + frame.width
+    }
+
+    function test_theRollLandsInItsFrameAndARerollSaysWhatItCostsAndCanWin() {
+        playAs({ Level: 4, Points: 2, Money: 1e10, Gems: 200, Factories: { Wood: 20, Club: 10 } })
+        tap("hud/levelUp")
+        const screen = levelUp()
+        verify(screen.OptimalMinReward >= 10, "room to move the frame")
+
+        // Its left edge follows a drag down the scale, also in the smallest window, where the popup scrolls; the popup
+        // holds still meanwhile, and a tap on "Best chances" puts the frame back.
+        const start = screen.MinReward
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            driver.resizeWindow(size.width, size.height)
+            frames(2)
+            const panel = control("levelUpScreen/panel")
+            const top = panel.y
+            drag("levelUpScreen/scale/windowStart", -120, 0)
+            verify(screen.MinReward < start, size + ": the frame moved from " + start + " to " + screen.MinReward)
+            verify(screen.CustomTarget)
+            compare(panel.y, top, "the popup holds still")
+            tap("levelUpScreen/best")
+            compare(screen.MinReward, start)
+            compare(panel.y, top, "the popup holds still")
+        }
+        drag("levelUpScreen/scale/windowStart", -120, 0)
+        picture("level-up-frame-dragged")
+        tap("levelUpScreen/best")
+
+        // Each reward says what it gives, not only its chance.
+        const gems = rewards().find(entry => entry.RewardType === "Gems")
+        verify(control("levelUpScreen/scale/rewardGems").tooltip.includes(String(gems.Amount)))
+
+        tap("levelUpScreen/roll")
+        pass(8)
+        compare(screen.OldMinReward, start, "the frame stays where the roll was drawn from")
+        verify(needleInFrame(), "the needle lands inside the frame")
+        // A reroll draws from above the roll: its price, and what it can land on, with how much.
+        const price = screen.RerollReset.FinalPrice
+        verify(price > 0)
+        verify(control("levelUpScreen/rolled/rerollOffer/rerollText").text.includes(String(price)))
+        let odds = 0
+        for (const entry of rewards()) {
+            compare(shows("levelUpScreen/rolled/rerollOffer/rerollOdds/odds" + entry.RewardType), entry.Chance > 0,
+                    entry.RewardType)
+            odds += entry.Chance
+        }
+        fuzzyCompare(odds, 1, 1e-6)
+        picture("level-up-rolled-in-frame")
+
+        const rerollStart = screen.MinReward
+        tap("levelUpScreen/rolled/rerollOffer/reroll")
+        if (shows("spendConfirmation"))
+            tap("spendConfirmation/confirm")
+        pass(8)
+        compare(screen.OldMinReward, rerollStart)
+        verify(needleInFrame(), "the rerolled needle lands inside the reroll's frame")
+        picture("level-up-rerolled")
+    }
+
     function rollAndTake() {
         tap("hud/levelUp")
         tap("levelUpScreen/roll")

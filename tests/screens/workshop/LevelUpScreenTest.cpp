@@ -137,6 +137,73 @@ TEST_F(LevelUpScreen, ARefusedLevelUpOffersItsOptionsAgain)
     EXPECT_EQ(Workshop().Score.Level(), 3);
 }
 
+TEST_F(LevelUpScreen, ALevelUpThatBringsNothingIsRolledOnlyOnceConfirmed)
+{
+    // Right after a level-up: no money yet, so no points and no lore.
+    PlayAs({.Level = 2, .Money = 5, .Factories = {{"Wood", 1}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    ASSERT_EQ(screen.PointsOnReset.value(), 0);
+    ASSERT_TRUE(screen.BringsNothing);
+    const auto rolled = [] { return MetaManager::Instance->GetCoreRewardIndex() >= 0; };
+
+    screen.OnRollRequested();
+    Pass(1);
+    EXPECT_TRUE(screen.ShowEmptyRollWarning);
+    EXPECT_FALSE(rolled()) << "nothing is rolled before the player confirms";
+    screen.OnCancelEmptyRoll();
+    EXPECT_FALSE(screen.ShowEmptyRollWarning);
+    screen.OnRollRequested();
+    Ingame::Instance->ActiveView().PopupContext->OnLevelup(false);
+    EXPECT_FALSE(screen.ShowEmptyRollWarning) << "the screen opens again without the warning";
+
+    screen.OnRollRequested();
+    screen.OnConfirmEmptyRoll();
+    ASSERT_TRUE(PassUntil(rolled));
+    Frame();
+    EXPECT_FALSE(screen.ShowEmptyRollWarning);
+    EXPECT_FALSE(screen.ShowResetSummary);
+}
+
+TEST_F(LevelUpScreen, ARollThatBringsPointsGoesAtOnceAndLandsInItsFrame)
+{
+    PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    ASSERT_FALSE(screen.BringsNothing);
+    const double start = screen.MinReward;
+    screen.OnRollRequested();
+    EXPECT_FALSE(screen.ShowEmptyRollWarning);
+    ASSERT_TRUE(PassUntil([] { return MetaManager::Instance->GetCoreRewardIndex() >= 0; }));
+    Frame();
+    // The layout draws the frame of the roll from these, and the next window is the reroll's.
+    EXPECT_EQ(screen.OldMinReward.value(), start);
+    EXPECT_GT(screen.CurrentReward.value(), screen.OldMinReward.value());
+    EXPECT_LE(screen.CurrentReward.value(), screen.OldMaxReward.value());
+    EXPECT_EQ(screen.MinReward.value(), std::min(screen.CurrentReward.value() + 1, double(SCALE_END)));
+}
+
+TEST_F(LevelUpScreen, AfterALevelUpTheSidePanelShowsWhereToBuild)
+{
+    const struct {
+        bool SkipReset;
+        QString Tab;
+    } cases[] = {{false, u"Products"_s}, {true, u"Multipliers"_s}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.SkipReset);
+        PlayAs({.Level = 3, .Money = 1e8, .Factories = {{"Wood", 20}}, .Gems = 500});
+        GameViewContext& view = Ingame::Instance->ActiveView();
+        view.SetSidePanelTab(u"Multipliers"_s);
+        HoldReward(10);
+        Screen().OnTakeReward();
+        Screen().ExecuteLevelup(expected.SkipReset, false, false);
+        ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->MetaContext->TransactionInProgress; }));
+        Frame();
+        ASSERT_EQ(Workshop().Score.Level(), 4);
+        EXPECT_EQ(view.SidePanelTab.value(), expected.Tab);
+    }
+}
+
 TEST_F(LevelUpScreen, AGuestLevelsUpOnTheDevice)
 {
     Settings.Offline = true;

@@ -15,6 +15,10 @@ PopupFrame {
     readonly property bool isGuest: ingame.IsGuestUser
     readonly property bool isRolled: !context.ShowResetSummary || isGuest
     readonly property bool offersRoll: context.ShowRewardPanel && context.ShowResetSummary && !isGuest
+    readonly property bool warnsEmpty: offersRoll && context.ShowEmptyRollWarning
+    // A guest levels up without a roll, and is told on every panel before the button.
+    readonly property bool guestGainsNothing: isGuest && context.BringsNothing
+    readonly property bool levelRises: context.LevelAfterReset > context.Level
 
     component Gain: Card {
         id: gain
@@ -103,7 +107,8 @@ PopupFrame {
             title: root.context.LevelAfterReset > root.context.Level
                    ? Loca.format("LevelUpNextLevel", root.context.LevelAfterReset)
                    : Loca.format("LevelUpStaysLevel", root.context.Level)
-            caption: Loca.format("LevelUpIncome", Loca.multiplier(root.context.IncomeAfterReset))
+            caption: root.levelRises ? Loca.format("LevelUpIncome", Loca.multiplier(root.context.IncomeAfterReset))
+                                     : Loca.phrase("LevelUpIncomeStays")
         }
     }
 
@@ -115,15 +120,57 @@ PopupFrame {
         color: root.context.FirstLevelAndNeedsMoreMoney ? Theme.loss : Theme.inkSoft
     }
 
+    // Below $100 the money has reached nothing worth saying.
     Caption {
         objectName: "progressInfo"
         Layout.fillWidth: true
-        visible: root.context.OrderOfMagnitude >= 0
+        visible: root.context.OrderOfMagnitude >= 2
         text: root.context.LastUnlockedProduct !== ""
-              ? Loca.format("LevelUpProgressFormat", root.context.OrderOfMagnitude,
+              ? Loca.format("LevelUpProgressFormat", Loca.money(Math.pow(10, root.context.OrderOfMagnitude)),
                             Loca.phrase(root.context.LastUnlockedProduct))
-              : Loca.format("LevelUpMagnitudeFormat", root.context.OrderOfMagnitude)
+              : Loca.format("LevelUpMagnitudeFormat", Loca.money(Math.pow(10, root.context.OrderOfMagnitude)))
         wraps: true
+    }
+
+    // Before the roll, what it sets going: once rolled, the level-up cannot be put off.
+    Inset {
+        objectName: "rollWarning"
+        Layout.fillWidth: true
+        visible: root.offersRoll
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+
+            Label {
+                Layout.fillWidth: true
+                phrase: "LevelUpRollWarning"
+                wraps: true
+            }
+
+            Caption {
+                objectName: "keeps"
+                Layout.fillWidth: true
+                phrase: "LevelUpKeeps"
+                wraps: true
+            }
+        }
+    }
+
+    // A level-up that brings nothing still empties the workshop: the player says so before it is rolled, and a guest
+    // reads it before the button.
+    Card {
+        objectName: "emptyWarning"
+        Layout.fillWidth: true
+        visible: root.warnsEmpty || root.guestGainsNothing
+        color: Theme.paleRed
+
+        Label {
+            anchors.fill: parent
+            text: Loca.format(root.isGuest ? "LevelUpEmptyWarningGuest" : "LevelUpEmptyWarning", root.context.Level)
+            color: Theme.loss
+            wraps: true
+        }
     }
 
     // The reward
@@ -131,6 +178,133 @@ PopupFrame {
         Layout.fillWidth: true
         visible: root.context.ShowRewardPanel
         phrase: root.context.RewardHeaderText
+    }
+
+    // Once rolled, the reward comes first, and the scale below it shows where it came from.
+    Inset {
+        objectName: "rolled"
+        Layout.fillWidth: true
+        visible: root.context.ShowRewardPanel && root.isRolled
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.padding
+
+                ResetRewardAnimation {
+                    id: spin
+                    rewardCount: root.context.RewardCount
+                    rewards: root.context.Rewards
+                    currentRewardEntry: root.context.CurrentRewardEntry
+                    showAnimations: root.context.ShowAnimations
+                }
+
+                Item {
+                    implicitWidth: 52
+                    implicitHeight: 52
+                    clip: true
+
+                    Picture {
+                        objectName: "rewardIcon"
+                        size: 52
+                        sprite: spin.Spinning ? spin.Icon : root.context.CurrentRewardIcon
+                        transform: Scale {
+                            origin.x: 26
+                            xScale: spin.Spinning ? spin.SlotScaleX : 1
+                        }
+                    }
+
+                    // A gleam that sweeps across the slot as the last flip settles.
+                    Box {
+                        objectName: "glow"
+                        visible: spin.Spinning && Math.abs(spin.GlowX) < 30
+                        width: 12
+                        height: parent.height * 1.5
+                        x: parent.width / 2 + spin.GlowX - width / 2
+                        y: -parent.height / 4
+                        rotation: 20
+                        radius: width / 2
+                        color: Theme.card
+                        opacity: 0.6
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    Figure {
+                        objectName: "rewardAmount"
+                        Layout.fillWidth: true
+                        large: true
+                        text: spin.Spinning ? (spin.Amount > 0 ? Loca.count(spin.Amount) : "1x") : root.context.CurrentRewardText
+                    }
+
+                    Caption {
+                        objectName: "rewardName"
+                        Layout.fillWidth: true
+                        visible: !spin.Spinning
+                        text: root.context.CurrentRewardEntry ? root.context.CurrentRewardEntry.TooltipText : ""
+                    }
+                }
+            }
+
+            // What a reroll costs, against what it gives up and where it can land.
+            RowLayout {
+                objectName: "rerollOffer"
+                Layout.fillWidth: true
+                visible: !root.isGuest && !spin.Spinning
+                spacing: Theme.padding
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+
+                    Caption {
+                        objectName: "rerollText"
+                        Layout.fillWidth: true
+                        // At the top of the scale a reroll can only bring the same reward again.
+                        text: (root.context.CurrentRewardEntry && root.context.CurrentRewardEntry.Chance > 0.999
+                               ? Loca.phrase("LevelUpRerollSame") + " " : "")
+                              + Loca.format("LevelUpRerollCost", Loca.grouped(root.context.RerollReset.FinalPrice))
+                        wraps: true
+                    }
+
+                    Flow {
+                        objectName: "rerollOdds"
+                        Layout.fillWidth: true
+                        spacing: Theme.gapSmall
+
+                        PooledRepeater {
+                            model: root.context.Rewards
+
+                            Chip {
+                                required property RewardEntry context
+
+                                objectName: "odds" + context.RewardType
+                                visible: context.Chance > 0
+                                icon: context.Icon
+                                color: Theme.card
+                                text: Loca.format("LevelUpRewardOdds",
+                                                  context.Amount >= 0 ? Loca.count(context.Amount) : "1x",
+                                                  Loca.percent(context.Chance))
+                            }
+                        }
+                    }
+                }
+
+                PurchaseButton {
+                    objectName: "reroll"
+                    enabled: !spin.Spinning
+                    context: root.context.RerollReset
+                    phrase: "Reroll"
+                    accessibleName: text
+                }
+            }
+        }
     }
 
     RewardScale {
@@ -146,8 +320,11 @@ PopupFrame {
         spacing: Theme.gap
 
         Caption {
+            objectName: "scaleHint"
             Layout.fillWidth: true
-            phrase: "LevelUpScaleHint"
+            text: Loca.phrase("LevelUpScaleHint") + " "
+                  + Loca.format("LevelUpScaleLimit", Loca.grouped(Math.max(root.context.PointsOnReset, 0)),
+                                Loca.grouped(root.context.OptimalMinReward))
             wraps: true
         }
 
@@ -162,88 +339,12 @@ PopupFrame {
         }
     }
 
-    Inset {
-        objectName: "rolled"
+    Caption {
+        objectName: "rolledHint"
         Layout.fillWidth: true
-        visible: root.context.ShowRewardPanel && root.isRolled
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: Theme.padding
-
-            ResetRewardAnimation {
-                id: spin
-                rewardCount: root.context.RewardCount
-                rewards: root.context.Rewards
-                currentRewardEntry: root.context.CurrentRewardEntry
-                showAnimations: root.context.ShowAnimations
-            }
-
-            Item {
-                implicitWidth: 52
-                implicitHeight: 52
-                clip: true
-
-                Picture {
-                    objectName: "rewardIcon"
-                    size: 52
-                    sprite: spin.Spinning ? spin.Icon : root.context.CurrentRewardIcon
-                    transform: Scale {
-                        origin.x: 26
-                        xScale: spin.Spinning ? spin.SlotScaleX : 1
-                    }
-                }
-
-                // A gleam that sweeps across the slot as the last flip settles.
-                Box {
-                    objectName: "glow"
-                    visible: spin.Spinning && Math.abs(spin.GlowX) < 30
-                    width: 12
-                    height: parent.height * 1.5
-                    x: parent.width / 2 + spin.GlowX - width / 2
-                    y: -parent.height / 4
-                    rotation: 20
-                    radius: width / 2
-                    color: Theme.card
-                    opacity: 0.6
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-
-                Figure {
-                    objectName: "rewardAmount"
-                    Layout.fillWidth: true
-                    large: true
-                    text: spin.Spinning ? (spin.Amount > 0 ? Loca.count(spin.Amount) : "1x") : root.context.CurrentRewardText
-                }
-
-                Caption {
-                    objectName: "rewardName"
-                    Layout.fillWidth: true
-                    visible: !spin.Spinning
-                    text: root.context.CurrentRewardEntry ? root.context.CurrentRewardEntry.TooltipText : ""
-                }
-            }
-
-            Caption {
-                Layout.preferredWidth: 190
-                visible: !root.isGuest && !spin.Spinning
-                phrase: "LevelUpRerollText"
-                wraps: true
-            }
-
-            PurchaseButton {
-                objectName: "reroll"
-                visible: !root.isGuest
-                enabled: !spin.Spinning
-                context: root.context.RerollReset
-                phrase: "Reroll"
-                accessibleName: text
-            }
-        }
+        visible: root.context.ShowRewardPanel && !root.context.ShowResetSummary && !root.isGuest
+        phrase: "LevelUpScaleRolledHint"
+        wraps: true
     }
 
     Paragraph {
@@ -259,13 +360,23 @@ PopupFrame {
         phrase: "LevelUpOptions"
     }
 
+    Caption {
+        objectName: "optionsKeep"
+        Layout.fillWidth: true
+        visible: root.context.ShowResetPanel
+        phrase: "LevelUpKeeps"
+        wraps: true
+    }
+
     ListRow {
         objectName: "plain"
         Layout.fillWidth: true
         visible: root.context.ShowResetPanel
         icon: "Sprites/Workshop"
         title: Loca.phrase("LevelUpPlain")
-        caption: Loca.phrase("LevelUpPlainText")
+        caption: root.levelRises ? Loca.format("LevelUpPlainText", root.context.LevelAfterReset,
+                                               Loca.multiplier(root.context.IncomeAfterReset))
+                                 : Loca.format("LevelUpPlainStays", root.context.Level)
 
         GameButton {
             objectName: "levelUp"
@@ -317,12 +428,29 @@ PopupFrame {
     }
 
     buttons: [
+        // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
+        PopupButton {
+            objectName: "rollAnyway"
+            visible: root.warnsEmpty
+            kind: GameButton.Danger
+            phrase: "LevelUpRollAnyway"
+            accessibleName: text
+            onClicked: root.context.OnConfirmEmptyRoll()
+        },
+        PopupButton {
+            objectName: "later"
+            visible: root.offersRoll
+            kind: GameButton.Quiet
+            phrase: "LevelUpLater"
+            accessibleName: text
+            onClicked: root.warnsEmpty ? root.context.OnCancelEmptyRoll() : root.popups.OnCloseNextLevelReachedPopup()
+        },
         PopupButton {
             objectName: "roll"
-            visible: root.offersRoll
+            visible: root.offersRoll && !root.warnsEmpty
             phrase: "LevelUpRoll"
             accessibleName: text
-            onClicked: root.context.ExecuteRollReward()
+            onClicked: root.context.OnRollRequested()
         },
         PopupButton {
             objectName: "take"

@@ -148,6 +148,7 @@ void MoveAlongContext::FollowRewardIndex(bool levelChanged, bool& scaleChanged)
 void MoveAlongContext::FollowProgress()
 {
     OrderOfMagnitude = scoreModel.MoneyBase10;
+    BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0;
     EnoughXP = Points + PointsOnReset >= RequiredExperience;
     LevelAfterReset = scoreModel.GetLevelAfterReset(false);
     const auto& templates = gameModel.BonusManager.AchievementTemplates();
@@ -197,6 +198,21 @@ void MoveAlongContext::ExecuteRollReward()
     Meta().SetTransactionInProgress(true);
     MetaManager::Instance->RollResetGame(gameModel.GameType, MinRewardIndex(),
                                          Guarded([this](bool success) { AfterRollReward(success, false); }));
+}
+
+void MoveAlongContext::OnRollRequested()
+{
+    if (BringsNothing && CurrentRewardIndex() < 0) {
+        ShowEmptyRollWarning = true;
+        return;
+    }
+    ExecuteRollReward();
+}
+
+void MoveAlongContext::OnConfirmEmptyRoll()
+{
+    ShowEmptyRollWarning = false;
+    ExecuteRollReward();
 }
 
 void MoveAlongContext::ExecuteRerollReward()
@@ -270,12 +286,16 @@ void MoveAlongContext::ResetCompleteCallback(bool success)
         return;
     }
 
+    const bool workshopReset = !lastResetWasSkip;
     if (std::exchange(lastResetWasGemBoost, false))
         StartBoost->TrackPurchase();
     else if (std::exchange(lastResetWasSkip, false))
         SkipReset->TrackPurchase();
     CurrentRewardText = u""_s;
     CurrentRewardIcon = u""_s;
+    // The board is empty again: the side panel shows where the first product is built.
+    if (workshopReset)
+        Ingame::Instance->ActiveView().SetSidePanelTab(u"Products"_s);
 }
 
 void MoveAlongContext::ExecuteResetAsGuest(bool restartBoost)

@@ -58,6 +58,10 @@ class MoveAlongContext : public wrenfall::Context {
     BOUND(QString, LastUnlockedProduct)
     BOUND(QString, MoneyLevelInfo, u""_s)
     BOUND(bool, FirstLevelAndNeedsMoreMoney, false)
+    /// The level-up would bring neither points nor lore, and would still start the workshop again.
+    BOUND(bool, BringsNothing, false)
+    /// A roll that brings nothing waits for the player to confirm it.
+    BOUND(bool, ShowEmptyRollWarning, false)
     /// A phrase key.
     BOUND(QString, RewardHeaderText, u""_s)
     BOUND_CHILD(StartBoostReward, StartBoost)
@@ -102,6 +106,10 @@ public:
     void Update(float elapsed);
 
     Q_INVOKABLE void ExecuteRollReward();
+    /// The roll button: a level-up that brings nothing is rolled only once the player confirms it.
+    Q_INVOKABLE void OnRollRequested();
+    Q_INVOKABLE void OnConfirmEmptyRoll();
+    Q_INVOKABLE void OnCancelEmptyRoll() { ShowEmptyRollWarning = false; }
     /// Reached only through the reroll offer.
     void ExecuteRerollReward();
     Q_INVOKABLE void OnTakeReward();

@@ -3,8 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// The level-up's rewards side by side on their scale, and the window of 25 places that the roll lands in. A tap aims
-// the window at a reward; its edges can be dragged.
+// The level-up's rewards side by side on their scale, and the gold frame of 25 places that the roll lands in. A tap
+// aims the frame at a reward; its edges can be dragged. Once rolled, the frame stays where the roll was drawn from and
+// holds the needle, and a bracket below the scale shows where a reroll would land.
 Item {
     id: root
 
@@ -15,6 +16,13 @@ Item {
 
     implicitHeight: bars.height + 2 * handleSize
     readonly property real handleSize: 18
+    readonly property bool rolled: context.CurrentReward >= 0
+    // After a restart the window of the held roll is no longer known.
+    readonly property bool knowsRollWindow: rolled && context.RewardCount > 0
+
+    function amountOf(entry: RewardEntry): string {
+        return entry.Amount >= 0 ? Loca.count(entry.Amount) : "1x"
+    }
 
     // The window's edge that the pointer holds, as a place on the scale.
     function placeAt(handle: Item, position: point): real {
@@ -28,6 +36,7 @@ Item {
 
         x: place * root.unit - width / 2
         y: bars.y + bars.height - 4
+        visible: !root.rolled
         width: Theme.touchSmall
         height: root.handleSize + 8
         keepsPointer: true
@@ -50,7 +59,7 @@ Item {
 
         y: root.handleSize
         width: root.width
-        height: 64
+        height: 72
 
         PooledRepeater {
             model: root.context.Rewards
@@ -65,8 +74,10 @@ Item {
                 width: Math.max((Math.min(context.AnchorPos.y, 1) - context.AnchorPos.x) * bars.width - 2, 2)
                 height: bars.height
                 accessibleName: context.TooltipText
-                tooltip: context.TooltipText + ": " + (context.IsLocked ? Loca.phrase("LevelUpLocked")
-                                                                       : Loca.format("LevelUpChance", Loca.percent(context.Chance)))
+                tooltip: Loca.format("LevelUpRewardTooltip", context.TooltipText, root.amountOf(context))
+                         + " " + (context.IsLocked ? Loca.phrase("LevelUpLocked")
+                                                   : Loca.format("LevelUpChance", Loca.percent(
+                                                                     root.rolled ? context.OldChance : context.Chance)))
                 onClicked: context.MaximizeChance()
 
                 Box {
@@ -74,27 +85,6 @@ Item {
                     radius: 6
                     color: segment.context.Color
                     borderWidth: segment.context === root.context.TargetReward ? Theme.outline : 0
-                }
-
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: Theme.gapSmall
-                    visible: segment.width >= 20
-                    size: Math.min(30, segment.width - 4)
-                    sprite: segment.context.Icon
-                    tint: segment.context.IconColor
-                }
-
-                Caption {
-                    objectName: "chance"
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 2
-                    width: parent.width
-                    visible: segment.width >= 28
-                    centered: true
-                    shrinks: true
-                    color: Theme.inkLight
-                    text: Loca.percent(segment.context.Chance)
                 }
             }
         }
@@ -110,11 +100,31 @@ Item {
         height: bars.height
         radius: 6
         color: Theme.shade
+
+        // Its edge, which also shows on the darkest segment.
+        Box {
+            width: 2
+            height: parent.height
+            color: Theme.card
+        }
+
+        // Above the bars, clear of the segments' own figures.
+        Caption {
+            anchors.right: parent.right
+            anchors.bottom: parent.top
+            anchors.bottomMargin: Theme.gapSmall
+            width: Math.max(parent.width, 48)
+            horizontalAlignment: Text.AlignRight
+            shrinks: true
+            color: Theme.inkSoft
+            phrase: "LevelUpOutOfReach"
+        }
     }
 
     // The start of the best window
     Box {
         objectName: "bestStart"
+        visible: !root.rolled
         x: root.context.OptimalMinReward * root.unit - width / 2
         y: bars.y + bars.height
         width: 2
@@ -122,40 +132,140 @@ Item {
         color: Theme.gold
     }
 
-    // The window that the last roll drew from
-    Box {
-        objectName: "lastWindow"
-        visible: root.context.RewardCount > 0
-        x: root.context.OldMinReward * root.unit
-        y: bars.y - Theme.gap
-        width: Math.max((root.context.OldMaxReward - root.context.OldMinReward) * root.unit, 2)
-        height: 3
-        radius: 1
-        color: Theme.inkSoft
+    // Where a reroll would land
+    Item {
+        objectName: "rerollWindow"
+        visible: root.rolled
+        x: root.context.MinReward * root.unit
+        y: bars.y + bars.height + Theme.gapSmall
+        width: Math.max((root.context.MaxReward - root.context.MinReward) * root.unit, 4)
+        height: root.handleSize
+
+        Box {
+            width: parent.width
+            height: 3
+            radius: 1
+            color: Theme.inkSoft
+        }
+
+        Caption {
+            y: 3
+            width: Math.max(parent.width, implicitWidth)
+            x: Math.min(0, root.width - parent.x - width)
+            color: Theme.inkSoft
+            phrase: "LevelUpRerollHere"
+        }
     }
 
-    // Where the roll landed
-    Box {
-        objectName: "rolledMark"
-        visible: root.context.CurrentReward >= 0
-        x: Math.min(root.context.CurrentReward, 60) * root.unit - width / 2
-        y: bars.y - Theme.gap
-        width: 4
-        height: bars.height + 2 * Theme.gap
-        radius: 2
-        color: Theme.ink
-    }
-
+    // The frame of 25 places: the one that the roll draws from, and once rolled, the one it was drawn from.
     Box {
         objectName: "window"
-        x: root.context.MinReward * root.unit - Theme.outline
+        visible: !root.rolled || root.knowsRollWindow
+        x: (root.rolled ? root.context.OldMinReward : root.context.MinReward) * root.unit - Theme.outline
         y: bars.y - Theme.gapSmall
-        width: Math.max((root.context.MaxReward - root.context.MinReward) * root.unit, 4) + 2 * Theme.outline
+        width: Math.max(((root.rolled ? root.context.OldMaxReward - root.context.OldMinReward
+                                      : root.context.MaxReward - root.context.MinReward)) * root.unit, 4)
+               + 2 * Theme.outline
         height: bars.height + 2 * Theme.gapSmall
         radius: 8
         color: Theme.clear
         borderWidth: 3
         borderColor: Theme.gold
+    }
+
+    // The segments' drawings and figures, above the frame's edges so that no edge runs through them.
+    Item {
+        id: labels
+
+        x: bars.x
+        y: bars.y
+        width: bars.width
+        height: bars.height
+
+        PooledRepeater {
+            model: root.context.Rewards
+
+            Item {
+                id: label
+
+                required property RewardEntry context
+                readonly property real from: context.AnchorPos.x * 60
+                readonly property real to: Math.min(context.AnchorPos.y, 1) * 60
+                // The part of the segment inside the frame, which its chance comes from.
+                readonly property real frameStart: root.rolled ? root.context.OldMinReward : root.context.MinReward
+                readonly property real inFrameStart: Math.max(from, frameStart)
+                readonly property real inFrameEnd: Math.min(to, frameStart + 25)
+                readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
+                                                                           : (from + to) / 2
+
+                x: from * root.unit
+                width: Math.max((to - from) * root.unit - 2, 2)
+                height: parent.height
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Theme.gapSmall
+                    visible: label.width >= 14
+                    size: Math.min(26, label.width - 4)
+                    sprite: label.context.Icon
+                    tint: label.context.IconColor
+                }
+
+                // What the reward gives; a wide segment names it too.
+                Caption {
+                    objectName: "amount"
+                    y: 32
+                    width: parent.width
+                    visible: label.width >= 24
+                    centered: true
+                    shrinks: true
+                    color: Theme.inkLight
+                    text: label.width >= 110 ? Loca.format("LevelUpRewardAmount", root.amountOf(label.context),
+                                                           label.context.TooltipText)
+                                             : root.amountOf(label.context)
+                }
+
+                Caption {
+                    objectName: "chance"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 2
+                    width: Math.min(label.width, 44)
+                    x: Math.max(0, Math.min(label.width - width, (label.chanceAt - label.from) * root.unit - width / 2))
+                    visible: label.width >= 28 && !label.context.IsLocked && (!root.rolled || root.knowsRollWindow)
+                    centered: true
+                    shrinks: true
+                    color: Theme.inkLight
+                    text: Loca.percent(root.rolled ? label.context.OldChance : label.context.Chance)
+                }
+            }
+        }
+    }
+
+    // Where the roll landed: a pin over the scale, clear of the figures in the bars.
+    Item {
+        objectName: "rolledMark"
+        visible: root.rolled
+        x: Math.min(root.context.CurrentReward, 60) * root.unit - width / 2
+        y: bars.y - root.handleSize
+        width: 14
+        height: root.handleSize + 30
+
+        Box {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 4
+            height: parent.height
+            radius: 2
+            color: Theme.ink
+        }
+
+        Box {
+            width: parent.width
+            height: parent.width
+            radius: width / 2
+            color: Theme.ink
+            borderWidth: Theme.outline
+            borderColor: Theme.card
+        }
     }
 
     Handle {
