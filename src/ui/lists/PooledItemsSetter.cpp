@@ -83,6 +83,9 @@ void PooledItemsSetter::MatchItems()
         wanted.insert(ContextAt(index), index);
 
     std::vector<Item> matched(end - first);
+    QHash<int, const QObject*> shownBefore;
+    for (const Item& item : items)
+        shownBefore.insert(item.Index, item.Context);
     for (Item& item : std::exchange(items, {})) {
         const bool stays = item.Context ? wanted.contains(item.Context) : wanted.contains(nullptr, item.Index);
         if (!item.Object || !stays) {
@@ -99,6 +102,12 @@ void PooledItemsSetter::MatchItems()
             matched[index - first] = CreateItem(index);
     }
     items = std::move(matched);
+    const bool isShifted = std::ranges::any_of(items, [&](const Item& item) {
+        const auto before = shownBefore.constFind(item.Index);
+        return item.Context && before != shownBefore.cend() && before.value() != item.Context;
+    });
+    if (isShifted)
+        emit shifted();
 }
 
 PooledItemsSetter::Item PooledItemsSetter::CreateItem(int index)

@@ -38,6 +38,8 @@ signals:
     void countChanged();
     void itemCreated(QQuickItem* item);
     void itemDestroyed(QQuickItem* item);
+    /// Another element now stands where one was shown: the rows moved because the collection changed.
+    void shifted();
 
 protected:
     struct Item {

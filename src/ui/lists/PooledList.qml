@@ -30,6 +30,22 @@ Scroller {
         spacing: 6
         viewTop: root.offset
         viewHeight: root.height
+        onShifted: settling.restart()
+    }
+
+    // A row that has just taken another's place is not what the player aimed at: a press that comes a moment after
+    // the rows moved does nothing.
+    Timer {
+        id: settling
+        interval: 600
+    }
+
+    MouseArea {
+        objectName: "settling"
+        anchors.fill: parent
+        z: 1
+        enabled: settling.running
+        visible: enabled
     }
 
     EmptyState {
