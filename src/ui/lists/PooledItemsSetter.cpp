@@ -102,12 +102,16 @@ void PooledItemsSetter::MatchItems()
             matched[index - first] = CreateItem(index);
     }
     items = std::move(matched);
-    const bool isShifted = std::ranges::any_of(items, [&](const Item& item) {
+    int shiftedFrom = -1;
+    for (const Item& item : items) {
         const auto before = shownBefore.constFind(item.Index);
-        return item.Context && before != shownBefore.cend() && before.value() != item.Context;
-    });
-    if (isShifted)
-        emit shifted();
+        if (item.Context && before != shownBefore.cend() && before.value() != item.Context) {
+            shiftedFrom = item.Index;
+            break;
+        }
+    }
+    if (shiftedFrom >= 0)
+        emit shifted(shiftedFrom);
 }
 
 PooledItemsSetter::Item PooledItemsSetter::CreateItem(int index)
