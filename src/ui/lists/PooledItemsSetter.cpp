@@ -83,9 +83,6 @@ void PooledItemsSetter::MatchItems()
         wanted.insert(ContextAt(index), index);
 
     std::vector<Item> matched(end - first);
-    QHash<int, const QObject*> shownBefore;
-    for (const Item& item : items)
-        shownBefore.insert(item.Index, item.Context);
     for (Item& item : std::exchange(items, {})) {
         const bool stays = item.Context ? wanted.contains(item.Context) : wanted.contains(nullptr, item.Index);
         if (!item.Object || !stays) {
@@ -102,16 +99,6 @@ void PooledItemsSetter::MatchItems()
             matched[index - first] = CreateItem(index);
     }
     items = std::move(matched);
-    int shiftedFrom = -1;
-    for (const Item& item : items) {
-        const auto before = shownBefore.constFind(item.Index);
-        if (item.Context && before != shownBefore.cend() && before.value() != item.Context) {
-            shiftedFrom = item.Index;
-            break;
-        }
-    }
-    if (shiftedFrom >= 0)
-        emit shifted(shiftedFrom);
 }
 
 PooledItemsSetter::Item PooledItemsSetter::CreateItem(int index)

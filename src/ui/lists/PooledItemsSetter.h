@@ -38,8 +38,6 @@ signals:
     void countChanged();
     void itemCreated(QQuickItem* item);
     void itemDestroyed(QQuickItem* item);
-    /// Another element now stands where one was shown, from that index on: the collection changed under the items.
-    void shifted(int fromIndex);
 
 protected:
     struct Item {
