@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace wrenfall {
 namespace {
@@ -92,6 +93,72 @@ void CorePacing(benchmark::State& state)
     }
 }
 BENCHMARK(CorePacing)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A level that takes more than this many visits of a player who comes seldom is where such a player gives up.
+constexpr int MOST_VISITS_FOR_A_LEVEL = 3;
+constexpr int LADDER_TOP = 15;
+
+void PrintLadder(const char* who, const PacingBot& bot)
+{
+    std::printf("Ladder of %s:\n", who);
+    int visitBefore = 1;
+    for (const auto& [level, reached] : bot.Ladder()) {
+        std::printf("  level %d after %s on the clock, %s played, on visit %d (%d more at level %d)\n", level,
+                    qPrintable(Duration(reached.At)), qPrintable(Duration(reached.Played)), reached.Visit,
+                    reached.Visit - visitBefore, level - 1);
+        visitBefore = reached.Visit;
+    }
+}
+
+/// The most visits that one level took after the visit that reached the level before: 1 when each visit brings one.
+int MostVisitsForALevel(const PacingBot& bot)
+{
+    int most = 0;
+    int visitBefore = 1;
+    for (int level = 2; level <= LADDER_TOP; ++level) {
+        const auto found = bot.Ladder().find(level);
+        if (found == bot.Ladder().end())
+            return std::numeric_limits<int>::max();
+        most = std::max(most, found->second.Visit - visitBefore);
+        visitBefore = found->second.Visit;
+    }
+    return most;
+}
+
+void PlayLadder(const char* who, const QString& name, PacingHabits habits, double longest)
+{
+    PacingBot bot({}, habits);
+    bot.PlayUntil(longest, [](const PacingBot& played) { return played.LevelTimes().contains(LADDER_TOP); });
+    PrintLadder(who, bot);
+    const int most = MostVisitsForALevel(bot);
+    ReportFigure(Format(u"pacing {0} level 5", name), TimeOf(bot, 5) / DAY, u"d"_s, u"reached"_s);
+    ReportFigure(Format(u"pacing {0} level {1}", name, LADDER_TOP), TimeOf(bot, LADDER_TOP) / DAY, u"d"_s,
+                 u"reached"_s);
+    ReportFigure(Format(u"pacing {0} most visits for a level up to {1}", name, LADDER_TOP),
+                 most == std::numeric_limits<int>::max() ? INFINITY : most, u"visits"_s,
+                 Format(u"at most {0}", MOST_VISITS_FOR_A_LEVEL));
+}
+
+/// Five minutes a day, the first day too: no attentive start.
+void DailyPacing(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlayLadder("a player who comes once a day for five minutes", u"once a day"_s,
+                   {.AttentiveSeconds = 0, .VisitSeconds = 5 * MINUTE, .VisitsPerDay = 1, .ActionsPerLook = 2},
+                   120 * DAY);
+    }
+}
+BENCHMARK(DailyPacing)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The usual habits, at a person's pace: each look at the board, every two seconds, brings two actions at most.
+void HumanPacing(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlayLadder("a player who taps at most once a second, attentive up to level 5 and then four visits a day",
+                   u"one tap a second"_s, {.ActionsPerLook = 2}, 60 * DAY);
+    }
+}
+BENCHMARK(HumanPacing)->Iterations(1)->Unit(benchmark::kSecond);
 
 void EventPacing(benchmark::State& state)
 {

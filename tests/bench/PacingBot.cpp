@@ -137,18 +137,23 @@ void PacingBot::PlayUntil(double seconds, const std::function<bool(const PacingB
     const double dayLength = DAY / habits.VisitsPerDay;
     while (now < seconds && !isDone(*this)) {
         if (IsAttentive()) {
+            visits = std::max(visits, 1);
             Play(TAP_SECONDS);
             continue;
         }
         // Back after a while: the game catches up in one step, and the player plays a little.
         const double nextVisit = attentiveEnd + std::ceil((now - attentiveEnd) / dayLength) * dayLength;
-        if (nextVisit > now) {
+        const bool cameBack = nextVisit > now;
+        if (cameBack) {
             const double away = std::min(nextVisit, seconds) - now;
             model->BigUpdate(static_cast<float>(away), false);
             model->ClearOfflineData();
             now += away;
             NoteProgress();
         }
+        // Right after the attentive start the player stays on for a visit's length, in the same session.
+        if (cameBack || visits == 0)
+            ++visits;
         visitStart = now;
         Play(std::min(habits.VisitSeconds, seconds - now));
         now = std::max(now, nextVisit + 1);
@@ -167,12 +172,22 @@ bool PacingBot::IsAttentive()
 
 void PacingBot::Play(double seconds)
 {
-    for (double played = 0; played < seconds && model; played += TAP_SECONDS) {
+    for (double look = 0; look < seconds && model; look += TAP_SECONDS) {
+        actionsLeft = habits.ActionsPerLook;
         Tend();
         for (float stepped = 0; stepped < TAP_SECONDS; stepped += STEP_SECONDS)
             Step(STEP_SECONDS);
+        played += TAP_SECONDS;
         NoteProgress();
     }
+}
+
+bool PacingBot::Act()
+{
+    if (actionsLeft <= 0)
+        return false;
+    --actionsLeft;
+    return true;
 }
 
 void PacingBot::Step(float seconds)
@@ -184,6 +199,15 @@ void PacingBot::Step(float seconds)
 
 void PacingBot::Tend()
 {
+    // A player with few actions to spare spends them on factories first, and taps with what is left.
+    if (habits.ActionsPerLook < std::numeric_limits<int>::max()) {
+        LevelUpWhenWorthIt();
+        BuildFactories();
+        HireVendors();
+        BuyScientists();
+        TapAndSell();
+        return;
+    }
     TapAndSell();
     LevelUpWhenWorthIt();
     HireVendors();
@@ -203,12 +227,12 @@ void PacingBot::TapAndSell()
     for (FactoryModel& factory : model->Factories | std::views::reverse) {
         if (!factory.IsBuilt())
             continue;
-        if (tapped++ < TAPPED_FACTORIES) {
+        if (tapped++ < TAPPED_FACTORIES && Act()) {
             factory.Speedup();
             options.SpeedUp();
         }
         const double spare = std::floor(factory.AmountInStorage()) - 2.0 * factory.ProductsNeededForFullProductionCycle;
-        if (spare > 0 && !isWanted(factory.Template.Name)) {
+        if (spare > 0 && !isWanted(factory.Template.Name) && Act()) {
             factory.Sell(spare);
             options.Sell();
         }
@@ -225,10 +249,12 @@ void PacingBot::HireVendors()
             continue;
         if (model->AvailableVendors == 0) {
             const double price = model->NextVendorPrice();
-            if (price > VENDOR_SHARE * model->Money)
+            if (price > VENDOR_SHARE * model->Money || !Act())
                 return;
             model->HireVendor(1);
         }
+        if (!Act())
+            return;
         factory.IncreaseVendors(1);
         factory.SetStartVendors(std::max(factory.StartVendors(), factory.PlacedVendors()));
         return;
@@ -244,7 +270,8 @@ void PacingBot::BuyScientists()
     const double left = target.Template.DiscoveryPrice - target.ResearchPointsInvested();
     for (int bought = 0; bought < MAX_PURCHASES_PER_TAP; ++bought) {
         const double price = research.NextResearchPointPrice();
-        if (left <= PATIENT_RESEARCH_SECONDS * research.ResearchPointFactor() || price > SCIENTIST_SHARE * model->Money)
+        if (left <= PATIENT_RESEARCH_SECONDS * research.ResearchPointFactor() || price > SCIENTIST_SHARE * model->Money
+            || !Act())
             return;
         research.BuyResearchPoint(1, price);
     }
@@ -279,7 +306,7 @@ void PacingBot::BuildFactories()
                 bestPayback = price / gain;
             }
         }
-        if (!best || !model->HasEnoughMoney(bestPrice))
+        if (!best || !model->HasEnoughMoney(bestPrice) || !Act())
             return;
         if (!best->IsBuilt())
             lastNewProductAt = now;
@@ -354,7 +381,7 @@ void PacingBot::LevelUpWhenWorthIt()
     const bool isStuck = score.Level() > 1 && waited > patience && isWorthIt;
     // On a short visit the player goes through the level-up screen once, and then rebuilds.
     const bool hasResetOnThisVisit = attentiveEnd >= 0 && runStart >= visitStart;
-    if (model->FTUEManager.CurrentStep >= Step::LevelUp && (risesALevel || isStuck) && !hasResetOnThisVisit)
+    if (model->FTUEManager.CurrentStep >= Step::LevelUp && (risesALevel || isStuck) && !hasResetOnThisVisit && Act())
         LevelUp();
 }
 
@@ -402,8 +429,10 @@ void PacingBot::LoadStoredWorkshop()
 void PacingBot::NoteProgress()
 {
     const int level = model->Score.Level();
-    if (level > 1 && !levelTimes.contains(level))
+    if (level > 1 && !levelTimes.contains(level)) {
         levelTimes[level] = now;
+        ladder[level] = {.At = now, .Played = played, .Visit = visits};
+    }
     for (const FactoryModel& factory : model->Factories) {
         if (factory.IsBuilt() && !firstBuilt.contains(factory.Template.Name))
             firstBuilt[factory.Template.Name] = now;

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
 #include <map>
 
 namespace wrenfall {
@@ -24,6 +25,17 @@ struct PacingHabits {
     double AttentiveSeconds = 2 * 3600;
     double VisitSeconds = 5 * 60;
     int VisitsPerDay = 4;
+    /// Taps, purchases, sales and level-ups each time the player looks at the board, every two seconds. A person
+    /// manages about one a second.
+    int ActionsPerLook = std::numeric_limits<int>::max();
+};
+
+/// When a level was reached: on the clock, after how much time in the game, and on which visit (the first session is
+/// the first).
+struct LevelReached {
+    double At = 0;
+    double Played = 0;
+    int Visit = 0;
 };
 
 /// A free player who plays the shipped data on the real workshop, and whom the server's own routes serve: the
@@ -48,6 +60,8 @@ public:
     double Now() const { return now; }
     /// When each level from 2 on was reached, by level.
     const std::map<int, double>& LevelTimes() const { return levelTimes; }
+    /// The same, with the time played and the visit.
+    const std::map<int, LevelReached>& Ladder() const { return ladder; }
     /// When each product was first built.
     const std::map<QString, double>& FirstBuilt() const { return firstBuilt; }
     double EventLength() const;
@@ -73,6 +87,8 @@ private:
     void LoadStoredWorkshop();
 
     bool IsAttentive();
+    /// Takes one of the look's actions, if any are left.
+    bool Act();
     void Play(double seconds);
     void Step(float seconds);
     void Tend();
@@ -111,6 +127,10 @@ private:
     double lastNewProductAt = 0;
     int lastPointsOnReset = 0;
     std::map<int, double> levelTimes;
+    std::map<int, LevelReached> ladder;
+    double played = 0;
+    int visits = 0;
+    int actionsLeft = 0;
     std::map<QString, double> firstBuilt;
 };
 

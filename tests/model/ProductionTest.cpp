@@ -1,4 +1,5 @@
 #include "model/WorkshopFixture.h"
+#include "model/factory/SettledIncome.h"
 
 namespace wrenfall {
 namespace {
@@ -39,6 +40,39 @@ TEST_F(Production, VendorsLeaveTwoCyclesForTheConsumersThatRun)
     EXPECT_EQ(model.Money, 20 + 9 * 5);
     EXPECT_EQ(arrows.AmountInStorage(), 0);
 }
+
+struct SettledCase {
+    const char* What;
+    std::vector<std::tuple<const char*, int, int>> Built; // product, levels, vendors
+    double WoodStock;
+    double Settled;
+};
+
+class SettledIncome : public WorkshopFixture, public testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledIncome, IsWhatTheWorkshopKeepsEarningOnceTheStockIsGone)
+{
+    const SettledCase& test = GetParam();
+    Start();
+    for (const auto& [product, levels, vendors] : test.Built)
+        Build(product, levels, vendors);
+    Factory("Wood").SetAmountInStorage(test.WoodStock);
+    Pass(10);
+    EXPECT_DOUBLE_EQ(SettledVendorRevenuePerMinute(model.Factories), test.Settled);
+
+    Pass(600);
+    const double before = model.Money;
+    Pass(3000);
+    EXPECT_NEAR((model.Money - before) / 50, test.Settled, 0.05 * test.Settled) << "what it then earns";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Production, SettledIncome,
+    testing::Values(
+        SettledCase{"a vendor who sells out of a stock as well", {{"Wood", 1, 1}}, 100, 60},
+        SettledCase{"a consumer that its supplier cannot keep up with", {{"Wood", 1, 0}, {"Club", 10, 3}}, 200, 300},
+        SettledCase{"a supplier that sells what its consumer leaves", {{"Wood", 5, 2}, {"Club", 1, 1}}, 0, 240 + 300}),
+    [](const testing::TestParamInfo<SettledCase>& info) { return std::to_string(info.index); });
 
 TEST_F(Production, ACycleWaitsForBothInputs)
 {

@@ -1,6 +1,7 @@
 // The board's share of GameViewContext: its units, the selection and the money.
 
 #include "model/GameModel.h"
+#include "model/factory/SettledIncome.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
@@ -39,6 +40,7 @@ void GameViewContext::UpdateUnits(float elapsed)
             storage.TimeWarpRevenuePerCycle * 60 / std::min(model.Duration(), model.OfflineDuration());
     }
     VendorRevenuePerMinute = vendorRevenue;
+    SettledIncomePerMinute = SettledVendorRevenuePerMinute(Model->Factories);
 
     for (ExpeditionUnitContext* expedition : ExpeditionContexts)
         expedition->Update(elapsed, expedition == SelectedFactoryContext.value());
@@ -49,7 +51,8 @@ void GameViewContext::UpdateMoney(float elapsed)
     // The coins' shares round differently from the model's sums.
     if (AnimatedTransportItemsSetter::Instance->IsIdle())
         VisibleMoney->ReloadMoney();
-    VisibleMoney->Update(elapsed, VendorRevenuePerMinute, timeWarpRevenuePerMinute);
+    // Sales out of a stock last a few seconds, and would show an income that the workshop does not keep.
+    VisibleMoney->Update(elapsed, SettledIncomePerMinute, timeWarpRevenuePerMinute);
 }
 
 void GameViewContext::Select(BoardUnitBaseContext* unit)

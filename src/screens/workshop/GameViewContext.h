@@ -72,6 +72,8 @@ public:
     BOUND_CHILD(BoardContext, Board)
     BOUND_CHILD(ResourceTransporterContext, TransporterContext)
     BOUND(double, VendorRevenuePerMinute, 0)
+    /// What the vendors keep earning once no stock is left to sell: the income that the workshop shows.
+    BOUND(double, SettledIncomePerMinute, 0)
     BOUND_CHILD(MoneyContext, VisibleMoney)
     BOUND_CHILD(AutoBuildContext, AutoBuildContext)
     BOUND_CHILD(VendorContext, VendorContext)

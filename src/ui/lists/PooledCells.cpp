@@ -66,6 +66,27 @@ void PooledCells::updatePolish()
     if (cellHeight > 0)
         nextTop = (Count() + Columns() - 1) / Columns() * Pitch();
     setImplicitHeight(std::max(nextTop - spacing, 0.0));
+    FindShift();
+}
+
+void PooledCells::FindShift()
+{
+    int shiftedFrom = -1;
+    QHash<int, Shown> shown;
+    for (const Item& item : Items()) {
+        if (!item.Object || !item.Context)
+            continue;
+        const Shown now{item.Context, item.Object->objectName()};
+        shown.insert(item.Index, now);
+        const auto before = laidOut.constFind(item.Index);
+        if (before == laidOut.cend() || before->Context == now.Context)
+            continue;
+        if ((now.Name.isEmpty() || now.Name != before->Name) && (shiftedFrom < 0 || item.Index < shiftedFrom))
+            shiftedFrom = item.Index;
+    }
+    laidOut = std::move(shown);
+    if (shiftedFrom >= 0)
+        emit shifted(shiftedFrom);
 }
 
 void PooledCells::Size(QQuickItem& item) const

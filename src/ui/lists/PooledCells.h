@@ -22,6 +22,9 @@ public:
     Q_INVOKABLE qreal topOf(int index) const;
 
 signals:
+    /// Another row now stands where one was laid out before, from that index on: the collection changed under the
+    /// rows. Scrolling shifts nothing.
+    void shifted(int fromIndex);
     void columnsChanged();
     void cellHeightChanged();
     void spacingChanged();
@@ -39,6 +42,7 @@ private:
     qreal CellWidth() const { return (width() + spacing) / Columns() - spacing; }
     qreal Pitch() const { return cellHeight + spacing; }
     void Size(QQuickItem& item) const;
+    void FindShift();
 
     int columns = 1;
     qreal cellHeight = 0;
@@ -46,6 +50,13 @@ private:
     qreal viewTop = 0;
     qreal viewHeight = 0;
     bool isViewMoved = false;
+    /// What each index showed when the rows were last laid out: a row tells what it shows by its name, so that a list
+    /// built anew with other view models for the same rows does not count as moved.
+    struct Shown {
+        const QObject* Context = nullptr; ///< only compared
+        QString Name;
+    };
+    QHash<int, Shown> laidOut;
 };
 
 } // namespace wrenfall

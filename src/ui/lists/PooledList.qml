@@ -30,6 +30,29 @@ Scroller {
         spacing: 6
         viewTop: root.offset
         viewHeight: root.height
+        onShifted: fromIndex => {
+            // Rows of their own height are placed later, and all of them count.
+            settlingGuard.y = root.rowHeight > 0 ? topOf(fromIndex) : 0
+            settling.restart()
+        }
+    }
+
+    // A row that has just taken another's place is not what the player aimed at: a press on it that comes a moment
+    // after the rows moved does nothing. The rows above it keep their taps.
+    Timer {
+        id: settling
+        interval: 600
+    }
+
+    MouseArea {
+        id: settlingGuard
+        objectName: "settling"
+        parent: root.view.contentItem
+        z: 1
+        width: cells.width
+        height: Math.max(0, cells.implicitHeight - y)
+        enabled: settling.running
+        visible: enabled
     }
 
     EmptyState {

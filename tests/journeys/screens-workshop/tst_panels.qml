@@ -160,6 +160,35 @@ Journey {
         compare(control("sidePanel/available/count").text, "1")
     }
 
+    function test_aTapJustAfterTheRowsMovedStartsNoOtherResearch() {
+        playAs({ Level: 3, Money: 1e6, Scientists: 3, Factories: { Wood: 5, Club: 1 } })
+        const research = ingame.GameViewContext.ResearchContext
+        const active = () => {
+            for (let i = 0; i < research.Researchs.Count; ++i) {
+                if (research.Researchs.ContextAt(i).IsActiveResearch)
+                    return research.Researchs.ContextAt(i).Name
+            }
+            return ""
+        }
+        passUntil(() => research.Researchs.ContextAt(0).IsDeployable, "the first research", 600)
+        pass(1)
+        const researching = active()
+        const aim = moveTo("sidePanel/researchs/Rawhide/action")
+
+        // The finished row leaves, and the one below takes the place that the player aims at.
+        research.Researchs.ContextAt(0).OnButtonClicked()
+        frames(2)
+        verify(control("sidePanel/researchs/Copper Ore/action").contains(
+                   control("sidePanel/researchs/Copper Ore/action").mapFromItem(driver, aim.x, aim.y)),
+               "the row below moved up")
+        tap(aim)
+        compare(active(), researching)
+
+        pass(1)
+        tap(aim)
+        compare(active(), "Copper Ore")
+    }
+
     function test_multipliersAndLayouts() {
         playAs({ Level: 5, Money: 0, Factories: { Wood: 1 } })
         tap("sidePanel/tabs/Multipliers")

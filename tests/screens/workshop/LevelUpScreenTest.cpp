@@ -8,6 +8,7 @@
 #include "screens/workshop/levelup/MoveAlongContext.h"
 #include "screens/workshop/levelup/RewardEntry.h"
 #include "screens/workshop/offline/OfflinePopupContext.h"
+#include "shop/PremiumManager.h"
 
 #include "backend/game/Visit.h"
 
@@ -271,6 +272,26 @@ TEST_F(LevelUpScreen, TheWelcomeBackTellsAndDoublesWhatWasMade)
     ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
     EXPECT_EQ(summary->HeaderLocaKey.value(), u"TimeWarp");
     EXPECT_FALSE(summary->ShowDoubleBonusOffer);
+}
+
+TEST_F(LevelUpScreen, ATimeWarpTellsOnlyWhatItBrought)
+{
+    PlayAs({.Level = 5, .Factories = {{"Wood", 30}}});
+    Restart(2 * 86'400);
+    PassUntilRunning();
+    Frame();
+    OfflinePopupContext& summary = *Ingame::Instance->ActiveView().OfflinePopupContext;
+    ASSERT_TRUE(PassUntil([] { return PremiumManager::EarnedCurrencySinceLastRefresh() > 0; }));
+    Frame();
+    EXPECT_EQ(summary.EarnedFreeGems.value(), PremiumManager::EarnedCurrencySinceLastRefresh())
+        << "the daily gems came in while the player was away";
+
+    Ingame::Instance->ActiveView().PopupContext->OnCloseAllPopups();
+    Workshop().TimeWarp = 7200;
+    Pass(1);
+    ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
+    ASSERT_GT(PremiumManager::EarnedCurrencySinceLastRefresh(), 0);
+    EXPECT_EQ(summary.EarnedFreeGems.value(), 0);
 }
 
 } // namespace

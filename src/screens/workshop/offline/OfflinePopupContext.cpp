@@ -30,15 +30,19 @@ void OfflinePopupContext::Update(float)
     // A catch-up adds to the record until its popup closes, and a time warp starts another.
     if (data.has_value() != hasCurrentData || (data && data->SecondsSinceLastSession != currentDataElapsedTime)) {
         hasCurrentData = data.has_value();
+        isTimeWarp = data && data->WasTimeWarp;
         if (!data || data->DoubleApplied)
             currentDataElapsedTime = 0;
         else
             Describe(*data);
     }
 
-    if (const int gems = PremiumManager::EarnedCurrencySinceLastRefresh(); gems != earnedFreeGems) {
+    // The daily gems came in with the visit: a time warp moves only the workshop's clock, and its summary tells only
+    // what it brought.
+    const int gems = PremiumManager::EarnedCurrencySinceLastRefresh();
+    if (const int shown = isTimeWarp ? 0 : gems; gems != earnedFreeGems || shown != EarnedFreeGems) {
         earnedFreeGems = gems;
-        EarnedFreeGems = gems;
+        EarnedFreeGems = shown;
     }
     FollowFriends();
 }

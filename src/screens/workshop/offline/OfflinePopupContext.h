@@ -28,7 +28,7 @@ class OfflinePopupContext : public wrenfall::Context {
     BOUND(QString, DoubleSold, u""_s)
     BOUND(QString, DoubleRevenue, u""_s)
     BOUND(bool, ShowDoubleBonusOffer, false)
-    /// Given for free since the inventory was last refreshed.
+    /// Given for free since the inventory was last refreshed, which a time warp never brings.
     BOUND(int, EarnedFreeGems, 0)
     /// A friend of the dynasty can be invested in.
     BOUND(bool, ShowDynastyRewardsAvailable, false)
@@ -52,7 +52,9 @@ private:
     bool hasCurrentData = false;
     /// Of the record that the texts tell; 0 without one, or once its bonus was applied.
     float currentDataElapsedTime = 0;
+    /// As the server last told it; the summary of a time warp shows none of it.
     int earnedFreeGems = -1;
+    bool isTimeWarp = false;
     bool startupBoostPossible = false;
 };
 

@@ -72,8 +72,9 @@ void ResearchEntry::Refresh(const GameViewContext& view, bool isAutoBuildTarget)
 
     SliderValue = IsActiveResearch ? ResearchPercent.value() : view.AutoBuildContext->PurchaseProgress.value();
     SliderColor = IsActiveResearch ? ACTIVE_COLOR : view.AutoBuildContext->FactoryTextColor.value();
+    // Sales out of a stock would promise the money sooner than the workshop earns it.
     if (IsAutoBuild)
-        RefreshAutoBuildEstimate(view.VendorRevenuePerMinute);
+        RefreshAutoBuildEstimate(view.SettledIncomePerMinute);
 }
 
 void ResearchEntry::RefreshState()

@@ -54,7 +54,7 @@ ColumnLayout {
         objectName: "vendors"
         icon: "Sprites/Vendor"
         title: Loca.format("VendorCount", root.vendors.VendorCount)
-        caption: Loca.format("VendorIncome", Loca.money(root.view.VendorRevenuePerMinute))
+        caption: Loca.format("VendorIncome", Loca.money(root.view.SettledIncomePerMinute))
         context: root.vendors.BuyContext
         amount: root.vendors.NumLevelUps
         price: root.vendors.VendorPrice
