@@ -2,10 +2,13 @@
 
 #include "analytics/Tracking.h"
 #include "engine/Log.h"
+#include "engine/data/Json.h"
+#include "engine/data/Packing.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "model/score/Playtime.h"
 #include "save/BaseStorage.h"
+#include "save/SaveFiles.h"
 #include "screens/workshop/GameViewContext.h"
 #include "shell/DrelMain.h"
 #include "shell/Ingame.h"
@@ -16,7 +19,7 @@ namespace {
 /// The player hears of a restored save when it holds at least this many seconds more.
 constexpr double NOTICEABLE_PLAYTIME = 30;
 
-void Record(const char* key, const QVariant& value)
+void RecordDecision(const char* key, const QVariant& value)
 {
     Tracking::Manager().SetCustomData(Tracking::Events::LocalGameReplaced, key, value);
 }
@@ -34,10 +37,23 @@ bool IsNewerGame(const GameModel* localGame, const GameModel* remoteGame, bool f
     const double morePlaytime = PlaytimeOf(remoteGame) - PlaytimeOf(localGame);
     const int moreSessions = SessionsOf(remoteGame) - SessionsOf(localGame);
     if (morePlaytime >= 0)
-        Record("Playtime", morePlaytime);
+        RecordDecision("Playtime", morePlaytime);
     else if (moreSessions > 0)
-        Record("Session", moreSessions);
+        RecordDecision("Session", moreSessions);
     return remoteGame && (!localGame || morePlaytime >= 0 || moreSessions > 0 || force);
+}
+
+/// Seconds by which the local workshop, with the time away still to be caught up on, is ahead of the server's copy
+/// with the time since the server stored it.
+double Excess(const GameModel* localGame, double localElapsed, const GameModel* remoteGame, double remoteElapsed)
+{
+    return (PlaytimeOf(localGame) + localElapsed) - (PlaytimeOf(remoteGame) + remoteElapsed);
+}
+
+bool IsBeyondAllowance(double excess, float remoteElapsed)
+{
+    return excess > std::max(ServerResponseHandler::ADDITIONAL_ANTI_CHEAT_ELAPSED,
+                             ServerResponseHandler::ADDITIONAL_ANTI_CHEAT_FACTOR * remoteElapsed);
 }
 
 } // namespace
@@ -53,7 +69,7 @@ bool ServerResponseHandler::OnReloadGameFromServer(std::shared_ptr<GameModel> co
 {
     const ServerCopy core{std::move(coreGame), elapsedTime};
     const ServerCopy event{std::move(eventGame), elapsedTimeEvent};
-    Record("Running", Ingame::Instance != nullptr);
+    RecordDecision("Running", Ingame::Instance != nullptr);
 
     bool failed = false;
     if (Ingame::Instance)
@@ -70,7 +86,8 @@ bool ServerResponseHandler::OnReloadGameFromServer(std::shared_ptr<GameModel> co
 void ServerResponseHandler::ResetErrors()
 {
     showIntegrityError = showTimeCheatError = showSavegameRestored = false;
-    timeCheatTimeDiff = 0;
+    timeCheatTimeDiff = withheldTime = 0;
+    keptAside.clear();
 }
 
 // While the game runs, the running workshops take over the server's state.
@@ -82,15 +99,19 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
     bool takesEvent = IsNewerGame(ingame.EventModel.get(), event.Game.get(), force);
     const TimeCheats cheats = FindTimeCheats(ingame.CoreModel.get(), core, ingame.EventModel.get(), event);
 
+    const bool rejected = parent.BaseStorage.RemoteStorage.SavegameIntegrityError;
     if (takesEvent || takesCore) {
-        Record("Reason", takesEvent ? u"NewerEventGame"_s : u"NewerCoreGame"_s);
+        RecordDecision("Reason", takesEvent ? u"NewerEventGame"_s : u"NewerCoreGame"_s);
+    } else if (!force && !rejected && cheats.Any()
+               && WithholdDisputedTime(cheats, ingame.CoreModel.get(), core, ingame.EventModel.get(), event)) {
+        RecordDecision("Reason", cheats.Reason());
     } else if (!force && IsSuspect(cheats)) {
         Log::Warning(
             Format(u"Integrity Error without time/session missmatch or time cheat! {0}{1}", cheats.Core, cheats.Event));
         takesCore = core.Game != nullptr;
         takesEvent = event.Game != nullptr;
         RaiseSuspicion(cheats);
-        Record("Reason", cheats.Reason());
+        RecordDecision("Reason", cheats.Reason());
     }
 
     ingame.CoreGameViewContext->Disable();
@@ -105,6 +126,7 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
 bool ServerResponseHandler::ReplaceRunningCore(Ingame& ingame, const ServerCopy& core)
 {
     Log::Info(u"Replace running local main workshop with server backup"_s);
+    KeepAside(ingame.CoreModel.get(), REPLACED_CORE_FILE);
     const bool refused = core.Game->OverrideOtherGameModel(*ingame.CoreModel);
     parent.FirstUpdateAfterLoad = core.Elapsed;
     ingame.CoreGameViewContext->OnModelReplaced();
@@ -119,6 +141,7 @@ bool ServerResponseHandler::ReplaceRunningEvent(Ingame& ingame, const ServerCopy
         return false;
     }
     Log::Info(u"Replace running local event workshop with server backup"_s);
+    KeepAside(ingame.EventModel.get(), REPLACED_EVENT_FILE);
     const bool refused = event.Game->OverrideOtherGameModel(*ingame.EventModel);
     parent.FirstUpdateAfterLoadEvent = event.Elapsed;
     ingame.EventGameViewContext->OnModelReplaced();
@@ -135,11 +158,16 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
     const TimeCheats cheats =
         FindTimeCheats(storage.CurrentStoreObject.get(), core, storage.CurrentEventObject.get(), event);
 
-    if (IsSuspect(cheats)) {
+    const bool rejected = storage.RemoteStorage.SavegameIntegrityError;
+    if (!force && !rejected && cheats.Any()
+        && WithholdDisputedTime(cheats, storage.CurrentStoreObject.get(), core, storage.CurrentEventObject.get(),
+                                event)) {
+        RecordDecision("Reason", cheats.Reason());
+    } else if (IsSuspect(cheats)) {
         Log::Warning(u"Integrity Error without time/session missmatch!"_s);
         RaiseSuspicion(cheats);
         if (cheats.Any())
-            Record("Reason", cheats.Reason());
+            RecordDecision("Reason", cheats.Reason());
         if (cheats.Core)
             parent.FirstUpdateAfterLoad = core.Elapsed;
         else if (cheats.Event)
@@ -147,22 +175,26 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
         force = true;
     }
 
+    const std::shared_ptr<GameModel> localCore = storage.CurrentStoreObject;
+    const std::shared_ptr<GameModel> localEvent = storage.CurrentEventObject;
     const bool tookCore = ReplaceStored(storage.CurrentStoreObject, core, force, meta.GetCoreRewardIndex(),
                                         storage.LocalStorage.CoreGame != nullptr);
     if (tookCore) {
         Log::Info(u"Replace local main workshop with server backup"_s);
+        KeepAside(localCore.get(), REPLACED_CORE_FILE);
         parent.TimeSinceLastStart = parent.FirstUpdateAfterLoad = core.Elapsed;
         if (!cheats.Core)
-            Record("Reason", u"NewerCoreGame"_s);
+            RecordDecision("Reason", u"NewerCoreGame"_s);
     }
 
     const bool tookEvent = ReplaceStored(storage.CurrentEventObject, event, force, meta.GetEventRewardIndex(),
                                          storage.LocalStorage.EventGame != nullptr);
     if (tookEvent) {
         Log::Info(u"Replace local event workshop with server backup"_s);
+        KeepAside(localEvent.get(), REPLACED_EVENT_FILE);
         parent.FirstUpdateAfterLoadEvent = event.Elapsed;
         if (!cheats.Event)
-            Record("Reason", u"NewerEventGame"_s);
+            RecordDecision("Reason", u"NewerEventGame"_s);
     }
 
     if (tookCore || tookEvent)
@@ -195,10 +227,10 @@ bool ServerResponseHandler::IsTimeCheat(const GameModel* localGame, float localE
 {
     if (!localGame || !remote.Game)
         return false;
-    const double excess = (PlaytimeOf(localGame) + localElapsed) - (PlaytimeOf(remote.Game.get()) + remote.Elapsed);
-    if (excess <= std::max(ADDITIONAL_ANTI_CHEAT_ELAPSED, ADDITIONAL_ANTI_CHEAT_FACTOR * remote.Elapsed))
+    const double excess = Excess(localGame, localElapsed, remote.Game.get(), remote.Elapsed);
+    if (!IsBeyondAllowance(excess, remote.Elapsed))
         return false;
-    Record("TimeCheat", excess);
+    RecordDecision("TimeCheat", excess);
     if (timeCheatTimeDiff <= 0)
         timeCheatTimeDiff = excess;
     return true;
@@ -213,6 +245,47 @@ void ServerResponseHandler::RaiseSuspicion(const TimeCheats& cheats)
 {
     (cheats.Any() ? showTimeCheatError : showIntegrityError) = true;
     parent.BaseStorage.RemoteStorage.SavegameIntegrityError = false;
+}
+
+// A workshop ahead of the server's copy only by the time away that it is still to catch up on keeps what was really
+// played, and is credited only what the server's clock confirms. One that is ahead by its own play time has been
+// credited that time before, and is left to the rules above.
+bool ServerResponseHandler::WithholdDisputedTime(const TimeCheats& cheats, const GameModel* localCore,
+                                                 const ServerCopy& core, const GameModel* localEvent,
+                                                 const ServerCopy& event)
+{
+    const auto confirmed = [](bool isSuspect, const GameModel* local, const ServerCopy& remote,
+                              float pending) -> std::optional<float> {
+        if (!isSuspect)
+            return pending;
+        const double excessOfPlay = Excess(local, 0, remote.Game.get(), remote.Elapsed);
+        if (IsBeyondAllowance(excessOfPlay, remote.Elapsed))
+            return std::nullopt;
+        return static_cast<float>(std::clamp(-excessOfPlay, 0.0, std::max<double>(pending, 0)));
+    };
+    const auto coreCredit = confirmed(cheats.Core, localCore, core, parent.FirstUpdateAfterLoad);
+    const auto eventCredit = confirmed(cheats.Event, localEvent, event, parent.FirstUpdateAfterLoadEvent);
+    if (!coreCredit || !eventCredit)
+        return false;
+
+    const double withheld =
+        std::max(parent.FirstUpdateAfterLoad - *coreCredit, parent.FirstUpdateAfterLoadEvent - *eventCredit);
+    Log::Warning(Format(u"The server's clock confirms only {0} s of {1} s away; the workshops are kept", *coreCredit,
+                        parent.FirstUpdateAfterLoad));
+    parent.FirstUpdateAfterLoad = *coreCredit;
+    parent.TimeSinceLastStart = std::min(parent.TimeSinceLastStart, *coreCredit);
+    parent.FirstUpdateAfterLoadEvent = *eventCredit;
+    withheldTime = std::max(withheldTime, withheld);
+    return true;
+}
+
+void ServerResponseHandler::KeepAside(const GameModel* replaced, const QString& name)
+{
+    if (!replaced)
+        return;
+    // The game never reads it again; a player who lost more than they think right can hand it in.
+    if (SaveFiles::Write(name, PackText(ToJsonText(*replaced))).isEmpty())
+        keptAside = name;
 }
 
 } // namespace wrenfall

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Text.h"
+
 #include <QString>
 
 #include <memory>
@@ -31,7 +33,16 @@ public:
     bool ShouldShowSavegameRestored() const { return showSavegameRestored; }
     /// Seconds by which the first suspect workshop was ahead.
     double GetTimeCheatDiff() const { return timeCheatTimeDiff; }
+    /// Seconds of time away that the server's clock could not confirm and that the catch-up will leave out; the
+    /// workshops were kept.
+    double GetWithheldTime() const { return withheldTime; }
+    /// A local workshop was replaced and kept aside in the data folder under that name; empty when none was.
+    const QString& KeptAside() const { return keptAside; }
     void ResetErrors();
+
+    /// Where a replaced local workshop is kept, as packed JSON. The game never reads them.
+    static inline const QString REPLACED_CORE_FILE = u"replaced-workshop.dat"_s;
+    static inline const QString REPLACED_EVENT_FILE = u"replaced-event-workshop.dat"_s;
 
 private:
     struct ServerCopy {
@@ -59,12 +70,17 @@ private:
     bool IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote);
     bool IsSuspect(const TimeCheats& cheats) const;
     void RaiseSuspicion(const TimeCheats& cheats);
+    bool WithholdDisputedTime(const TimeCheats& cheats, const GameModel* localCore, const ServerCopy& core,
+                              const GameModel* localEvent, const ServerCopy& event);
+    void KeepAside(const GameModel* replaced, const QString& name);
 
     DrelMain& parent;
     bool showIntegrityError = false;
     bool showTimeCheatError = false;
     bool showSavegameRestored = false;
     double timeCheatTimeDiff = 0;
+    double withheldTime = 0;
+    QString keptAside;
 };
 
 } // namespace wrenfall

@@ -167,6 +167,40 @@ TEST_F(OnlineGame, WithoutAnyServerAKnownPlayerPlaysFromTheLocalFiles)
     EXPECT_GT(Main().Saves.NumSaves(), 0);
 }
 
+// A session played on a clock an hour behind dates its save an hour early. Corrected, the clock makes the time away
+// look an hour longer than the server's copy can account for: that hour is not credited, and nothing else is lost.
+TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedCostsNoProgress)
+{
+    constexpr double HOUR = 3600;
+    PlayAs({.Level = 2, .Money = 2'000'000, .Factories = {{u"Wood"_s, 25}}});
+    Core().GetFactory(u"Wood"_s)->SetLevel(60);
+    const double playedBefore = Core().Score.SecondsAfterFirstStart;
+    Quit();
+    // Left by the first start, which took the server's copy of the player's later state.
+    DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
+
+    ShiftDeviceDate(-HOUR);
+    Play();
+    Pass(15);
+    const double playedBehind = Core().Score.SecondsAfterFirstStart;
+    EXPECT_GE(playedBehind, playedBefore);
+    Quit();
+
+    ShiftDeviceDate(HOUR);
+    Clock.Advance(60);
+    Play();
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_GE(Core().Money, 2'000'000);
+    // The minute really away is credited, not the hour.
+    EXPECT_LT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR / 2);
+    EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("not counted"));
+    EXPECT_FALSE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
+
+    Replay(60);
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
 TEST_F(OnlineGame, ASaveThatTheServerFailsStopsTheGameOnlyUntilTheFileHasIt)
 {
     PlayAs({.Level = 2});
