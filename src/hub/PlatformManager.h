@@ -143,6 +143,7 @@ private:
     bool isGuest = true;
     bool isRegistering = false;
     float secondsToNextRegistration = 0;
+    int failedRegistrations = 0;
     RunningVideo video;
     std::unique_ptr<InviteLinkGenerator> inviteLink;
     Subscription frames;

@@ -2,6 +2,7 @@
 
 #include "analytics/Tracking.h"
 #include "config/Constants.h"
+#include "config/Settings.h"
 #include "engine/Log.h"
 #include "host/AccountHost.h"
 #include "hub/KynManager.h"
@@ -14,7 +15,15 @@
 namespace wrenfall {
 namespace {
 
+/// After a failure, the wait before the next registration; it doubles with each failure in a row, up to the last.
 constexpr float REGISTRATION_RETRY_SECONDS = 5;
+constexpr float REGISTRATION_RETRY_MAX_SECONDS = 300;
+
+bool HasGameServer()
+{
+    const Settings& settings = *GameSettings::Instance;
+    return !settings.Address(settings.GameServerHost).isEmpty();
+}
 constexpr int ID_CHARACTERS_IN_NAME = 8;
 
 } // namespace
@@ -104,7 +113,7 @@ Routine PlatformManager::CheckHubSaves(KynUserPtr user)
 bool PlatformManager::ShouldRegister() const
 {
     return isGuest && !identity.HasUser() && !isRegistering && with.Host.HasTutorialProgressed()
-        && Constants::Instance->Ready;
+        && Constants::Instance->Ready && HasGameServer();
 }
 
 void PlatformManager::RegisterWhenDue(float elapsed)
@@ -127,9 +136,13 @@ void PlatformManager::OnRegisterDone(bool success)
     const auto registered = MetaManager::Instance->GetPlatformData();
     if (!success || !registered) {
         Log::Warning(u"PlatformManager::onRegisterDone Failed to register"_s);
-        secondsToNextRegistration = REGISTRATION_RETRY_SECONDS;
+        secondsToNextRegistration =
+            std::min(REGISTRATION_RETRY_SECONDS * static_cast<float>(1 << std::min(failedRegistrations, 16)),
+                     REGISTRATION_RETRY_MAX_SECONDS);
+        ++failedRegistrations;
         return;
     }
+    failedRegistrations = 0;
     AdoptUser({registered->UserId, registered->AuthToken});
     Log::Info(u"PlatformManager::onRegisterDone Registered with "_s + UserId());
     identity.Save();

@@ -12,6 +12,8 @@ namespace wrenfall {
 namespace {
 
 constexpr qint64 REFRESH_INTERVAL_MS = 300'000;
+/// While no network time comes, the waits between requests double from the first up to the refresh interval.
+constexpr qint64 FIRST_RETRY_MS = 1000;
 constexpr double TIMEOUT_SECONDS = 2;
 /// Far beyond any real date, and small enough to be counted in milliseconds.
 constexpr qint64 MAX_EPOCH_SECONDS = qint64{1} << 48;
@@ -76,8 +78,21 @@ qint64 UnbiasedTime::AbsSecondsOfLastNetworkTime() const
     return std::max<qint64>(lastNetworkTime - firstNetworkTime, 0);
 }
 
+bool UnbiasedTime::HasTimeHost()
+{
+    const Settings& settings = *GameSettings::Instance;
+    return !settings.Address(settings.TimeHost).isEmpty();
+}
+
 void UnbiasedTime::GetTime()
 {
+    if (!HasTimeHost()) {
+        // Nothing to ask: the clock goes on from the time stamp, as after a failed request.
+        if (!initialized)
+            AnchorOnTimeStamp();
+        initialized = failed = true;
+        return;
+    }
     if (std::exchange(isUpdating, true))
         return;
     Log::Info(u"Requesting time from server!"_s);
@@ -108,22 +123,34 @@ void UnbiasedTime::SetTime(double timeDiffInSeconds)
 
 void UnbiasedTime::Update()
 {
-    if (failed || TimeSinceLastUpdate() > REFRESH_INTERVAL_MS)
+    const bool isRetryDue = failed && RunningMs() >= nextRetryMs;
+    if ((isRetryDue || (!failed && TimeSinceLastUpdate() > REFRESH_INTERVAL_MS)) && HasTimeHost())
         GetTime();
+}
+
+void UnbiasedTime::BackOff()
+{
+    const qint64 wait = FIRST_RETRY_MS << std::min(failuresInARow, 16);
+    ++failuresInARow;
+    nextRetryMs = RunningMs() + std::min(wait, REFRESH_INTERVAL_MS);
 }
 
 Routine UnbiasedTime::Request()
 {
     const qint64 networkTime = co_await FetchNetworkTime();
     failed = networkTime == 0;
-    Tracking::Manager().TrackUnbiasedTime(failed ? u"UserTime"_s : u"WebTime"_s);
+    // A user property: only a change is news.
+    if (std::exchange(trackedFailed, failed) != failed)
+        Tracking::Manager().TrackUnbiasedTime(failed ? u"UserTime"_s : u"WebTime"_s);
     if (failed) {
         if (waitsAfterFailure)
             co_await Seconds{1};
         waitsAfterFailure = !waitsAfterFailure;
         AnchorOnTimeStamp();
+        BackOff();
     } else {
         waitsAfterFailure = false;
+        failuresInARow = 0;
         Anchor(networkTime);
     }
     isUpdating = false;

@@ -43,6 +43,9 @@ public:
 
 private:
     void Update();
+    /// False when the game plays without any server: the clock then runs on the time stamp alone.
+    static bool HasTimeHost();
+    void BackOff();
     Routine Request();
     void Anchor(qint64 networkTime);
     void AnchorOnTimeStamp();
@@ -59,6 +62,10 @@ private:
     bool isUpdating = false;
     /// Every second failure in a row waits, which spaces the requests out while there is no network.
     bool waitsAfterFailure = false;
+    /// Failures in a row, and the running time in milliseconds before which a failed clock does not ask again.
+    int failuresInARow = 0;
+    std::optional<bool> trackedFailed;
+    qint64 nextRetryMs = 0;
 
     Subscription everyFrame;
     Subscription onFocus;

@@ -33,7 +33,7 @@ TEST_F(Identity, ComesFromTheFileOrElseFromThePreferences)
     EXPECT_EQ(Prefs().GetString(u"KNOWN_USER_IDS"_s), u"0,0123456789"_s);
 }
 
-TEST_F(Identity, AGuestRegistersOncePastTheTutorialAndRetriesEveryFiveSeconds)
+TEST_F(Identity, AGuestRegistersOncePastTheTutorialAndWaitsLongerAfterEachFailure)
 {
     Host.Core = Workshop(1);
     std::vector<double> attempts;
@@ -51,11 +51,28 @@ TEST_F(Identity, AGuestRegistersOncePastTheTutorialAndRetriesEveryFiveSeconds)
     Pass(60);
     ASSERT_EQ(attempts.size(), 3u);
     EXPECT_GE(attempts[1] - attempts[0], 5);
-    EXPECT_GE(attempts[2] - attempts[1], 5);
+    EXPECT_GE(attempts[2] - attempts[1], 10);
     EXPECT_FALSE(Platform().IsGuest());
     EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE), "u1;t1");
     ASSERT_EQ(Bodies("addsavegame").size(), 1u);
     EXPECT_EQ(Bodies("addsavegame")[0]["meta"]["Gems"], "5");
+}
+
+TEST_F(Identity, AnHourWithoutAServerTriesToRegisterAFewTimesAndWithoutAnyNever)
+{
+    Host.Core = Workshop(1);
+    Http.Refuse(u"register"_s);
+    Start();
+    Game.TutorialProgressed = true;
+    Pass(3600, 0.5f);
+    const auto tries = Http.Sent(u"register"_s).size();
+    EXPECT_GE(tries, 10u);
+    EXPECT_LE(tries, 20u);
+
+    Settings.Offline = true;
+    Start();
+    Pass(600, 0.5f);
+    EXPECT_EQ(Http.Sent(u"register"_s).size(), tries);
 }
 
 TEST_F(Identity, AUserIsLinkedToAnAccountThatLacksItAndNeverSwitchedAway)

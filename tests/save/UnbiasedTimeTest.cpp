@@ -38,11 +38,37 @@ TEST_F(UnbiasedTimeTest, GoesOnFromTheTimeStampWithoutANetwork)
     Pass(10, FRAME_SECONDS);
     EXPECT_FALSE(Storage().IsInternetReachable());
     EXPECT_NEAR(Now(), SIXTY_DAYS + 10, 1);
-    EXPECT_NEAR(static_cast<double>(Http.Sent(endpoint).size() - before), 19, 2) << "two tries a second";
+    EXPECT_LE(Http.Sent(endpoint).size() - before, 4u) << "the waits between tries double";
 
     Clock.SetNowMs(0);
-    Pass(2);
-    EXPECT_LT(Now(), 2) << "a file from the future has no age";
+    Pass(30);
+    EXPECT_LT(Now(), 30) << "a file from the future has no age";
+}
+
+// Without a network the clock asks ever less often, at least every five minutes; a game without a server never asks.
+TEST_F(UnbiasedTimeTest, AnHourWithoutAnAnswerAsksAFewTimes)
+{
+    Http.Refuse(endpoint);
+    Restart();
+    Pass(3600, 0.5f);
+    const std::size_t refused = Http.Sent(endpoint).size();
+    EXPECT_GE(refused, 12u);
+    EXPECT_LE(refused, 25u);
+
+    Http.On(endpoint, 200, QByteArray::number(Clock.NowSeconds()));
+    Pass(300, 0.5f);
+    EXPECT_FALSE(UnbiasedTime::Instance->Failed()) << "the next try is at most five minutes away";
+    const std::size_t answered = Http.Sent(endpoint).size();
+    Pass(600, 0.5f);
+    EXPECT_LE(Http.Sent(endpoint).size() - answered, 2u);
+
+    Settings.Offline = true;
+    const double before = Now();
+    const std::size_t online = Http.Sent(endpoint).size();
+    Restart(60);
+    Pass(3600, 0.5f);
+    EXPECT_EQ(Http.Sent(endpoint).size(), online);
+    EXPECT_NEAR(Now() - before, 60 + 3600, 5) << "on from the time stamp";
 }
 
 TEST_F(UnbiasedTimeTest, NonsenseCountsAsNoAnswerAndNoAge)
