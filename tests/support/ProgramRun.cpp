@@ -41,9 +41,12 @@ ProgramRun::ProgramRun(const Options& options) : logPath(options.LogPath)
     copier.start(u"cat"_s, {});
     if (options.InChild)
         process.setChildProcessModifier(options.InChild);
+    if (!options.WorkingDirectory.isEmpty())
+        process.setWorkingDirectory(options.WorkingDirectory);
     sinceStart.start();
-    process.start(QCoreApplication::applicationDirPath() + u"/wrenfall"_s,
-                  QStringList{u"--data-dir"_s, options.DataPath} + options.Arguments);
+    const QString program =
+        options.Program.isEmpty() ? QCoreApplication::applicationDirPath() + u"/wrenfall"_s : options.Program;
+    process.start(program, QStringList{u"--data-dir"_s, options.DataPath} + options.Arguments);
     process.waitForStarted();
     programEnd = static_cast<int>(syscall(SYS_pidfd_open, process.processId(), 0));
 }

@@ -22,6 +22,9 @@ public:
         QHash<QString, QString> Environment = {};
         /// Runs in the child before the program starts, such as to limit what it may write.
         std::function<void()> InChild = {};
+        /// The game beside this program, unless another is named; it runs in this program's folder unless told.
+        QString Program = {};
+        QString WorkingDirectory = {};
     };
 
     /// A change in the data folder: the file's name, and whether it was made (else moved there).
