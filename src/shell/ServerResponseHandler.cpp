@@ -263,15 +263,18 @@ bool ServerResponseHandler::WithholdDisputedTime(const TimeCheats& cheats, const
             return std::nullopt;
         return static_cast<float>(std::clamp(-excessOfPlay, 0.0, std::max<double>(pending, 0)));
     };
-    const auto coreCredit = confirmed(cheats.Core, localCore, core, parent.FirstUpdateAfterLoad);
-    const auto eventCredit = confirmed(cheats.Event, localEvent, event, parent.FirstUpdateAfterLoadEvent);
+    // Once the game runs, its time away has been caught up on, and whatever the fields still hold is not to come.
+    const bool isPending = !parent.IsGameRunning();
+    const float pendingCore = isPending ? parent.FirstUpdateAfterLoad : 0;
+    const float pendingEvent = isPending ? parent.FirstUpdateAfterLoadEvent : 0;
+    const auto coreCredit = confirmed(cheats.Core, localCore, core, pendingCore);
+    const auto eventCredit = confirmed(cheats.Event, localEvent, event, pendingEvent);
     if (!coreCredit || !eventCredit)
         return false;
 
-    const double withheld =
-        std::max(parent.FirstUpdateAfterLoad - *coreCredit, parent.FirstUpdateAfterLoadEvent - *eventCredit);
+    const double withheld = std::max(pendingCore - *coreCredit, pendingEvent - *eventCredit);
     Log::Warning(Format(u"The server's clock confirms only {0} s of {1} s away; the workshops are kept", *coreCredit,
-                        parent.FirstUpdateAfterLoad));
+                        pendingCore));
     parent.FirstUpdateAfterLoad = *coreCredit;
     parent.TimeSinceLastStart = std::min(parent.TimeSinceLastStart, *coreCredit);
     parent.FirstUpdateAfterLoadEvent = *eventCredit;

@@ -158,5 +158,23 @@ TEST_P(TimeAway, CreditsWhatTheServerConfirmsAndKeepsTheWorkshop)
 
 INSTANTIATE_TEST_SUITE_P(, TimeAway, ValuesIn(AWAY_CASES), [](const auto& info) { return info.param.Name; });
 
+using RunningArbitration = GuestTest;
+
+// A running game has caught up on its time away: what the field still holds is no claim of the player's.
+TEST_F(RunningArbitration, ATimeAwayLeftInTheRunningGameIsNoClockToDoubt)
+{
+    Play();
+    Earn(LOCAL_MONEY);
+    Core().Score.SecondsAfterFirstStart = LOCAL_PLAYTIME;
+    const auto copy = FromJsonText<std::shared_ptr<GameModel>>(ToJsonText(Core()));
+    copy->Money = SERVER_MONEY;
+    copy->Score.SecondsAfterFirstStart -= 100;
+    Main().SetLastSessionTimes(static_cast<float>(HOUR), 0);
+    EXPECT_FALSE(Main().ServerResponseHandler.OnReloadGameFromServer(copy, {}, 0, 0, false));
+    Frame();
+    EXPECT_LT(Core().Money, SERVER_MONEY);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
 } // namespace
 } // namespace wrenfall
