@@ -19,6 +19,7 @@ struct BackendSettings {
     Dictionary<QString> RemoteConstants;
     QString UserPoolClientId;
     QString UserPoolName;
+    QString OfferWallSecret;
     /// Where the user pool leaves the letters that it would mail; none for a pool that cannot mail.
     QString OutboxPath;
 

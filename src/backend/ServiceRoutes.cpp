@@ -7,6 +7,9 @@
 #include "engine/data/Json.h"
 #include "engine/data/Packing.h"
 #include "model/hub/KynLoginRequest.h"
+#include "platform/ads/OfferWall.h"
+
+#include <openssl/crypto.h>
 
 namespace wrenfall::backend {
 namespace {
@@ -46,10 +49,17 @@ WebAnswer GenericIdentity(const Call& call)
     return WebAnswer::Text(IdentityOf(FilledText(body, "authMethod"), FilledText(body, "playerId")));
 }
 
-/// An offer wall knows a player by the id alone. All that anyone else can do with it is to make that player a gift.
+/// Player ids travel in invite links, so the offer wall's service signs the id that it pays.
 WebAnswer CompleteOffer(const Call& call)
 {
-    std::optional<Player> player = FindPlayer(call.Database, call.Request.Query.ValueOr(u"uid"_s));
+    const QString playerId = call.Request.Query.ValueOr(u"uid"_s);
+    const QString wallId = call.Request.Path.section(u'/', -2, -2);
+    const QByteArray expected = OfferCompletionSignature(wallId, playerId, call.Settings.OfferWallSecret).toLatin1();
+    const QByteArray given = call.Request.Query.ValueOr(u"sig"_s).toLatin1();
+    Require(given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0,
+            "The offer wall's signature is wrong", Status::Forbidden);
+
+    std::optional<Player> player = FindPlayer(call.Database, playerId);
     Require(player.has_value(), "There is no such player", Status::NotFound);
 
     const qint64 today = call.NowMs / DAY_MS;

@@ -46,6 +46,9 @@ struct Settings {
     QString PushAppIdIos = u"wrenfall-ios"_s;
     QString PushAppIdAndroid = u"wrenfall-android"_s;
 
+    /// Signs the offer wall's word that a player finished an offer. Its service and the game server share it.
+    QString OfferWallSecret = u"Wf8oW4llS3cr7tQ2"_s;
+
     /// Marks the files that the hub client keeps on the device.
     QString HubSalt = u"WR3NF4LLHUB5ALT"_s;
     /// Where an invite leads, and the link service's domain that wraps it.
@@ -92,10 +95,10 @@ struct Settings {
 
     JSON_FIELDS(FIELD(Development), FIELD(Offline), FIELD(BackendUrl), FIELD(GameServerHost), FIELD(TimeHost),
                 FIELD(RemoteConfigHost), FIELD(HubHost), FIELD(HubSalt), FIELD(InviteHost), FIELD(LinkDomain),
-                FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(SignInHost),
-                FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost), FIELD(LoadUrl),
-                FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave), FIELD(HashSeed),
-                FIELD(SupportAddress), FIELD(FeedbackAddress), FIELD(Website), FIELD(CrossPromoLink),
+                FIELD(AndroidPackageName), FIELD(IosBundleId), FIELD(OfferWallHost), FIELD(OfferWallSecret),
+                FIELD(SignInHost), FIELD(ServerAuthHost), FIELD(EventTestDevelopmentHost), FIELD(EventTestHost),
+                FIELD(LoadUrl), FIELD(UseTestEnvironment), FIELD(UseEventTestServer), FIELD(ForceRemoteSave),
+                FIELD(HashSeed), FIELD(SupportAddress), FIELD(FeedbackAddress), FIELD(Website), FIELD(CrossPromoLink),
                 FIELD(DiscordInviteLink), FIELD(StorePage), FIELD(AttributionKey), FIELD(ConversionKey),
                 FIELD(PushAppIdIos), FIELD(PushAppIdAndroid), FIELD(SignInApplicationId), FIELD(DefaultAdsAppKey),
                 FIELD(UserPoolHost), FIELD(UserPoolRegion), FIELD(UserPoolClientId), FIELD(UserPoolName),

@@ -172,7 +172,11 @@ void GameModel::DoLocalReset(bool resetBoost)
     Score.IncreasedLevel(Score.ExecuteReset());
 
     for (FactoryModel& factory : Factories) {
-        factory.Hide();
+        // An optional factory comes back only with its blueprint, as in a new workshop.
+        if (factory.Template.Optional && !Score.GetBlueprintForWorkshop(factory.Template.Name))
+            factory.SetLevel(FactoryModel::LEVEL_NEEDS_BLUEPRINT);
+        else
+            factory.Hide();
         factory.SetAmountInStorage(0);
         factory.SetResearchPointsInvested(0);
         factory.DecreaseVendors(factory.PlacedVendors());

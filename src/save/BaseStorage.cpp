@@ -199,7 +199,8 @@ Routine BaseStorage::LoadLocal(OnLoadDoneCallback done)
     while (LocalStorage.LoadInProgress())
         co_await Seconds{LOAD_WAIT_TIME};
     LoadedGame game;
-    if (const float age = LocalStorage.SecondsSinceLastSave; LocalStorage.CoreGame)
+    // After a restart within the run, the workshop may be the one that played on since the save.
+    if (const float age = LocalStorage.SecondsUnplayedSinceLastSave(); LocalStorage.CoreGame)
         game = {LocalStorage.CoreGame, LocalStorage.EventGame, age, age};
     else
         Log::Info(u"No savegame found!"_s);

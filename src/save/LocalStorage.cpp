@@ -123,6 +123,7 @@ bool LocalStorage::LoadSaveFile(const QString& name)
     if (save.CoreGame) {
         CoreGame = save.CoreGame;
         EventGame = save.EventGame;
+        keepsRunningWorkshop = false;
         SecondsSinceLastSave = file->AgeSeconds;
         playtimeOfLastSave = PlaytimeOf(CoreGame.get()) + file->AgeSeconds;
     }
@@ -182,9 +183,18 @@ QString LocalStorage::DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame,
     if (QString error = SaveFiles::WriteWithBackup(SAVE_FILE, wrappedSave, copy.TakenAtMs); !error.isNull())
         return error;
     ++timesSaved;
+    keepsRunningWorkshop = true;
     SecondsSinceLastSave = SaveFiles::AgeSeconds(SAVE_FILE);
     playtimeOfLastSave = copy.Playtime;
     return {};
+}
+
+float LocalStorage::SecondsUnplayedSinceLastSave() const
+{
+    if (!keepsRunningWorkshop || !CoreGame)
+        return SecondsSinceLastSave;
+    const double played = PlaytimeOf(CoreGame.get()) - playtimeOfLastSave;
+    return static_cast<float>(std::max(SecondsSinceLastSave - played, 0.0));
 }
 
 void LocalStorage::DoSaveOptions(std::shared_ptr<Options> options)
@@ -252,6 +262,7 @@ void LocalStorage::ClearLocalData()
     for (const QString& name : {SAVE_FILE, OPTIONS_FILE, INVENTORY_FILE, META_FILE})
         SaveFiles::RemoveWithBackup(name);
     CoreGame = EventGame = nullptr;
+    keepsRunningWorkshop = false;
     LocalMetaData = nullptr;
     LocalInventoryData = nullptr;
     SecondsSinceLastSave = 0;

@@ -47,6 +47,9 @@ public:
     /// Writes at once what is still being packed.
     void Flush();
 
+    /// The part of `SecondsSinceLastSave` that `CoreGame` has not played: all of it for a workshop read from the file,
+    /// and only what has passed since the running one stopped for a workshop that was saved and kept.
+    float SecondsUnplayedSinceLastSave() const;
     /// The seconds that the save file is older than the running game accounts for, and at least `assumedElapsed`.
     float GetTimeSinceLastSave(float assumedElapsed) const;
 
@@ -76,6 +79,8 @@ private:
     int timesSaved = 0;
     /// The core workshop's play time when the save file was written, in seconds.
     double playtimeOfLastSave = 0;
+    /// `CoreGame` is the workshop that was running when it was saved, and may have played on since.
+    bool keepsRunningWorkshop = false;
     /// By file name, the newest JSON that has not reached its file yet.
     Dictionary<QString> unwritten;
 

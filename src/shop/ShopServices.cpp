@@ -1,5 +1,6 @@
 #include "shop/ShopServices.h"
 
+#include "config/Settings.h"
 #include "model/shop/Catalogue.h"
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/ads/StandInOfferWall.h"
@@ -33,7 +34,7 @@ struct ShopServices::Members {
     PersonalizedAdsConsent Consent;
 
     StandInAdNetwork Videos;
-    StandInOfferWall Offers;
+    StandInOfferWall Offers{GameSettings::Instance->OfferWallSecret};
     MobileAdProvider Ads{Videos, Offers};
 
     StandInStore Store{ListPricesInCents()};

@@ -3,6 +3,7 @@
 #include "model/MultiBuyHelper.h"
 #include "model/economy/BlueprintRules.h"
 #include "model/records/Options.h"
+#include "platform/ads/OfferWall.h"
 #include "save/BaseStorage.h"
 #include "shell/DrelMain.h"
 #include "shell/Ingame.h"
@@ -159,12 +160,23 @@ TEST_F(Trade, GemsComeDailyAndFromTheOfferWall)
     EXPECT_EQ(PremiumManager::EarnedCurrencySinceLastRefresh(), 6);
     EXPECT_NEAR(PremiumManager::TimeToNextFreePremiumCurrency(), DAY / 2, 60);
 
+    // Anyone who has seen an invite link knows the player's id; only the wall's service can sign it.
+    const auto complete = [this](const QString& playerId, const QString& signedId, const QString& secret) {
+        const QString signature = OfferCompletionSignature(u"wrenfall"_s, signedId, secret);
+        return Ask("POST", Format(u"/offerwall/wrenfall/complete?uid={0}&sig={1}", playerId, signature)).Code;
+    };
+    const QString secret = GameSettings::Instance->OfferWallSecret;
+    EXPECT_EQ(Ask("POST", u"/offerwall/wrenfall/complete?uid="_s + UserId()).Code, 403);
+    EXPECT_EQ(complete(UserId(), UserId(), secret + u'x'), 403);
+    EXPECT_EQ(complete(UserId(), u"someone else"_s, secret), 403);
+    EXPECT_EQ(complete(UserId(), UserId(), secret.toUpper()), 403);
+
     std::vector<int> codes;
     while (codes.size() < 4)
-        codes.push_back(Ask("POST", u"/offerwall/wrenfall/complete?uid="_s + UserId()).Code);
+        codes.push_back(complete(UserId(), UserId(), secret));
     EXPECT_THAT(codes, ElementsAre(200, 200, 200, 429));
     ASSERT_TRUE(Call([](auto done) { PremiumManager::Instance->RefreshInventory([done] { done(true); }); }));
-    EXPECT_EQ(Gems(), 36);
+    EXPECT_EQ(Gems(), 36) << "a refused completion neither pays nor counts against the day's offers";
 }
 
 TEST_F(Trade, QueuedCallsWhoseAcknowledgementIsLostShowWhatTheServerDid)

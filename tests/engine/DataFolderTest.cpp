@@ -70,5 +70,47 @@ TEST_F(DataFolderTest, PreferencesOutlastARunAndDamagedOnesStartEmpty)
     EXPECT_FALSE(Preferences(files).HasKey(u"Scale"_s));
 }
 
+TEST_F(DataFolderTest, WhatStandsAtAFilesPlaceIsNoFileAndMovesAsideForIt)
+{
+    const auto blocked = [&](const QString& place) {
+        QDir(files.Path()).mkpath(place + u"/kept"_s);
+        return place;
+    };
+    const auto isAside = [&](const QString& place) { return QDir(files.PathOf(place + u".damaged/kept"_s)).exists(); };
+
+    blocked(name);
+    EXPECT_FALSE(files.Exists(name));
+    EXPECT_EQ(files.LastWriteMs(name), std::nullopt);
+    EXPECT_EQ(files.Read(name), std::nullopt);
+    EXPECT_TRUE(isAside(name));
+
+    files.Write(blocked(u"new"_s), "a");
+    files.Write(u"draft"_s, "b");
+    files.Append(blocked(u"log.txt"_s), "line");
+    files.Rename(u"draft"_s, blocked(u"moved"_s));
+    files.Remove(blocked(u"gone"_s));
+    for (const QString& place : {u"new"_s, u"log.txt"_s, u"moved"_s, u"gone"_s})
+        EXPECT_TRUE(isAside(place)) << place.toStdString();
+    EXPECT_EQ(files.Read(u"new"_s), "a");
+    EXPECT_EQ(files.Read(u"log.txt"_s), "line");
+    EXPECT_EQ(files.Read(u"moved"_s), "b");
+    EXPECT_FALSE(QFile::exists(files.PathOf(u"gone"_s)));
+
+    // A link that leads nowhere could make a file outside the folder; one to a file is that file.
+    QFile::link(u"/nonexistent/elsewhere"_s, files.PathOf(u"dangling"_s));
+    files.Write(u"dangling"_s, "c");
+    EXPECT_EQ(files.Read(u"dangling"_s), "c");
+    EXPECT_TRUE(QFileInfo(files.PathOf(u"dangling.damaged"_s)).isSymLink());
+    QFile::link(files.PathOf(u"new"_s), files.PathOf(u"linked"_s));
+    EXPECT_EQ(files.Read(u"linked"_s), "a");
+
+    Preferences(files).SetFloat(u"Scale"_s, 0.1f);
+    QFile::remove(files.PathOf(u"preferences.json"_s));
+    blocked(u"preferences.json"_s);
+    EXPECT_FALSE(Preferences(files).HasKey(u"Scale"_s));
+    Preferences(files).SetFloat(u"Scale"_s, 0.2f);
+    EXPECT_EQ(Preferences(files).GetFloat(u"Scale"_s), 0.2f);
+}
+
 } // namespace
 } // namespace wrenfall

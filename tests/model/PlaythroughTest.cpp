@@ -106,6 +106,10 @@ TEST_F(Playthrough, FromTheTutorialToTheThirdLevel)
     EXPECT_EQ(model.AvailableVendors, 2);
     EXPECT_EQ(model.BonusManager.GetRemainingBonusTime(RESEARCH_BONUS), 900);
     EXPECT_EQ(Multiplier(BonusEffects::Click_Output), 2);
+
+    model.BigUpdate(1e6, false);
+    EXPECT_EQ(Factory("Statue").Level(), FactoryModel::LEVEL_NEEDS_BLUEPRINT) << "it has no blueprint";
+    EXPECT_FALSE(Factory("Statue").IsResearched());
 }
 
 TEST_F(Playthrough, LevelsAndAgePassTheTutorial)

@@ -119,6 +119,37 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndItsBackupLoads)
     EXPECT_EQ(MoneyAfterRestart(), NO_GAME);
 }
 
+TEST_F(SaveFileTest, AFolderInTheWayOfAnyFileIsMovedAsideAndSavingGoesOn)
+{
+    const auto block = [&](const QString& name) {
+        QFile::remove(files.PathOf(name));
+        ASSERT_TRUE(QDir(files.Path()).mkpath(name + u"/kept"_s)) << name.toStdString();
+    };
+    for (const QString& blocked : {u"save.bak"_s, u"save.dat"_s, u"save.dat.next"_s, u"save.dat.next.new"_s,
+                                   u"options.dat"_s, u"meta.dat"_s, u"inventory.dat"_s}) {
+        SCOPED_TRACE(blocked.toStdString());
+        for (const QFileInfo& entry : QDir(files.Path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        Save(1);
+        block(blocked);
+        // The folder that was there before the damaged name was taken goes to a free one beside it.
+        block(blocked + u".damaged"_s);
+
+        EXPECT_EQ(Save(2), QString());
+        EXPECT_EQ(Save(3), QString());
+        Storage().SaveOptions(Host.Settings, false, {});
+        Storage().SetPremiumData(Storage().PremiumData());
+        Storage().SetMetaData(std::make_shared<MetaData>());
+        Pass(1);
+        EXPECT_EQ(MoneyAfterRestart(), 3);
+        EXPECT_TRUE(QDir(files.PathOf(blocked + u".damaged.2/kept"_s)).exists());
+        EXPECT_TRUE(files.Read(u"save.bak"_s).has_value());
+        EXPECT_FALSE(QFile::exists(files.PathOf(u"save.dat.next"_s)));
+        for (const QString& record : {u"options.dat"_s, u"meta.dat"_s, u"inventory.dat"_s})
+            EXPECT_TRUE(files.Exists(record)) << record.toStdString();
+    }
+}
+
 TEST_F(SaveFileTest, OlderFormsStillLoad)
 {
     const QString json = ToJsonText(*Workshop(4));

@@ -67,7 +67,8 @@ TEST_F(LoadingChain, TheWatchdogKeepsThePlayersGameAndAUserSwitchDoesNot)
     Play();
     Earn(777);
     Main().Save(false);
-    Pass(1);
+    Pass(60);
+    const double playtime = Core().Score.SecondsAfterFirstStart;
 
     Ingame::Instance = nullptr;
     Frame();
@@ -75,6 +76,7 @@ TEST_F(LoadingChain, TheWatchdogKeepsThePlayersGameAndAUserSwitchDoesNot)
     PassUntilRunning();
     EXPECT_THAT(Tracked(), Contains("NoIngameRunning"));
     EXPECT_EQ(Core().Money, 777);
+    EXPECT_NEAR(Core().Score.SecondsAfterFirstStart, playtime, 3) << "the minute since the save was played already";
     Earn(888);
     Pass(2);
     Replay();
@@ -86,6 +88,51 @@ TEST_F(LoadingChain, TheWatchdogKeepsThePlayersGameAndAUserSwitchDoesNot)
     Pass(2);
     Replay();
     EXPECT_LE(Core().Money, GameModel::START_MONEY);
+}
+
+using Research = ShellTest;
+
+TEST_F(Research, WhatWasInvestedInAProductThatIsNoLongerResearchedOutlastsEveryKindOfRestart)
+{
+    PlayAs({.Level = 3, .Money = 1e6});
+    Core().ResearchManager.ResearchPoints = 10;
+    const auto invested = [](const char* product) {
+        return Core().GetFactory(ToText(product))->ResearchPointsInvested();
+    };
+    Core().ResearchManager.Research(u"Rawhide"_s);
+    Pass(5);
+    Core().ResearchManager.Research(u"Copper Ore"_s);
+    Pass(2);
+    Core().ResearchManager.ResearchPoints = 0; // so that what is kept is what was invested
+    const double rawhide = invested("Rawhide");
+    const double copper = invested("Copper Ore");
+    ASSERT_GT(rawhide, 0);
+    ASSERT_GT(copper, 0);
+
+    const std::function<void()> restarts[] = {
+        [&] { Replay(); },
+        [&] { Replay(600); },
+        [&] {
+            Main().Save(false);
+            Pass(1);
+            Kill();
+            Play();
+        },
+        [&] {
+            Main().Save(false);
+            Pass(1);
+            Ingame::Instance = nullptr;
+            Frame();
+            PassUntilRunning();
+        },
+    };
+    for (int kind = 0; kind < std::ssize(restarts); ++kind) {
+        SCOPED_TRACE(kind);
+        restarts[kind]();
+        ASSERT_TRUE(Ingame::Instance && Root().CoreModel);
+        EXPECT_EQ(invested("Rawhide"), rawhide);
+        EXPECT_EQ(invested("Copper Ore"), copper);
+    }
 }
 
 TEST_F(LoadingChain, AGuestsLevelUpBuildsTheRootAnewAroundTheSameWorkshop)

@@ -32,7 +32,7 @@ protected:
 
     std::optional<PersonalizedAdsConsent> consent{std::in_place};
     StandInAdNetwork network;
-    StandInOfferWall offerWall;
+    StandInOfferWall offerWall{u"secret"_s};
     MobileAdProvider ads{network, offerWall};
     std::vector<bool> answers;
 };

@@ -13,6 +13,7 @@
 #include "model/hub/KynLoginRequest.h"
 #include "model/hub/KynOperationalRequest.h"
 #include "model/records/MetaData.h"
+#include "platform/ads/OfferWall.h"
 #include "save/BaseStorage.h"
 #include "save/UnbiasedTime.h"
 #include "screens/hub/web/WebMessageBridge.h"
@@ -600,7 +601,10 @@ protected:
              made("GET", u"/images/"_s + first(u"hub/"_s, u".svg"_s).replace(u".svg"_s, u".png"_s))},
             {u"GET /pages/*"_s, made("GET", u"/pages/promotion.html"_s)},
             {u"GET /pages/faq/*"_s, made("GET", u"/pages/faq/"_s + first(u"hub/pages/faq/"_s, u".html"_s))},
-            {u"POST /offerwall/*/complete"_s, made("POST", u"/offerwall/wrenfall/complete?uid="_s + playerId)},
+            {u"POST /offerwall/*/complete"_s,
+             made("POST",
+                  Format(u"/offerwall/wrenfall/complete?uid={0}&sig={1}", playerId,
+                         OfferCompletionSignature(u"wrenfall"_s, playerId, GameSettings::Instance->OfferWallSecret)))},
             {u"POST /mobile/gamecenterauth"_s,
              made("POST", u"/mobile/gamecenterauth"_s,
                   R"({"GameCenterId": "G:1", "IdentityId": "", "AuthToken": ")" + PackText(u"proof"_s).toUtf8()

@@ -31,10 +31,6 @@ void ServerWorkshop::Restart(int level, bool withBoost)
 {
     Model.DoLocalReset(withBoost);
     Model.Score.IncreasedLevel(level);
-    for (FactoryModel& factory : Model.Factories) {
-        if (factory.Template.Optional && !Model.Score.GetBlueprintForWorkshop(factory.Template.Name))
-            factory.SetLevel(FactoryModel::LEVEL_NEEDS_BLUEPRINT);
-    }
     // The game copies the records into its running workshop, so they must already show what can be researched.
     Reload();
 }

@@ -1,5 +1,6 @@
 #include "engine/io/DataFolder.h"
 
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/time/Clock.h"
 
@@ -19,6 +20,9 @@ constexpr mode_t FOLDER_MODE = 0700;
 constexpr mode_t FILE_MODE = 0600;
 
 QByteArray Native(const QString& name) { return QFile::encodeName(name); }
+
+/// Enough for any folder that a player could have left, and it bounds the search for a free name.
+constexpr int MAX_ASIDE = 100;
 
 } // namespace
 
@@ -52,8 +56,9 @@ DataFolder::~DataFolder() { close(folder); }
 
 bool DataFolder::Exists(const QString& name) const { return LastWriteMs(name).has_value(); }
 
-std::optional<QByteArray> DataFolder::Read(const QString& name) const
+std::optional<QByteArray> DataFolder::Read(const QString& name)
 {
+    ClearPlaceOf(name);
     if (!Exists(name))
         return std::nullopt;
     const Descriptor file = Open(name, O_RDONLY);
@@ -67,7 +72,7 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const
 std::optional<qint64> DataFolder::LastWriteMs(const QString& name) const
 {
     struct stat status {};
-    if (fstatat(folder, Native(name), &status, 0) != 0)
+    if (fstatat(folder, Native(name), &status, 0) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return qint64{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
@@ -75,6 +80,7 @@ std::optional<qint64> DataFolder::LastWriteMs(const QString& name) const
 void DataFolder::Write(const QString& name, QByteArrayView content, std::optional<qint64> dateMs)
 {
     const QString draft = name + u".new"_s;
+    ClearPlaceOf(draft);
     auto removeDraft = qScopeGuard([&] { unlinkat(folder, Native(draft), 0); });
     {
         const Descriptor file = Open(draft, O_WRONLY | O_CREAT | O_TRUNC);
@@ -93,6 +99,7 @@ void DataFolder::Write(const QString& name, QByteArrayView content, std::optiona
 
 qint64 DataFolder::Append(const QString& name, QByteArrayView content)
 {
+    ClearPlaceOf(name);
     const Descriptor file = Open(name, O_WRONLY | O_CREAT | O_APPEND);
     WriteAll(file, name, content);
     return lseek(file, 0, SEEK_END);
@@ -100,12 +107,14 @@ qint64 DataFolder::Append(const QString& name, QByteArrayView content)
 
 void DataFolder::Rename(const QString& from, const QString& to)
 {
+    ClearPlaceOf(to);
     Attempt("replace", to, [&] { return renameat(folder, Native(from), folder, Native(to)); });
     SyncFolder();
 }
 
 void DataFolder::Remove(const QString& name)
 {
+    ClearPlaceOf(name);
     if (!Exists(name))
         return;
     Attempt("remove", name, [&] { return unlinkat(folder, Native(name), 0); });
@@ -136,6 +145,27 @@ void DataFolder::WriteAll(const Descriptor& file, const QString& name, QByteArra
 {
     while (!content.isEmpty())
         content = content.sliced(Attempt("write", name, [&] { return write(file, content.data(), content.size()); }));
+}
+
+void DataFolder::ClearPlaceOf(const QString& name)
+{
+    // A link to a file is a file; one that leads nowhere is not. Renaming moves the link, never what it points to.
+    struct stat status {};
+    const bool isThere = fstatat(folder, Native(name), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool isFile = fstatat(folder, Native(name), &status, 0) == 0 && S_ISREG(status.st_mode);
+    if (!isThere || isFile)
+        return;
+    Log::Warning(Format(u"{0} is no file and is moved aside", PathOf(name)));
+    for (int attempt = 1; attempt <= MAX_ASIDE; ++attempt) {
+        const QString aside = name + u".damaged"_s + (attempt > 1 ? u'.' + QString::number(attempt) : QString());
+        struct stat taken {};
+        if (fstatat(folder, Native(aside), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        Attempt("move aside", name, [&] { return renameat(folder, Native(name), folder, Native(aside)); });
+        SyncFolder();
+        return;
+    }
+    throw FileError(Format(u"Cannot move {0} aside: every name for it is taken", PathOf(name)));
 }
 
 void DataFolder::SyncFolder()

@@ -17,7 +17,8 @@ public:
 };
 
 /// The folder that holds everything the game keeps. Only its owner can read it, since some files hold tokens.
-/// Files go by their plain names, and every failure is a `FileError`.
+/// Files go by their plain names, and every failure is a `FileError`. Anything else that stands at a file's place, a
+/// folder say, counts as no file: reading or writing there first moves it aside, as "<name>.damaged".
 class DataFolder {
 public:
     /// Creates the folder and holds it against a second game.
@@ -31,7 +32,7 @@ public:
 
     bool Exists(const QString& name) const;
     /// None when there is no such file.
-    std::optional<QByteArray> Read(const QString& name) const;
+    std::optional<QByteArray> Read(const QString& name);
     /// Milliseconds since the epoch; none when there is no such file.
     std::optional<qint64> LastWriteMs(const QString& name) const;
 
@@ -53,6 +54,7 @@ private:
 
     long Attempt(const char* action, const QString& name, const std::function<long()>& call) const;
     Descriptor Open(const QString& name, int flags) const;
+    void ClearPlaceOf(const QString& name);
     void WriteAll(const Descriptor& file, const QString& name, QByteArrayView content);
     void SyncFolder();
 

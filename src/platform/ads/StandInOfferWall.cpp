@@ -5,6 +5,8 @@
 #include "engine/data/Json.h"
 #include "engine/io/Http.h"
 
+#include <QUrlQuery>
+
 namespace wrenfall {
 namespace {
 
@@ -29,7 +31,10 @@ std::optional<Payment> PaymentIn(const HttpResponse& response)
 
 } // namespace
 
-StandInOfferWall::StandInOfferWall() : frames(FrameLoop::Instance->EveryFrame([this](float) { Update(); })) {}
+StandInOfferWall::StandInOfferWall(QString secret)
+    : secret(std::move(secret)), frames(FrameLoop::Instance->EveryFrame([this](float) { Update(); }))
+{
+}
 
 void StandInOfferWall::Open(const QUrl& page)
 {
@@ -55,7 +60,12 @@ Routine StandInOfferWall::Complete()
 {
     State = Sending;
     QUrl address = openPage.resolved(QUrl(u"complete"_s));
-    address.setQuery(openPage.query(QUrl::FullyEncoded));
+    QUrlQuery query(openPage);
+    // The wall's id is the folder of its page: ".../offerwall/<id>/offers".
+    const QString wallId = openPage.path().section(u'/', -2, -2);
+    const QString playerId = query.queryItemValue(u"uid"_s, QUrl::FullyDecoded);
+    query.addQueryItem(u"sig"_s, OfferCompletionSignature(wallId, playerId, secret));
+    address.setQuery(query);
     const HttpRequest request{.Method = "POST", .Url = address.toString(QUrl::FullyEncoded)};
     const HttpResponse response = co_await Send(request);
 

@@ -7,7 +7,8 @@
 namespace wrenfall {
 
 /// The desktop stand-in for the offer wall: an overlay with one offer that a tap completes.
-/// It reports that to the address "complete" beside the page, where the local backend pays the gems.
+/// It reports that to the address "complete" beside the page, signed with the secret that it shares with the server,
+/// where the local backend pays the gems.
 class StandInOfferWall : public wrenfall::Context, public OfferWall {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +22,7 @@ public:
     BOUND(OfferState, State, Ready)
     BOUND(int, PaidGems, 0)
 
-    StandInOfferWall();
+    explicit StandInOfferWall(QString secret);
 
     void Open(const QUrl& page) override;
     Q_INVOKABLE void OnComplete();
@@ -32,6 +33,7 @@ private:
     Routine Complete();
     Routine AnnounceClosing();
 
+    const QString secret;
     QUrl openPage;
     Subscription frames;
     Routines routines;
