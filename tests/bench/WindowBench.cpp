@@ -1,0 +1,134 @@
+#include "bench/BenchFigures.h"
+#include "bench/LatePlayer.h"
+#include "bench/ProcessStats.h"
+#include "bench/ProgramDriving.h"
+#include "engine/Error.h"
+
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace wrenfall {
+namespace {
+
+constexpr double MEGABYTE = 1e6;
+/// From the running game to the first look: the workshop comes in, and what it had to say has been said.
+constexpr double SETTLE_SECONDS = 20;
+constexpr double MEASURE_SECONDS = 10;
+/// After a change of size or option, until the screen has drawn itself anew.
+constexpr double AFTER_CHANGE_SECONDS = 5;
+
+/// An X server of its own that draws into memory, as a desktop without graphics hardware does. It takes a display
+/// number that no other server holds, and ends with this object.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        // The server picks a free number itself and writes it to standard output once it listens.
+        server.start(
+            u"Xvfb"_s,
+            {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x720x24"_s, u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
+        if (!server.waitForStarted())
+            throw Error(u"Xvfb could not be started"_s);
+        while (!server.canReadLine() && server.waitForReadyRead(10'000)) {
+        }
+        const QByteArray number = server.readLine().trimmed();
+        if (number.isEmpty())
+            throw Error(u"Xvfb gave no display number: "_s + QString::fromLocal8Bit(server.readAllStandardError()));
+        name = u":"_s + QString::fromLatin1(number);
+        std::fprintf(stderr, "In a window on display %s\n", qPrintable(name));
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen()
+    {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished();
+    }
+
+    const QString& Name() const { return name; }
+
+private:
+    QProcess server;
+    QString name;
+};
+
+/// A played game in a window of its own, its chain producing, with what greets a return put away.
+struct WindowedGame {
+    VirtualScreen screen;
+    QTemporaryDir folder = CopyOfPlayedDataFolder();
+    QTemporaryDir logs;
+    ProgramRun program{WithDisplay(Started(folder, logs, true), screen.Name())};
+
+    WindowedGame()
+    {
+        WaitUntilRunning(program);
+        TapIfShown(program, u"offlineSummary/collect"_s, AFTER_CHANGE_SECONDS);
+        Wait(program, SETTLE_SECONDS);
+    }
+
+    static ProgramRun::Options WithDisplay(ProgramRun::Options options, const QString& display)
+    {
+        options.Display = display;
+        return options;
+    }
+};
+
+/// Switches "Save energy" through the options screen, as a player does.
+void ToggleSaveEnergy(ProgramRun& program)
+{
+    Tap(program, u"openMenu"_s);
+    Tap(program, u"menu/options"_s);
+    Tap(program, u"options/game/saveEnergy"_s);
+    Tap(program, u"options/close"_s);
+}
+
+/// A played game left alone in a window, on the renderer that the program picks for itself: its share of one core at
+/// the window's first size and at the smallest, and with "Save energy" on. The budget is 10 % at 1280 x 720.
+void MeasureIdleInWindow(benchmark::State& state)
+{
+    WindowedGame game;
+    ProgramRun& program = game.program;
+    const double large = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "resize 800 480");
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double small = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "resize 1280 720");
+    ToggleSaveEnergy(program);
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double saving = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "minimise");
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double minimised = ShareOfCore(program, MEASURE_SECONDS);
+
+    state.counters["large_percent"] = large;
+    state.counters["small_percent"] = small;
+    state.counters["saving_percent"] = saving;
+    state.counters["minimised_percent"] = minimised;
+    ReportFigure(u"idle in a window, 1280 x 720"_s, large, u"% of a core"_s, u"at most 10 %"_s);
+    ReportFigure(u"idle in a window, 800 x 480"_s, small, u"% of a core"_s, u"shown"_s);
+    ReportFigure(u"idle in a window, saving energy"_s, saving, u"% of a core"_s, u"shown"_s);
+    ReportFigure(u"idle in a window, minimised"_s, minimised, u"% of a core"_s, u"shown"_s);
+}
+
+void IdleInWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            MeasureIdleInWindow(state);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(IdleInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace wrenfall
