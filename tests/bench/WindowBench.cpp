@@ -4,6 +4,7 @@
 #include "bench/ProgramDriving.h"
 #include "engine/Error.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -129,6 +130,113 @@ void IdleInWindow(benchmark::State& state)
     }
 }
 BENCHMARK(IdleInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// One round of play through the real layouts: every screen and popup of the menu, the workshop, the meta tabs and
+/// the shop, opened and closed again as a player's taps and back key do. A control that does not show in time is passed
+/// over; "escape" is the back key, "select" a tap on a factory of the board.
+const QStringList PLAY_ROUND{
+    u"openMenu"_s,
+    u"menu/shop"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/achievements"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/trophies"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/hub"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/save"_s,
+    u"savePanel/close"_s,
+    u"openMenu"_s,
+    u"menu/options"_s,
+    u"options/tabs/Account"_s,
+    u"options/tabs/Help"_s,
+    u"options/close"_s,
+    u"sidePanel/tabs/Vendors"_s,
+    u"sidePanel/tabs/Bonuses"_s,
+    u"sidePanel/tabs/Products"_s,
+    u"hud/levelUp"_s,
+    u"levelUpScreen/close"_s,
+    u"worldmap/close"_s,
+    u"hud/gems/moreGems"_s,
+    u"gemShop/close"_s,
+    u"tabs/MetaGame"_s,
+    u"tabs/Dynasty"_s,
+    u"tabs/EventGame"_s,
+    u"eventTab/trophies"_s,
+    u"trophies/close"_s,
+    u"tabs/CoreGame"_s,
+    u"select"_s,
+    u"escape"_s,
+};
+constexpr double TAP_WAIT_SECONDS = 3;
+/// Between two steps, for the screen to come in or go.
+constexpr double BETWEEN_TAPS_SECONDS = 0.6;
+
+/// Plays `PLAY_ROUND` once; answers how many of its controls were not found.
+int PlayRound(ProgramRun& program)
+{
+    int missed = 0;
+    for (const QString& step : PLAY_ROUND) {
+        if (step == u"escape" || step == u"select")
+            Command(program, step.toUtf8());
+        else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
+            ++missed;
+        Wait(program, BETWEEN_TAPS_SECONDS);
+    }
+    return missed;
+}
+
+/// Minutes of play, 20 unless WRENFALL_PLAY_MINUTES asks for a shorter run while the bench itself is worked on.
+double PlayMinutes()
+{
+    bool isNumber = false;
+    const double minutes = qEnvironmentVariable("WRENFALL_PLAY_MINUTES").toDouble(&isNumber);
+    return isNumber && minutes > 0 ? minutes : 20;
+}
+
+/// A played game in a window, played round after round for at least `PlayMinutes`: the resident memory after the
+/// first round and at the end. The budgets are 1.15 times the first, and 300 MB.
+void MeasureMemoryAfterPlay(benchmark::State& state)
+{
+    WindowedGame game;
+    ProgramRun& program = game.program;
+    QElapsedTimer played;
+    played.start();
+    int missed = PlayRound(program);
+    const double first = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+    int rounds = 1;
+    while (static_cast<double>(played.elapsed()) < PlayMinutes() * 60'000) {
+        missed += PlayRound(program);
+        ++rounds;
+    }
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double last = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+
+    state.counters["rounds"] = rounds;
+    state.counters["missed_taps"] = missed;
+    state.counters["first_MB"] = first;
+    state.counters["last_MB"] = last;
+    ReportFigure(u"memory after the first round of play"_s, first, u"MB"_s, u"shown"_s);
+    ReportFigure(Format(u"memory after play, {0} rounds in {1} min", rounds, qRound(played.elapsed() / 60'000.0)), last,
+                 u"MB"_s, u"at most 300 MB"_s);
+    ReportFigure(u"memory after play, to the first round"_s, last / first, u"times"_s, u"at most 1.15"_s);
+}
+
+void MemoryAfterPlay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            MeasureMemoryAfterPlay(state);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(MemoryAfterPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace wrenfall
