@@ -9,12 +9,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 
 namespace wrenfall {
 namespace {
 
 constexpr double MEGABYTE = 1e6;
+/// A bench stopped by hand leaves neither a server nor a game behind.
+void EndWithTheBench() { prctl(PR_SET_PDEATHSIG, SIGTERM); }
+
 /// From the running game to the first look: the workshop comes in, and what it had to say has been said.
 constexpr double SETTLE_SECONDS = 20;
 constexpr double MEASURE_SECONDS = 10;
@@ -27,6 +32,7 @@ class VirtualScreen {
 public:
     VirtualScreen()
     {
+        server.setChildProcessModifier(EndWithTheBench);
         // The server picks a free number itself and writes it to standard output once it listens.
         server.start(
             u"Xvfb"_s,
@@ -75,6 +81,7 @@ struct WindowedGame {
     static ProgramRun::Options WithDisplay(ProgramRun::Options options, const QString& display)
     {
         options.Display = display;
+        options.InChild = EndWithTheBench;
         return options;
     }
 };
