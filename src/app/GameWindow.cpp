@@ -68,7 +68,6 @@ void GameWindow::FollowWindowState(Qt::WindowState state)
     Engine::Instance->Display.IsFullScreen = state == Qt::WindowFullScreen;
     const bool isMinimised = state == Qt::WindowMinimized;
     game.SetPaused(isMinimised);
-    animations.Hold(isMinimised);
     if (isMinimised)
         frames.stop();
     else
@@ -85,9 +84,10 @@ void GameWindow::StartFrames()
 
 void GameWindow::Frame()
 {
-    const float seconds = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
+    const float seconds = std::min(static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f, MAX_FRAME_SECONDS);
     sinceLastFrame.start();
-    game.Step(std::min(seconds, MAX_FRAME_SECONDS));
+    game.Step(seconds);
+    animations.Step(seconds);
 
     const Engine& engine = *Engine::Instance;
     const Display& display = engine.Display;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AnimationHold.h"
+#include "app/FrameAnimations.h"
 #include "app/Game.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/Speaker.h"
@@ -37,7 +37,7 @@ private:
     Subscription resolutionRequests;
     QElapsedTimer sinceLastFrame;
     QTimer frames;
-    AnimationHold animations{*this};
+    FrameAnimations animations{*this};
 };
 
 } // namespace wrenfall

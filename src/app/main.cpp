@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "app/RendererChoice.h"
 #include "backend/Backend.h"
 #include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
 
     PrepareApplication();
     const QGuiApplication application(argc, argv);
+    ChooseRenderer();
     try {
         return Play(commandLine);
     } catch (const Error& error) {

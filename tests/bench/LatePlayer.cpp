@@ -27,14 +27,15 @@ void CopyFolder(const QString& from, const QString& to)
 }
 
 /// Played in this process against a backend of its own, which is then stopped so that its database can be copied.
-QTemporaryDir MakeLateDataFolder()
+QTemporaryDir MakeDataFolder(const PlayerSetup& player, bool buildEveryFactory)
 {
     QTemporaryDir made = NewTestFolder();
     TestGame game;
     // The program starts on the system's clock, which must find the save in its past.
     game.Clock.SetNowMs(QDateTime::currentMSecsSinceEpoch() - HOUR_MS);
-    game.PlayAs(LatePlayer());
-    BuildEveryFactory(*Ingame::Instance->CoreModel);
+    game.PlayAs(player);
+    if (buildEveryFactory)
+        BuildEveryFactory(*Ingame::Instance->CoreModel);
     game.Pass(60);
     game.Quit();
     game.Server.Down();
@@ -46,6 +47,13 @@ QTemporaryDir MakeLateDataFolder()
             QFile::copy(database + suffix, made.filePath(backend::Backend::DATABASE_FILE + suffix));
     }
     return made;
+}
+
+QTemporaryDir CopyOf(const QTemporaryDir& folder)
+{
+    QTemporaryDir copy = NewTestFolder();
+    CopyFolder(folder.path(), copy.path());
+    return copy;
 }
 
 } // namespace
@@ -75,10 +83,19 @@ void BuildEveryFactory(GameModel& workshop)
 
 QTemporaryDir CopyOfLateDataFolder()
 {
-    static const QTemporaryDir late = MakeLateDataFolder();
-    QTemporaryDir copy = NewTestFolder();
-    CopyFolder(late.path(), copy.path());
-    return copy;
+    static const QTemporaryDir late = MakeDataFolder(LatePlayer(), true);
+    return CopyOf(late);
+}
+
+QTemporaryDir CopyOfPlayedDataFolder()
+{
+    static const QTemporaryDir played =
+        MakeDataFolder({.Level = 8,
+                        .Money = 5e4,
+                        .Factories = {{u"Wood"_s, 60}, {u"Club"_s, 45}, {u"Arrows"_s, 40}, {u"Bow"_s, 30}},
+                        .Vendors = 20},
+                       false);
+    return CopyOf(played);
 }
 
 } // namespace wrenfall

@@ -19,4 +19,8 @@ void BuildEveryFactory(GameModel& workshop);
 /// because a start changes its folder.
 QTemporaryDir CopyOfLateDataFolder();
 
+/// The same for a player in the middle of the game, whose chain of four factories produces and sells while it is left
+/// alone, with nothing waiting to be taken.
+QTemporaryDir CopyOfPlayedDataFolder();
+
 } // namespace wrenfall

@@ -1,8 +1,8 @@
 #include "bench/BenchFigures.h"
 #include "bench/LatePlayer.h"
 #include "bench/ProcessStats.h"
+#include "bench/ProgramDriving.h"
 #include "engine/Error.h"
-#include "support/ProgramRun.h"
 
 #include <QTemporaryDir>
 
@@ -12,41 +12,6 @@ namespace wrenfall {
 namespace {
 
 constexpr double MEGABYTE = 1e6;
-/// The loading chain logs each of its steps at the info level, the last one being the running game.
-const QString RUNNING_LINE = u"-> Running"_s;
-constexpr int START_LIMIT_MS = 60'000;
-constexpr int COMMAND_LIMIT_MS = 10'000;
-
-/// The release program, as a player would run it, on a data folder of its own with its own backend. With the probe,
-/// it also takes the commands of `Command`. It ends, without a last save, with its `ProgramRun`.
-ProgramRun::Options Started(const QTemporaryDir& folder, const QTemporaryDir& logs, bool withProbe)
-{
-    ProgramRun::Options options{.DataPath = folder.path(), .LogPath = logs.filePath(u"wrenfall.log"_s)};
-    if (withProbe)
-        options.Environment[u"LD_PRELOAD"_s] = QString::fromUtf8(WRENFALL_BENCH_PROBE);
-    return options;
-}
-
-/// Seconds from the start of the process to the moment that the game runs.
-double WaitUntilRunning(ProgramRun& program)
-{
-    if (!program.WaitForLine(RUNNING_LINE, START_LIMIT_MS))
-        throw Error(u"The game did not come to run: "_s + program.LogTail());
-    return program.SecondsSinceStart();
-}
-
-/// Has the probe do one of its commands ("minimise", "select"), and waits until it is done.
-void Command(ProgramRun& program, const QByteArray& command)
-{
-    const qsizetype from = program.Log().size();
-    program.Tell(command);
-    const QString name = QString::fromUtf8(command);
-    if (!program.WaitForLine(u"done "_s + name, COMMAND_LIMIT_MS, from))
-        throw Error(Format(u"The probe did not do \"{0}\": {1}", name, program.LogTail(5)));
-}
-
-/// Lets the program play on for that long, unwatched.
-void Wait(ProgramRun& program, double seconds) { program.Linger(static_cast<int>(seconds * 1e6)); }
 
 /// From the start of the process to the running game, on a late player's save and the program's own backend. The
 /// budget is 1 s at the median of the starts.
@@ -89,12 +54,7 @@ void MeasureAtRest(benchmark::State& state)
 
     Command(program, "minimise");
     Wait(program, SETTLE_SECONDS);
-    QElapsedTimer wall;
-    wall.start();
-    const double before = CpuSeconds(program.Pid());
-    Wait(program, MINIMISED_SECONDS);
-    const double used = CpuSeconds(program.Pid()) - before;
-    const double share = 100 * used / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    const double share = ShareOfCore(program, MINIMISED_SECONDS);
 
     state.counters["resident_MB"] = resident;
     state.counters["minimised_percent"] = share;

@@ -25,8 +25,14 @@ ProgramRun::ProgramRun(const Options& options) : logPath(options.LogPath)
     inotify_add_watch(changes, QFile::encodeName(logPath).constData(), IN_MODIFY);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    if (options.Display.isEmpty()) {
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    } else {
+        for (const QString& choice : {u"QT_QPA_PLATFORM"_s, u"QT_QUICK_BACKEND"_s, u"QSG_RHI_BACKEND"_s})
+            environment.remove(choice);
+        environment.insert(u"DISPLAY"_s, options.Display);
+    }
     // Whatever the program keeps beside its data stays with this run.
     environment.insert(u"XDG_CACHE_HOME"_s, QFileInfo(logPath).dir().filePath(u"cache"_s));
     // The loading chain and the saves say what they do only at this level.

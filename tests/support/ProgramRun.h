@@ -9,9 +9,9 @@
 
 namespace wrenfall {
 
-/// One run of the real program from this program's own folder, offscreen on the software renderer, on a data folder
-/// of its own, with all that it prints in a log file. Every wait is for an event (a change in the folder, a line of
-/// the log, the end of the program) and gives up after a bounded time.
+/// One run of the real program from this program's own folder, offscreen on the software renderer (or in a window), on
+/// a data folder of its own, with all that it prints in a log file. Every wait is for an event (a change in the folder,
+/// a line of the log, the end of the program) and gives up after a bounded time.
 class ProgramRun {
 public:
     struct Options {
@@ -25,6 +25,8 @@ public:
         /// The game beside this program, unless another is named; it runs in this program's folder unless told.
         QString Program = {};
         QString WorkingDirectory = {};
+        /// When set, an X display (":5") where the program opens a real window, on the renderer that it picks itself.
+        QString Display = {};
     };
 
     /// A change in the data folder: the file's name, and whether it was made (else moved there).

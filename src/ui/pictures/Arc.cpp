@@ -15,7 +15,7 @@ constexpr int FULL_TURN = 360 * 16;
 
 } // namespace
 
-Arc::Arc(QQuickItem* parent) : RasterItem(parent) { connect(this, &Arc::lookChanged, this, &QQuickItem::polish); }
+Arc::Arc(QQuickItem* parent) : RasterItem(parent) { connect(this, &Arc::lookChanged, this, &Arc::Redraw); }
 
 void Arc::SetValue(qreal share)
 {
@@ -24,7 +24,7 @@ void Arc::SetValue(qreal share)
     const int previous = Step();
     value = share;
     if (Step() != previous)
-        polish();
+        Redraw();
     emit valueChanged();
 }
 

@@ -34,10 +34,10 @@ Picture::Picture(QQuickItem* parent) : RasterItem(parent)
 {
     SetSide(DEFAULT_SIDE);
     connect(this, &Picture::contentChanged, this, &Picture::readyChanged);
-    connect(this, &Picture::contentChanged, this, &QQuickItem::polish);
+    connect(this, &Picture::contentChanged, this, &Picture::Redraw);
     for (const auto changed :
          {&Picture::cropsChanged, &Picture::greyedChanged, &Picture::tintChanged, &Picture::colorChanged})
-        connect(this, changed, this, &QQuickItem::polish);
+        connect(this, changed, this, &Picture::Redraw);
 }
 
 void Picture::SetSpriteName(const QString& name)

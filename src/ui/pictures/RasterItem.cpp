@@ -13,7 +13,7 @@ constexpr qreal LARGEST_SIDE = 4096;
 RasterItem::RasterItem(QQuickItem* parent) : PixelItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &PixelItem::pixelScaleChanged, this, &QQuickItem::polish);
+    connect(this, &PixelItem::pixelScaleChanged, this, &RasterItem::Redraw);
     connect(this, &PixelItem::alignmentChanged, this, &QQuickItem::update);
 }
 
@@ -32,7 +32,7 @@ void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 {
     PixelItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        polish();
+        Redraw();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)

@@ -15,8 +15,16 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
 protected:
-    /// At most `room` pixels; a null image shows nothing. Asked again after `polish()`.
+    /// At most `room` pixels; a null image shows nothing. Asked again after `Redraw()`.
     virtual QImage Render(QSize room) = 0;
+
+    /// Has the image drawn anew before the next frame. The item is marked for that frame at once: marked only once
+    /// its image is drawn, during the frame's polish, it would have the whole scene drawn a second time.
+    void Redraw()
+    {
+        polish();
+        update();
+    }
 
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

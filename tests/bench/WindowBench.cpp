@@ -1,0 +1,249 @@
+#include "bench/BenchFigures.h"
+#include "bench/LatePlayer.h"
+#include "bench/ProcessStats.h"
+#include "bench/ProgramDriving.h"
+#include "engine/Error.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+
+namespace wrenfall {
+namespace {
+
+constexpr double MEGABYTE = 1e6;
+/// A bench stopped by hand leaves neither a server nor a game behind.
+void EndWithTheBench() { prctl(PR_SET_PDEATHSIG, SIGTERM); }
+
+/// From the running game to the first look: the workshop comes in, and what it had to say has been said.
+constexpr double SETTLE_SECONDS = 20;
+constexpr double MEASURE_SECONDS = 10;
+/// After a change of size or option, until the screen has drawn itself anew.
+constexpr double AFTER_CHANGE_SECONDS = 5;
+
+/// An X server of its own that draws into memory, as a desktop without graphics hardware does. It takes a display
+/// number that no other server holds, and ends with this object.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        server.setChildProcessModifier(EndWithTheBench);
+        // The server picks a free number itself and writes it to standard output once it listens.
+        server.start(
+            u"Xvfb"_s,
+            {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x720x24"_s, u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
+        if (!server.waitForStarted())
+            throw Error(u"Xvfb could not be started"_s);
+        while (!server.canReadLine() && server.waitForReadyRead(10'000)) {
+        }
+        const QByteArray number = server.readLine().trimmed();
+        if (number.isEmpty())
+            throw Error(u"Xvfb gave no display number: "_s + QString::fromLocal8Bit(server.readAllStandardError()));
+        name = u":"_s + QString::fromLatin1(number);
+        std::fprintf(stderr, "In a window on display %s\n", qPrintable(name));
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen()
+    {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished();
+    }
+
+    const QString& Name() const { return name; }
+
+private:
+    QProcess server;
+    QString name;
+};
+
+/// A played game in a window of its own, its chain producing, with what greets a return put away.
+struct WindowedGame {
+    VirtualScreen screen;
+    QTemporaryDir folder = CopyOfPlayedDataFolder();
+    QTemporaryDir logs;
+    ProgramRun program{WithDisplay(Started(folder, logs, true), screen.Name())};
+
+    WindowedGame()
+    {
+        WaitUntilRunning(program);
+        TapIfShown(program, u"offlineSummary/collect"_s, AFTER_CHANGE_SECONDS);
+        Wait(program, SETTLE_SECONDS);
+    }
+
+    static ProgramRun::Options WithDisplay(ProgramRun::Options options, const QString& display)
+    {
+        options.Display = display;
+        options.InChild = EndWithTheBench;
+        return options;
+    }
+};
+
+/// Switches "Save energy" through the options screen, as a player does.
+void ToggleSaveEnergy(ProgramRun& program)
+{
+    Tap(program, u"openMenu"_s);
+    Tap(program, u"menu/options"_s);
+    Tap(program, u"options/game/saveEnergy"_s);
+    Tap(program, u"options/close"_s);
+}
+
+/// A played game left alone in a window, on the renderer that the program picks for itself: its share of one core at
+/// the window's first size and at the smallest, and with "Save energy" on. The budget is 10 % at 1280 x 720.
+void MeasureIdleInWindow(benchmark::State& state)
+{
+    WindowedGame game;
+    ProgramRun& program = game.program;
+    const double large = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "resize 800 480");
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double small = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "resize 1280 720");
+    ToggleSaveEnergy(program);
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double saving = ShareOfCore(program, MEASURE_SECONDS);
+
+    Command(program, "minimise");
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double minimised = ShareOfCore(program, MEASURE_SECONDS);
+
+    state.counters["large_percent"] = large;
+    state.counters["small_percent"] = small;
+    state.counters["saving_percent"] = saving;
+    state.counters["minimised_percent"] = minimised;
+    ReportFigure(u"idle in a window, 1280 x 720"_s, large, u"% of a core"_s, u"at most 10 %"_s);
+    ReportFigure(u"idle in a window, 800 x 480"_s, small, u"% of a core"_s, u"shown"_s);
+    ReportFigure(u"idle in a window, saving energy"_s, saving, u"% of a core"_s, u"shown"_s);
+    ReportFigure(u"idle in a window, minimised"_s, minimised, u"% of a core"_s, u"shown"_s);
+}
+
+void IdleInWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            MeasureIdleInWindow(state);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(IdleInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// One round of play through the real layouts: every screen and popup of the menu, the workshop, the meta tabs and
+/// the shop, opened and closed again as a player's taps and back key do. A control that does not show in time is passed
+/// over; "escape" is the back key, "select" a tap on a factory of the board.
+const QStringList PLAY_ROUND{
+    u"openMenu"_s,
+    u"menu/shop"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/achievements"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/trophies"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/hub"_s,
+    u"escape"_s,
+    u"openMenu"_s,
+    u"menu/save"_s,
+    u"savePanel/close"_s,
+    u"openMenu"_s,
+    u"menu/options"_s,
+    u"options/tabs/Account"_s,
+    u"options/tabs/Help"_s,
+    u"options/close"_s,
+    u"sidePanel/tabs/Vendors"_s,
+    u"sidePanel/tabs/Bonuses"_s,
+    u"sidePanel/tabs/Products"_s,
+    u"hud/levelUp"_s,
+    u"levelUpScreen/close"_s,
+    u"worldmap/close"_s,
+    u"hud/gems/moreGems"_s,
+    u"gemShop/close"_s,
+    u"tabs/MetaGame"_s,
+    u"tabs/Dynasty"_s,
+    u"tabs/EventGame"_s,
+    u"eventTab/trophies"_s,
+    u"trophies/close"_s,
+    u"tabs/CoreGame"_s,
+    u"select"_s,
+    u"escape"_s,
+};
+constexpr double TAP_WAIT_SECONDS = 3;
+/// Between two steps, for the screen to come in or go.
+constexpr double BETWEEN_TAPS_SECONDS = 0.6;
+
+/// Plays `PLAY_ROUND` once; answers how many of its controls were not found.
+int PlayRound(ProgramRun& program)
+{
+    int missed = 0;
+    for (const QString& step : PLAY_ROUND) {
+        if (step == u"escape" || step == u"select")
+            Command(program, step.toUtf8());
+        else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
+            ++missed;
+        Wait(program, BETWEEN_TAPS_SECONDS);
+    }
+    return missed;
+}
+
+/// Minutes of play, 20 unless WRENFALL_PLAY_MINUTES asks for a shorter run while the bench itself is worked on.
+double PlayMinutes()
+{
+    bool isNumber = false;
+    const double minutes = qEnvironmentVariable("WRENFALL_PLAY_MINUTES").toDouble(&isNumber);
+    return isNumber && minutes > 0 ? minutes : 20;
+}
+
+/// A played game in a window, played round after round for at least `PlayMinutes`: the resident memory after the
+/// first round and at the end. The budgets are 1.15 times the first, and 300 MB.
+void MeasureMemoryAfterPlay(benchmark::State& state)
+{
+    WindowedGame game;
+    ProgramRun& program = game.program;
+    QElapsedTimer played;
+    played.start();
+    int missed = PlayRound(program);
+    const double first = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+    int rounds = 1;
+    while (static_cast<double>(played.elapsed()) < PlayMinutes() * 60'000) {
+        missed += PlayRound(program);
+        ++rounds;
+    }
+    Wait(program, AFTER_CHANGE_SECONDS);
+    const double last = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+
+    state.counters["rounds"] = rounds;
+    state.counters["missed_taps"] = missed;
+    state.counters["first_MB"] = first;
+    state.counters["last_MB"] = last;
+    ReportFigure(u"memory after the first round of play"_s, first, u"MB"_s, u"shown"_s);
+    ReportFigure(Format(u"memory after play, {0} rounds in {1} min", rounds, qRound(played.elapsed() / 60'000.0)), last,
+                 u"MB"_s, u"at most 300 MB"_s);
+    ReportFigure(u"memory after play, to the first round"_s, last / first, u"times"_s, u"at most 1.15"_s);
+}
+
+void MemoryAfterPlay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            MeasureMemoryAfterPlay(state);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(MemoryAfterPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace wrenfall
