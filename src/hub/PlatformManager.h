@@ -55,6 +55,9 @@ public:
     void ForceNewUser(QString userId, QString password);
     /// Forgets this device's user. `LoggedIn` and `IsGuest` stay as they are.
     void DeleteUser();
+    /// The game server no longer knows this device's user. The workshop on the device goes on as a guest's, who
+    /// registers it as a new user; until then the old user's files are kept aside.
+    void ReplaceRefusedUser();
     void InvalidateUserId();
 
     // Sign-in. Providers go by the keys in `AuthProviderKey`; an unknown key does nothing.

@@ -74,6 +74,23 @@ void PlatformManager::ForceNewUser(QString userId, QString password)
     routines.Start(LoadAuthData());
 }
 
+void PlatformManager::ReplaceRefusedUser()
+{
+    Log::Warning(u"PlatformManager::ReplaceRefusedUser The server does not know "_s + UserId()
+                 + u", whose workshop goes on as a new player's"_s);
+    with.Host.SuppressRewardAnimations();
+    InvalidateUserId();
+    GameIdentity::SetAsideRefused();
+    identity = {GameIdentity::NO_USER, QString()};
+    loggedIn = false;
+    isGuest = true;
+    ResetInviteLink();
+    with.Host.ReinitGameKeepingWorkshop();
+    if (BaseStorage::Instance->LocalStorage.CoreGame)
+        GameIdentity::NoteRefusal();
+    routines.Start(LoadAuthData());
+}
+
 void PlatformManager::DeleteUser()
 {
     InvalidateUserId();
@@ -95,7 +112,8 @@ Routine PlatformManager::CheckHubSaves(KynUserPtr user)
     });
     if (!isListed && identity.HasUser()) {
         with.Hub.AddGame(UserId(), GameAuthToken(), std::nullopt, {});
-    } else if (isGuest || !identity.HasUser()) {
+    } else if ((isGuest || !identity.HasUser()) && !GameIdentity::Refused()) {
+        // A workshop whose user was refused waits to become a new user, and is not thrown away for another save.
         if (const KynGame* newest = user->GetNewestSavegame(gameId))
             ForceNewUser(newest->id, newest->authToken);
     }
@@ -133,6 +151,8 @@ void PlatformManager::OnRegisterDone(bool success)
     AdoptUser({registered->UserId, registered->AuthToken});
     Log::Info(u"PlatformManager::onRegisterDone Registered with "_s + UserId());
     identity.Save();
+    GameIdentity::DropRefused();
+    BaseStorage::Instance->LocalStorage.DropServerRecordsSetAside();
     if (with.Hub.KynUser)
         with.Hub.AddGame(UserId(), GameAuthToken(), with.Host.GetVessaHubMetaData(), {});
 }
