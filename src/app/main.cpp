@@ -25,6 +25,8 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
         return nullptr;
 
     const DataFolder folder(commandLine.DataPath, clock);
+    // The player's workshop is in the save, and a fresh database makes a new player of it.
+    backend::Database::MoveAsideIfDamaged(folder.PathOf(backend::Backend::DATABASE_FILE));
     auto own = std::make_unique<backend::Backend>(folder.PathOf(backend::Backend::DATABASE_FILE),
                                                   backend::BackendSettings(settings), clock);
     settings.BackendUrl = own->Server().Url();
