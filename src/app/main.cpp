@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "app/StartFailure.h"
 #include "backend/Backend.h"
 #include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
     try {
         return Play(commandLine);
     } catch (const Error& error) {
-        return Fail(error, EXIT_FAILURE);
+        Fail(error, EXIT_FAILURE);
+        StartFailure::Show(error, commandLine.DataPath);
+        return EXIT_FAILURE;
     }
 }
