@@ -83,8 +83,10 @@ void MoveDamagedFileAside(const QString& why)
 
 } // namespace
 
-std::optional<GameIdentity> GameIdentity::Load()
+std::optional<GameIdentity> GameIdentity::Load(std::optional<GameIdentity>* passedOver)
 {
+    if (passedOver)
+        passedOver->reset();
     const StoredFile file = ReadFile(FILE_NAME);
     const auto copy = ReadPreferences();
     if (file.Identity && (!copy || *copy == *file.Identity)) {
@@ -100,6 +102,8 @@ std::optional<GameIdentity> GameIdentity::Load()
     MoveDamagedFileAside(file.Identity ? u"it differs from its copy"_s : u"it does not read"_s);
     if (copy)
         copy->Save();
+    if (passedOver && copy)
+        *passedOver = file.Identity;
     return copy;
 }
 

@@ -16,8 +16,9 @@ struct GameIdentity {
     bool HasUser() const { return !UserId.isEmpty() && UserId != NO_USER; }
     bool operator==(const GameIdentity&) const = default;
 
-    /// None when the device keeps no user. A damaged file is moved aside as any other, and the copy stands in.
-    static std::optional<GameIdentity> Load();
+    /// None when the device keeps no user. A damaged file is moved aside as any other, and the copy stands in. A file
+    /// that reads but differs from the copy may yet be the sound one of the two: it goes to `passedOver`.
+    static std::optional<GameIdentity> Load(std::optional<GameIdentity>* passedOver = nullptr);
     void Save() const;
     static void Delete();
 

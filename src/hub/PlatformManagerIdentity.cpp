@@ -27,7 +27,7 @@ QString PlatformManager::UsernameForFriends() const
 
 Routine PlatformManager::LoadAuthData()
 {
-    if (const auto stored = GameIdentity::Load()) {
+    if (const auto stored = GameIdentity::Load(&passedOver)) {
         AdoptUser(*stored);
         Log::Info(u"PlatformManager::loadAuthData AuthData loaded!"_s);
     }
@@ -76,6 +76,19 @@ void PlatformManager::ForceNewUser(QString userId, QString password)
 
 void PlatformManager::ReplaceRefusedUser()
 {
+    // Where the identity file and its copy differed, the server tells which of the two it knows.
+    if (passedOver && *passedOver != identity) {
+        Log::Warning(u"PlatformManager::ReplaceRefusedUser The server does not know the copy of the identity, and its "
+                     u"file is tried"_s);
+        std::exchange(passedOver, std::nullopt)->Save();
+        loggedIn = false;
+        with.Host.ReinitGameKeepingWorkshop();
+        // The server's records are this user's too, and come again.
+        BaseStorage::Instance->LocalStorage.DropServerRecordsSetAside();
+        routines.Start(LoadAuthData());
+        return;
+    }
+
     Log::Warning(u"PlatformManager::ReplaceRefusedUser The server does not know "_s + UserId()
                  + u", whose workshop goes on as a new player's"_s);
     with.Host.SuppressRewardAnimations();

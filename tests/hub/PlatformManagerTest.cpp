@@ -59,6 +59,28 @@ TEST_F(Identity, ADamagedFileIsMovedAsideAndItsCopyTakesItsPlace)
     EXPECT_EQ(Platform().GameAuthToken(), u"tok"_s);
 }
 
+TEST_F(Identity, WhereTheFileAndItsCopyDifferedTheServerTellsWhichItKnows)
+{
+    Engine.Files.Write(IDENTITY_FILE, "u1;t1");
+    Start();
+    Engine.Files.Write(IDENTITY_FILE, "u1;t2");
+    Start();
+    EXPECT_EQ(Platform().GameAuthToken(), u"t1"_s);
+
+    Platform().ReplaceRefusedUser();
+    Pass(1);
+    EXPECT_EQ(Game.Calls, QStringList{u"ReinitGameKeepingWorkshop"_s});
+    EXPECT_FALSE(Platform().IsGuest());
+    EXPECT_EQ(Platform().GameAuthToken(), u"t2"_s);
+    EXPECT_EQ(Prefs().GetString(u"AUTH_TOKEN"_s), u"t2"_s);
+
+    // Refused too: the player is.
+    Platform().ReplaceRefusedUser();
+    Pass(1);
+    EXPECT_TRUE(Platform().IsGuest());
+    EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE + u".refused"_s), "u1;t2");
+}
+
 TEST_F(Identity, ARefusedUserWaitsAsideUntilItsWorkshopHasBecomeANewUser)
 {
     Engine.Files.Write(IDENTITY_FILE, "u1;t1");

@@ -152,6 +152,23 @@ TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsGoesOnAsANewPlayer)
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
 }
 
+TEST_F(OnlineGame, AnIdentityWhoseCopyWasDamagedKeepsItsPlayer)
+{
+    const QString player = PlayAs({.Level = 3});
+    Quit();
+    {
+        DataFolder files(Folder.path(), Clock);
+        Preferences preferences(files);
+        preferences.SetString(u"AUTH_TOKEN"_s, u"damaged"_s);
+    }
+    Play();
+    Pass(10);
+    EXPECT_EQ(Platform().UserId(), player);
+    EXPECT_FALSE(MetaManager::HasError());
+    EXPECT_EQ(Core().Score.Level(), 3);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
 TEST_F(OnlineGame, QuickUpgradesTravelAsOneCallAndARefusalUndoesThem)
 {
     PlayAs({.Level = 5, .Factories = {{u"Wood"_s, 1}}, .Lore = 100'000});
