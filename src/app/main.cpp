@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/RendererChoice.h"
+#include "app/StartFailure.h"
 #include "backend/Backend.h"
 #include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
@@ -26,6 +27,8 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
         return nullptr;
 
     const DataFolder folder(commandLine.DataPath, clock);
+    // The player's workshop is in the save, and a fresh database makes a new player of it.
+    backend::Database::MoveAsideIfDamaged(folder.PathOf(backend::Backend::DATABASE_FILE));
     auto own = std::make_unique<backend::Backend>(folder.PathOf(backend::Backend::DATABASE_FILE),
                                                   backend::BackendSettings(settings), clock);
     settings.BackendUrl = own->Server().Url();
@@ -103,6 +106,8 @@ int main(int argc, char** argv)
     try {
         return Play(commandLine);
     } catch (const Error& error) {
-        return Fail(error, EXIT_FAILURE);
+        Fail(error, EXIT_FAILURE);
+        StartFailure::Show(error, commandLine.DataPath);
+        return EXIT_FAILURE;
     }
 }

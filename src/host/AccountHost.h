@@ -25,6 +25,8 @@ public:
     virtual void BeginUserSwitch() = 0;
     /// Throws the loaded game away and loads again.
     virtual void ReinitGame() = 0;
+    /// Throws the loaded game away and loads the workshop on this device again, without the server's records.
+    virtual void ReinitGameKeepingWorkshop() = 0;
 
     /// Shows a phrase on the meta screen, when there is one.
     virtual void ShowTransactionMessage(const QString& key, const QString& parameter) = 0;

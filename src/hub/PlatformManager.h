@@ -55,6 +55,10 @@ public:
     void ForceNewUser(QString userId, QString password);
     /// Forgets this device's user. `LoggedIn` and `IsGuest` stay as they are.
     void DeleteUser();
+    /// The game server no longer knows this device's user. The workshop on the device goes on as a guest's, who
+    /// registers it as a new user; until then the old user's files are kept aside. Where the identity file differed
+    /// from its copy at the start, the file's user is tried first.
+    void ReplaceRefusedUser();
     void InvalidateUserId();
 
     // Sign-in. Providers go by the keys in `AuthProviderKey`; an unknown key does nothing.
@@ -137,6 +141,8 @@ private:
 
     Collaborators with;
     GameIdentity identity;
+    /// The identity file's user, where its copy differed and was taken instead.
+    std::optional<GameIdentity> passedOver;
     QString advertisingId;
     bool hasStarted = false;
     bool loggedIn = false;

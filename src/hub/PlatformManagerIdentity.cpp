@@ -36,7 +36,7 @@ QString PlatformManager::UsernameForFriends() const
 
 Routine PlatformManager::LoadAuthData()
 {
-    if (const auto stored = GameIdentity::Load()) {
+    if (const auto stored = GameIdentity::Load(&passedOver)) {
         AdoptUser(*stored);
         Log::Info(u"PlatformManager::loadAuthData AuthData loaded!"_s);
     }
@@ -83,6 +83,36 @@ void PlatformManager::ForceNewUser(QString userId, QString password)
     routines.Start(LoadAuthData());
 }
 
+void PlatformManager::ReplaceRefusedUser()
+{
+    // Where the identity file and its copy differed, the server tells which of the two it knows.
+    if (passedOver && *passedOver != identity) {
+        Log::Warning(u"PlatformManager::ReplaceRefusedUser The server does not know the copy of the identity, and its "
+                     u"file is tried"_s);
+        std::exchange(passedOver, std::nullopt)->Save();
+        loggedIn = false;
+        with.Host.ReinitGameKeepingWorkshop();
+        // The server's records are this user's too, and come again.
+        BaseStorage::Instance->LocalStorage.DropServerRecordsSetAside();
+        routines.Start(LoadAuthData());
+        return;
+    }
+
+    Log::Warning(u"PlatformManager::ReplaceRefusedUser The server does not know "_s + UserId()
+                 + u", whose workshop goes on as a new player's"_s);
+    with.Host.SuppressRewardAnimations();
+    InvalidateUserId();
+    GameIdentity::SetAsideRefused();
+    identity = {GameIdentity::NO_USER, QString()};
+    loggedIn = false;
+    isGuest = true;
+    ResetInviteLink();
+    with.Host.ReinitGameKeepingWorkshop();
+    if (BaseStorage::Instance->LocalStorage.CoreGame)
+        GameIdentity::NoteRefusal();
+    routines.Start(LoadAuthData());
+}
+
 void PlatformManager::DeleteUser()
 {
     InvalidateUserId();
@@ -104,7 +134,8 @@ Routine PlatformManager::CheckHubSaves(KynUserPtr user)
     });
     if (!isListed && identity.HasUser()) {
         with.Hub.AddGame(UserId(), GameAuthToken(), std::nullopt, {});
-    } else if (isGuest || !identity.HasUser()) {
+    } else if ((isGuest || !identity.HasUser()) && !GameIdentity::Refused()) {
+        // A workshop whose user was refused waits to become a new user, and is not thrown away for another save.
         if (const KynGame* newest = user->GetNewestSavegame(gameId))
             ForceNewUser(newest->id, newest->authToken);
     }
@@ -146,6 +177,8 @@ void PlatformManager::OnRegisterDone(bool success)
     AdoptUser({registered->UserId, registered->AuthToken});
     Log::Info(u"PlatformManager::onRegisterDone Registered with "_s + UserId());
     identity.Save();
+    GameIdentity::DropRefused();
+    BaseStorage::Instance->LocalStorage.DropServerRecordsSetAside();
     if (with.Hub.KynUser)
         with.Hub.AddGame(UserId(), GameAuthToken(), with.Host.GetVessaHubMetaData(), {});
 }

@@ -268,4 +268,24 @@ void LocalStorage::ClearLocalData()
     SecondsSinceLastSave = 0;
 }
 
+void LocalStorage::SetServerRecordsAside()
+{
+    ++timesCleared;
+    for (const QString& name : {INVENTORY_FILE, META_FILE}) {
+        unwritten.Remove(name);
+        SaveFiles::SetAside(name);
+    }
+    LocalMetaData = nullptr;
+    LocalInventoryData = nullptr;
+    CoreGame = EventGame = nullptr;
+    DoLoad();
+    DoLoadInventory();
+}
+
+void LocalStorage::DropServerRecordsSetAside()
+{
+    for (const QString& name : {INVENTORY_FILE, META_FILE})
+        SaveFiles::Remove(SaveFiles::SetAsideName(name));
+}
+
 } // namespace wrenfall

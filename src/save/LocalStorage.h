@@ -56,6 +56,11 @@ public:
     /// Deletes the files and blocks all writing until `EnableLocalData`. The options stay in memory.
     void ClearLocalData();
     void EnableLocalData() { localDataCleared = false; }
+    /// For a user whom the server no longer knows: keeps the server's records aside, and reads the workshop again,
+    /// which a new user takes along.
+    void SetServerRecordsAside();
+    /// A new user has taken the place of the one whose records were kept aside.
+    void DropServerRecordsSetAside();
     /// Tells a save that spans frames whether its game has been thrown away meanwhile.
     int TimesCleared() const { return timesCleared; }
     /// How often the save file has been written in this run.

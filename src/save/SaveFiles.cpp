@@ -76,6 +76,14 @@ void MoveAside(const QString& name)
         Attempt(u"Failed to move file aside", name, [&] { Folder().Rename(name, name + u".damaged"_s); });
 }
 
+QString SetAsideName(const QString& name) { return name + u".refused"_s; }
+
+void SetAside(const QString& name)
+{
+    if (Folder().Exists(name))
+        Attempt(u"Failed to set file aside", name, [&] { Folder().Rename(name, SetAsideName(name)); });
+}
+
 void Remove(const QString& name)
 {
     Attempt(u"Failed to delete file", name, [&] { Folder().Remove(name); });

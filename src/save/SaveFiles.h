@@ -37,4 +37,8 @@ void MoveAside(const QString& name);
 void Remove(const QString& name);
 void RemoveWithBackup(const QString& name);
 
+/// A file of a user whom the server no longer knows, kept as "<name>.refused" until a new user has taken its place.
+QString SetAsideName(const QString& name);
+void SetAside(const QString& name);
+
 } // namespace wrenfall::SaveFiles

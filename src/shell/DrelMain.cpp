@@ -192,11 +192,14 @@ void DrelMain::OnLoadFailed(const QString& error)
     Saves.MarkLoadFailed();
 }
 
-void DrelMain::ReinitGame()
+void DrelMain::ReinitGame(bool keepWorkshop)
 {
-    Log::Info(u"Clear everything..."_s);
+    Log::Info(keepWorkshop ? u"Clear everything but the workshop..."_s : u"Clear everything..."_s);
     DropIngame();
-    BaseStorage.LocalStorage.ClearLocalData();
+    if (keepWorkshop)
+        BaseStorage.LocalStorage.SetServerRecordsAside();
+    else
+        BaseStorage.LocalStorage.ClearLocalData();
     try {
         MetaManager::Instance->NewUser();
         PremiumManager::Instance->NewUser();

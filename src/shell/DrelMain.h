@@ -107,8 +107,9 @@ public:
     void OnLoadFailed(const QString& error);
     const QString& ErrorMsg() const { return errorMsg; }
 
-    /// For another user: deletes the local game and loads again.
-    void ReinitGame();
+    /// For another user: deletes the local game and loads again. A workshop that is kept goes on as a guest's, without
+    /// the server's records.
+    void ReinitGame(bool keepWorkshop = false);
     /// Drops the in-game root and has the chain build a new one around the same workshops, with the core one reset.
     void RebuildIngame();
     /// Runs the load again after it has failed.

@@ -13,19 +13,6 @@ namespace {
 
 constexpr qint64 HOUR_MS = 3600 * 1000;
 
-void CopyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    QDirIterator entries(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        const QString target = to + u'/' + source.relativeFilePath(path);
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(path, target))
-            throw Error(Format(u"Cannot copy {0} to {1}", path, target));
-    }
-}
-
 /// Played in this process against a backend of its own, which is then stopped so that its database can be copied.
 QTemporaryDir MakeDataFolder(const PlayerSetup& player, bool buildEveryFactory)
 {

@@ -33,6 +33,82 @@ TEST_F(Identity, ComesFromTheFileOrElseFromThePreferences)
     EXPECT_EQ(Prefs().GetString(u"KNOWN_USER_IDS"_s), u"0,0123456789"_s);
 }
 
+// The copy is written first, so a file that differs from it did not reach the disk whole, or has been damaged since.
+TEST_F(Identity, ADamagedFileIsMovedAsideAndItsCopyTakesItsPlace)
+{
+    Engine.Files.Write(IDENTITY_FILE, "0123456789;token");
+    Start();
+    for (const QByteArray damaged : {"0123456789;tok",
+                                     "0123456789;to\x01"
+                                     "en",
+                                     "01234\xff"
+                                     "6789;token",
+                                     "0123456788;token"}) {
+        Engine.Files.Write(IDENTITY_FILE, damaged);
+        Start();
+        EXPECT_EQ(Platform().UserId(), u"0123456789"_s) << damaged.constData();
+        EXPECT_EQ(Platform().GameAuthToken(), u"token"_s);
+        EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE), "0123456789;token");
+        EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE + u".damaged"_s), damaged);
+    }
+
+    // Without a copy, a file that reads is all there is.
+    Prefs().DeleteKey(u"AUTH_TOKEN"_s);
+    Engine.Files.Write(IDENTITY_FILE, "0123456789;tok");
+    Start();
+    EXPECT_EQ(Platform().GameAuthToken(), u"tok"_s);
+}
+
+TEST_F(Identity, WhereTheFileAndItsCopyDifferedTheServerTellsWhichItKnows)
+{
+    Engine.Files.Write(IDENTITY_FILE, "u1;t1");
+    Start();
+    Engine.Files.Write(IDENTITY_FILE, "u1;t2");
+    Start();
+    EXPECT_EQ(Platform().GameAuthToken(), u"t1"_s);
+
+    Platform().ReplaceRefusedUser();
+    Pass(1);
+    EXPECT_EQ(Game.Calls, QStringList{u"ReinitGameKeepingWorkshop"_s});
+    EXPECT_FALSE(Platform().IsGuest());
+    EXPECT_EQ(Platform().GameAuthToken(), u"t2"_s);
+    EXPECT_EQ(Prefs().GetString(u"AUTH_TOKEN"_s), u"t2"_s);
+
+    // Refused too: the player is.
+    Platform().ReplaceRefusedUser();
+    Pass(1);
+    EXPECT_TRUE(Platform().IsGuest());
+    EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE + u".refused"_s), "u1;t2");
+}
+
+TEST_F(Identity, ARefusedUserWaitsAsideUntilItsWorkshopHasBecomeANewUser)
+{
+    Engine.Files.Write(IDENTITY_FILE, "u1;t1");
+    Start();
+    Platform().ReplaceRefusedUser();
+    Pass(1);
+    EXPECT_EQ(Game.Calls, QStringList{u"ReinitGameKeepingWorkshop"_s});
+    EXPECT_TRUE(Platform().LoggedIn() && Platform().IsGuest());
+    EXPECT_FALSE(Engine.Files.Exists(IDENTITY_FILE) || Prefs().HasKey(u"USER_ID"_s));
+    EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE + u".refused"_s), "u1;t1");
+
+    // The hub's newest save is most likely the refused one, and the workshop here would be thrown away for it.
+    Http.On(u"/live/auth"_s, 200, Account(R"({"id":"u1","authToken":"t1","lastlogin":"9"})"));
+    Start();
+    EXPECT_FALSE(Game.Calls.contains(u"ReinitGame"_s));
+    EXPECT_TRUE(Platform().IsGuest());
+
+    // A registration that fails keeps the refused user aside; one that succeeds lets it go.
+    Http.On(u"register"_s, 500, "");
+    Game.TutorialProgressed = true;
+    Pass(2);
+    EXPECT_TRUE(Engine.Files.Exists(IDENTITY_FILE + u".refused"_s));
+    Http.On(u"register"_s, 200, MetaJson(R"("Platform":{"UserId":"u2","AuthToken":"t2"},)"));
+    Pass(10);
+    EXPECT_EQ(Engine.Files.Read(IDENTITY_FILE), "u2;t2");
+    EXPECT_FALSE(Engine.Files.Exists(IDENTITY_FILE + u".refused"_s));
+}
+
 TEST_F(Identity, AGuestRegistersOncePastTheTutorialAndWaitsLongerAfterEachFailure)
 {
     Host.Core = Workshop(1);

@@ -27,6 +27,7 @@ struct FakeAccountHost : AccountHost, TrackingHost {
     void ResetTutorial() override { Calls.append(u"ResetTutorial"_s); }
     void BeginUserSwitch() override { Calls.append(u"BeginUserSwitch"_s); }
     void ReinitGame() override { Calls.append(u"ReinitGame"_s); }
+    void ReinitGameKeepingWorkshop() override { Calls.append(u"ReinitGameKeepingWorkshop"_s); }
     void ShowTransactionMessage(const QString& key, const QString& parameter) override
     {
         Calls.append(key + u' ' + parameter);

@@ -2,10 +2,14 @@
 
 #include "backend/game/Player.h"
 #include "backend/game/Visit.h"
+#include "engine/Engine.h"
+#include "engine/io/Preferences.h"
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
+#include "loca/Localization.h"
 #include "meta/MetaManager.h"
 #include "model/economy/BlueprintRules.h"
+#include "model/score/Playtime.h"
 #include "shell/DataManager.h"
 
 namespace wrenfall {
@@ -93,30 +97,76 @@ TEST_F(OnlineGame, TheGamePlayedLongerOnAnotherDeviceWins)
     EXPECT_GE(Core().Money, 5000);
 }
 
-TEST_F(OnlineGame, APlayerWhomTheServerRefusesStartsAfreshAsANewOne)
+TEST_F(OnlineGame, ASaveWhoseTokenTheServerRefusesLeavesAnEmptyDeviceAFreshGuest)
 {
-    const auto expectFreshStart = [this](const QString& refusedId) {
-        PassUntilRunning();
-        Pass(10);
-        EXPECT_NE(Platform().UserId(), refusedId);
-        EXPECT_TRUE(Platform().IsGuest());
-        EXPECT_FALSE(MetaManager::HasError());
-        EXPECT_EQ(Core().Score.Level(), 1);
-        EXPECT_FALSE(Root().MetaContext->TransactionPopup);
-    };
-
-    // With a token that the server does not know, and nothing on this device to play from meanwhile.
     const QString userId = PlayAs({.Level = 2});
     UseDevice(u"second"_s);
     Play();
     Platform().ForceNewUser(userId, u"not the token"_s);
-    expectFreshStart(userId);
+    PassUntilRunning();
+    Pass(10);
+    EXPECT_NE(Platform().UserId(), userId);
+    EXPECT_TRUE(Platform().IsGuest());
+    EXPECT_FALSE(MetaManager::HasError());
+    EXPECT_EQ(Core().Score.Level(), 1);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
 
-    // A player whom the server has forgotten, with a whole game in the local files.
-    UseDevice(u"first"_s);
-    Http.On(u"/loadmeta"_s, 403, "");
+TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsGoesOnAsANewPlayer)
+{
+    const QString refused = PlayAs({.Level = 3, .Money = 1e9, .Factories = {{u"Wood"_s, 40}}});
+    Pass(30);
+    const double money = Core().Money;
+    const double playtime = PlaytimeOf(&Core());
+    const int woodLevel = Core().FactoryRecords().Find(u"Wood"_s)->Level;
+    Quit();
+    {
+        // The file and its copy agree, so it is the server that says no.
+        DataFolder files(Folder.path(), Clock);
+        files.Write(u"authdata.dat"_s, Format(u"{0};not the token", refused).toUtf8());
+        Preferences preferences(files);
+        preferences.SetString(u"AUTH_TOKEN"_s, u"not the token"_s);
+    }
+
     Play();
-    expectFreshStart(userId);
+    Pass(10);
+    const QString player = Platform().UserId();
+    EXPECT_NE(player, refused);
+    EXPECT_FALSE(Platform().IsGuest());
+    EXPECT_FALSE(MetaManager::HasError());
+    EXPECT_EQ(Core().Score.Level(), 3);
+    EXPECT_GE(Core().Money, money);
+    EXPECT_GE(PlaytimeOf(&Core()), playtime);
+    EXPECT_EQ(Core().FactoryRecords().Find(u"Wood"_s)->Level, woodLevel);
+    EXPECT_EQ(Server.PlayerRecord(player).CoreGame.Level, 3);
+    EXPECT_EQ(Root().MetaContext->TransactionMessage, Phrase(u"UserRefusedMessage"_s));
+    for (const QString& kept : {u"authdata.dat.refused"_s, u"meta.dat.refused"_s, u"inventory.dat.refused"_s})
+        EXPECT_FALSE(Engine::Instance->Files.Exists(kept)) << kept.toStdString();
+
+    // Told once.
+    Root().MetaContext->TransactionPopup = false;
+    Restart();
+    Pass(5);
+    EXPECT_EQ(Platform().UserId(), player);
+    EXPECT_EQ(Core().Score.Level(), 3);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
+TEST_F(OnlineGame, AnIdentityWhoseCopyWasDamagedKeepsItsPlayer)
+{
+    const QString player = PlayAs({.Level = 3});
+    Quit();
+    {
+        DataFolder files(Folder.path(), Clock);
+        Preferences preferences(files);
+        preferences.SetString(u"AUTH_TOKEN"_s, u"damaged"_s);
+    }
+    Play();
+    Pass(10);
+    EXPECT_EQ(Platform().UserId(), player);
+    EXPECT_FALSE(MetaManager::HasError());
+    EXPECT_EQ(Core().Score.Level(), 3);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
 }
 
 TEST_F(OnlineGame, QuickUpgradesTravelAsOneCallAndARefusalUndoesThem)

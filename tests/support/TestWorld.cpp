@@ -1,9 +1,25 @@
 #include "support/TestWorld.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace wrenfall {
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator entries(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString target = to + u'/' + source.relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(path, target))
+            throw Error(Format(u"Cannot copy {0} to {1}", path, target));
+    }
+}
 
 QTemporaryDir NewTestFolder()
 {

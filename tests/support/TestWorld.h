@@ -10,6 +10,8 @@ namespace wrenfall {
 
 /// In memory where the system has that, because the game syncs every file that it writes.
 QTemporaryDir NewTestFolder();
+/// Every file below `from`, to the same place below `to`. Throws `Error` when one cannot be copied.
+void CopyFolder(const QString& from, const QString& to);
 
 /// Real HTTP on loopback, with a script in front of it that can answer in a server's place.
 class ScriptedHttp final : public HttpClient {

@@ -39,6 +39,10 @@ public:
     /// Creates the file if need be, for its owner's eyes only.
     explicit Database(const QString& path);
 
+    /// Moves a database that cannot be read or fails its integrity check aside as "<path>.damaged", with its journal,
+    /// so that a fresh one takes its place. A full disk or a busy file is no damage. True when it was moved.
+    static bool MoveAsideIfDamaged(const QString& path);
+
     /// Runs one statement with its "?" bound to `values`, and returns all its rows.
     std::vector<Row> Run(const char* sql, Values values = {});
     /// The first column of the first row; none without a row.

@@ -48,7 +48,7 @@ DataFolder::DataFolder(QString folderPath, const Clock& clock) : path(std::move(
         throw FileError(Format(u"Cannot use the data folder {0}: {1}", path, std::strerror(errno)));
     // The kernel drops this lock with the process, so a crash leaves none behind.
     if (flock(folder, LOCK_EX | LOCK_NB) != 0)
-        throw FileError(Format(u"Another Wrenfall is already running on the data folder {0}", path));
+        throw FolderInUseError(Format(u"Another Wrenfall is already running on the data folder {0}", path));
     closeOnFailure.dismiss();
 }
 

@@ -16,6 +16,12 @@ public:
     using Error::Error;
 };
 
+/// Another game holds the folder.
+class FolderInUseError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The folder that holds everything the game keeps. Only its owner can read it, since some files hold tokens.
 /// Files go by their plain names, and every failure is a `FileError`. Anything else that stands at a file's place, a
 /// folder say, counts as no file: reading or writing there first moves it aside, as "<name>.damaged".

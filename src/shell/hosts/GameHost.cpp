@@ -31,6 +31,12 @@ void GameHost::ReinitGame()
     DrelMain::Instance->ReinitGame();
 }
 
+void GameHost::ReinitGameKeepingWorkshop()
+{
+    MarlMain::Instance->PopupManager.CloseAllPopups();
+    DrelMain::Instance->ReinitGame(true);
+}
+
 // The in-game root
 
 std::shared_ptr<GameModel> GameHost::CoreModel() const

@@ -14,6 +14,7 @@ public:
     bool IsSuspended() const override;
     void BeginUserSwitch() override;
     void ReinitGame() override;
+    void ReinitGameKeepingWorkshop() override;
 
     std::shared_ptr<GameModel> CoreModel() const override;
     std::shared_ptr<GameModel> EventModel() const override;

@@ -4,6 +4,7 @@
 #include "config/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "hub/GameIdentity.h"
 #include "hub/PlatformManager.h"
 #include "loca/LocaHelper.h"
 #include "meta/MetaManager.h"
@@ -70,6 +71,7 @@ void RunningState::Update(float elapsed)
 
     PublishSaveState();
     ShowServerVerdict(ingame);
+    ShowRefusalNotice(ingame);
     parent.Saves.UpdateRetry(elapsed);
 }
 
@@ -174,6 +176,12 @@ void RunningState::ShowServerVerdict(Ingame& ingame)
         return;
     }
     verdict.ResetErrors();
+}
+
+void RunningState::ShowRefusalNotice(Ingame& ingame)
+{
+    if (!ingame.MetaContext->TransactionPopup && GameIdentity::TakeRefusalNotice())
+        ingame.MetaContext->ShowTransactionMessage(u"UserRefusedMessage"_s);
 }
 
 } // namespace wrenfall

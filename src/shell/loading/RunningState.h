@@ -26,6 +26,8 @@ private:
     void Play(Ingame& ingame, float elapsed);
     void PublishSaveState();
     void ShowServerVerdict(Ingame& ingame);
+    /// Once, after the server no longer knew the player.
+    void ShowRefusalNotice(Ingame& ingame);
 
     float hideQuitWithBack = 0;
     bool handlingGuestLogIn = false;

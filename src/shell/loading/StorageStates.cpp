@@ -23,10 +23,9 @@ bool LoadStorageState::ReplaceRefusedUser(DrelMain& main)
 {
     if (!MetaManager::CurrentError().contains(u"Code 403"_s))
         return false;
-    // The server does not know this user, so the player starts afresh. The error was the old user's, and goes too.
-    Log::Warning(u"The server refused the player, who starts afresh"_s);
+    // The server does not know this user. The workshop goes on as a new player's. The error was the old user's.
     MetaManager::Instance->RemoveError();
-    main.PlatformManager.ForceNewUser(u""_s, u""_s);
+    main.PlatformManager.ReplaceRefusedUser();
     main.RefreshMetaManager();
     return true;
 }
