@@ -31,6 +31,13 @@ void BonusPackPopupAnimation::SetOpen(bool open)
         Play();
 }
 
+void BonusPackPopupAnimation::SetButtonPos(QQuickItem* button)
+{
+    buttonPos = button;
+    if (panel)
+        PlacePanel();
+}
+
 void BonusPackPopupAnimation::Play()
 {
     PlacePanel();

@@ -13,7 +13,7 @@ class BonusPackPopupAnimation : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(bool open MEMBER isOpen WRITE SetOpen)
     /// Without one, the panel grows out of the middle.
-    Q_PROPERTY(QQuickItem* buttonPos MEMBER buttonPos)
+    Q_PROPERTY(QQuickItem* buttonPos MEMBER buttonPos WRITE SetButtonPos)
     /// In seconds.
     Q_PROPERTY(float duration MEMBER duration)
 
@@ -21,6 +21,8 @@ public:
     static constexpr double MIN_SCALE = 0.001;
 
     void SetOpen(bool open);
+    /// Given while the panel moves, it moves from there at once.
+    void SetButtonPos(QQuickItem* button);
 
 protected:
     void componentComplete() override;

@@ -120,6 +120,26 @@ Journey {
         verify(!ingame.MetaContext.BlockGameInput)
     }
 
+    // A pack that is opened another way, as an event's tokens do, grows out of the middle, not out of the button
+    // that opened a pack before, though that button is still in sight.
+    function test_aPackOpenedWithoutItsButtonGrowsOutOfTheMiddle() {
+        playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
+        showList()
+        const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        tap(button)
+        tap("boosterPack/close")
+        verify(!shows("boosterPack"))
+
+        ingame.MetaContext.OpenBoosterPack("BoosterPack1")
+        const panel = control("boosterPack").parent
+        verify(panel.scale < 0.5, "still small")
+        const start = panel.mapToItem(null, panel.width / 2, panel.height / 2)
+        const near = (a, b) => Math.abs(a - b) < 40
+        verify(near(start.x, driver.width / 2) && near(start.y, driver.height / 2), "in the middle, not at the button")
+        settle()
+        compare(panel.scale, 1)
+    }
+
     function test_aSlotForGemsIsChargedAtTheSalePrice() {
         playAs({ Gems: 3, Event: "Running", Deal: "BlueprintSale", VipPoints: 500 })
         const list = showList()

@@ -30,9 +30,15 @@ Item {
     BonusPackPopupAnimation {
         anchors.fill: parent
         open: true
-        // Another way in, such as an event's tokens, leaves a pack button on a page out of sight.
-        buttonPos: Overlay.opener && Overlay.opener.visible ? Overlay.opener : null
         duration: 0.25
+
+        // The button is taken once and let go, so that a pack opened later another way, such as by an event's
+        // tokens, does not grow out of a button that had nothing to do with it; one out of sight leaves the middle.
+        Component.onCompleted: {
+            const opener = Overlay.opener
+            Overlay.opener = null
+            buttonPos = opener && opener.visible ? opener : null
+        }
 
         Item {
             objectName: "PanelBG"
