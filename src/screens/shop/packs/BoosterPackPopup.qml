@@ -45,185 +45,184 @@ Item {
             width: root.width
             height: root.height
 
-    PopupFrame {
-        objectName: "boosterPack"
-        title: root.context.BoosterPackName
-        icon: root.context.TokenIcon
-        note: root.context.RemainingTime
-        preferredWidth: 820
-        preferredHeight: 460
-        closesOnBack: true
-        onCloseRequested: root.context.ClosePopup()
+            PopupFrame {
+                objectName: "boosterPack"
+                title: root.context.BoosterPackName
+                icon: root.context.TokenIcon
+                note: root.context.RemainingTime
+                preferredWidth: 820
+                preferredHeight: 460
+                closesOnBack: true
+                onCloseRequested: root.context.ClosePopup()
 
-        actions: [
-            IconButton {
-                objectName: "odds"
-                implicitHeight: 36
-                glyph: "Info"
-                accessibleName: Loca.phrase("BoosterPackOdds")
-                onClicked: root.context.OpenChancesPopup()
-            }
-        ]
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.gapLarge
-
-            Item {
-                // It shares the room that is left with the rules, as a column of its own would.
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                implicitWidth: slotColumn.implicitWidth
-                implicitHeight: slotColumn.implicitHeight
-                clip: true
-
-                // Clouds that drift behind the slots.
-                ArrayRepeater {
-                    model: [0.1, 0.45, 0.75]
-
-                    BackgroundScroller {
-                        id: cloud
-
-                        required property real modelData
-
-                        x: parent.width * cloud.modelData
-                        y: parent.height * (0.15 + 0.6 * cloud.modelData)
-                        width: 132
-                        height: 80
-                        driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
-                        opacity: 0.3
-
-                        Picture {
-                            anchors.fill: parent
-                            sprite: "Sprites/Cloud"
-                        }
+                actions: [
+                    IconButton {
+                        objectName: "odds"
+                        implicitHeight: 36
+                        glyph: "Info"
+                        accessibleName: Loca.phrase("BoosterPackOdds")
+                        onClicked: root.context.OpenChancesPopup()
                     }
-                }
-
-            ColumnLayout {
-                id: slotColumn
-
-                anchors.fill: parent
-                spacing: Theme.gap
-
-                Grid {
-                    objectName: "slots"
-                    columns: 3
-                    spacing: Theme.gap
-
-                    PooledRepeater {
-                        model: root.context.Rewards
-
-                        PackSlot { enabled: root.context.IsEnabled }
-                    }
-                }
-
-                Spacer {}
+                ]
 
                 RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-
-                    IconLabel {
-                        objectName: "tokens"
-                        Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
-                        sprite: root.context.TokenIcon
-                        text: Loca.grouped(tokens.value)
-                        color: counting.color
-                    }
-
-                    Spacer {}
-
-                    GameButton {
-                        objectName: "discard"
-                        visible: root.context.CanDiscard
-                        compact: true
-                        kind: GameButton.Danger
-                        phrase: "BoosterPackDiscard"
-                        reason: root.context.IsEnabled ? "" : Loca.phrase("BoosterPackTimeOver")
-                        onClicked: root.context.ResetBoosterPack()
-                    }
-
-                    GameButton {
-                        objectName: "openAll"
-                        visible: root.context.RewardsLeft
-                        compact: true
-                        phrase: "BoosterPackOpenAll"
-                        reason: !root.context.IsEnabled ? Loca.phrase("BoosterPackTimeOver")
-                              : root.context.Tokens < root.context.TokensToOpenAll
-                                ? Loca.format("BoosterPackOpenAllNeeds", root.context.TokensToOpenAll) : ""
-                        onClicked: root.context.OpenAllBoosterPacks()
-                    }
-                }
-            }
-            }
-
-            Divider { vertical: true; Layout.fillHeight: true }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: Theme.gap
-
-                SectionLabel { Layout.fillWidth: true; phrase: "BoosterPackRules" }
-
-                ScrollArea {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    spacing: Theme.gapLarge
 
-                    ColumnLayout {
-                        width: parent.width - Theme.gap
-                        spacing: Theme.gap
+                    Item {
+                        // It shares the room that is left with the rules, as a column of its own would.
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        implicitWidth: slotColumn.implicitWidth
+                        implicitHeight: slotColumn.implicitHeight
+                        clip: true
 
-                        PooledRepeater {
-                            model: root.context.Rules
+                        // Clouds that drift behind the slots.
+                        ArrayRepeater {
+                            model: [0.1, 0.45, 0.75]
 
-                            PackRule { Layout.fillWidth: true }
+                            BackgroundScroller {
+                                id: cloud
+
+                                required property real modelData
+
+                                x: parent.width * cloud.modelData
+                                y: parent.height * (0.15 + 0.6 * cloud.modelData)
+                                width: 132
+                                height: 80
+                                driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
+                                opacity: 0.3
+
+                                Picture {
+                                    anchors.fill: parent
+                                    sprite: "Sprites/Cloud"
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            id: slotColumn
+
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            Grid {
+                                objectName: "slots"
+                                columns: 3
+                                spacing: Theme.gap
+
+                                PooledRepeater {
+                                    model: root.context.Rewards
+
+                                    PackSlot { enabled: root.context.IsEnabled }
+                                }
+                            }
+
+                            Spacer {}
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: Theme.gap
+
+                                IconLabel {
+                                    objectName: "tokens"
+                                    Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
+                                    sprite: root.context.TokenIcon
+                                    text: Loca.grouped(tokens.value)
+                                    color: counting.color
+                                }
+
+                                Spacer {}
+
+                                GameButton {
+                                    objectName: "discard"
+                                    visible: root.context.CanDiscard
+                                    compact: true
+                                    kind: GameButton.Danger
+                                    phrase: "BoosterPackDiscard"
+                                    reason: root.context.IsEnabled ? "" : Loca.phrase("BoosterPackTimeOver")
+                                    onClicked: root.context.ResetBoosterPack()
+                                }
+
+                                GameButton {
+                                    objectName: "openAll"
+                                    visible: root.context.RewardsLeft
+                                    compact: true
+                                    phrase: "BoosterPackOpenAll"
+                                    reason: !root.context.IsEnabled ? Loca.phrase("BoosterPackTimeOver")
+                                          : root.context.Tokens < root.context.TokensToOpenAll
+                                            ? Loca.format("BoosterPackOpenAllNeeds", root.context.TokensToOpenAll) : ""
+                                    onClicked: root.context.OpenAllBoosterPacks()
+                                }
+                            }
                         }
                     }
-                }
 
-                SectionLabel { phrase: "BoosterPackMoreTokens" }
+                    Divider { vertical: true; Layout.fillHeight: true }
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-
-                    ContextHolder {
-                        objectName: "smallBundle"
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.SmallBundle
+                        Layout.fillHeight: true
+                        spacing: Theme.gap
 
-                        TokenBundleCard {}
-                    }
+                        SectionLabel { Layout.fillWidth: true; phrase: "BoosterPackRules" }
 
-                    ContextHolder {
-                        objectName: "largeBundle"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.LargeBundle
+                        ScrollArea {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
 
-                        TokenBundleCard {}
-                    }
+                            ColumnLayout {
+                                width: parent.width - Theme.gap
+                                spacing: Theme.gap
 
-                    ContextHolder {
-                        objectName: "vipBundle"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.SpecialVIPBundle
+                                PooledRepeater {
+                                    model: root.context.Rules
 
-                        TokenBundleCard {
-                            locked: root.context.LockVIPBundle
-                            onUnlockRequested: root.context.OnOpenVIPPage()
+                                    PackRule { Layout.fillWidth: true }
+                                }
+                            }
+                        }
+
+                        SectionLabel { phrase: "BoosterPackMoreTokens" }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.gap
+
+                            ContextHolder {
+                                objectName: "smallBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.SmallBundle
+
+                                TokenBundleCard {}
+                            }
+
+                            ContextHolder {
+                                objectName: "largeBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.LargeBundle
+
+                                TokenBundleCard {}
+                            }
+
+                            ContextHolder {
+                                objectName: "vipBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.SpecialVIPBundle
+
+                                TokenBundleCard {
+                                    locked: root.context.LockVIPBundle
+                                    onUnlockRequested: root.context.OnOpenVIPPage()
+                                }
+                            }
                         }
                     }
                 }
             }
-        }
-    }
-
         }
     }
 
