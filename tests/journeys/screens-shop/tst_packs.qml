@@ -140,6 +140,38 @@ Journey {
         compare(panel.scale, 1)
     }
 
+    // Each answer brings the pack anew; the popup stands as it was, and only its closing shrinks it into its button.
+    function test_aPackStandsWhileItsSlotsOpenAndShrinksBackIntoItsButton() {
+        playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
+        const list = showList()
+        const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        tap(button)
+        // The list stands in for the blueprints page, but lies over the popup.
+        list.visible = false
+        const scales = []
+        release(press("boosterPack/slot4/open"))
+        for (let i = 0; i < 10 || ingame.MetaContext.TransactionInProgress; ++i) {
+            verify(i < 300, "the server's answer")
+            pass(0.03, 0.03)
+            scales.push(control("boosterPack").parent.scale)
+        }
+        verify(!selected().Rewards.ContextAt(4).IsStillHidden)
+        compare(Math.min(...scales), 1, "the pack stays open while its slot opens")
+
+        release(press("boosterPack/close"))
+        pass(0.1, 0.05)
+        verify(shows("boosterPack"), "it shrinks before it goes")
+        const panel = control("boosterPack").parent
+        verify(panel.scale > 0 && panel.scale < 1, "shrinking")
+        const at = panel.mapToItem(button, panel.width / 2, panel.height / 2)
+        const middle = driver.mapToItem(button, driver.width / 2, driver.height / 2)
+        const distance = (p) => Math.hypot(p.x - button.width / 2, p.y - button.height / 2)
+        verify(distance(at) < distance(middle), "on its way to the button")
+        settle()
+        verify(!shows("boosterPack"))
+        verify(!ingame.MetaContext.BlockGameInput)
+    }
+
     function test_aSlotForGemsIsChargedAtTheSalePrice() {
         playAs({ Gems: 3, Event: "Running", Deal: "BlueprintSale", VipPoints: 500 })
         const list = showList()

@@ -9,14 +9,27 @@ Item {
     id: root
 
     required property BoosterPackContext context
+    // False shrinks the pack back into its button; `closed` follows once it has.
+    property bool open: true
+    // The button that the pack grows out of and shrinks back into; without one, the middle.
+    property Item opener: null
+    // False for a popup that takes the place of the same pack's, when an answer of the server brings the pack anew:
+    // it stands open at once, and its tokens count on from what the last one showed.
+    property bool grows: true
+    property int tokensBefore: -1
+
+    signal closed
 
     anchors.fill: parent
 
     // The tokens count to their new number, and glow while they do.
     LongSmoothener {
         id: tokens
-        data: root.context.Tokens
+        data: root.tokensBefore >= 0 ? root.tokensBefore : root.context.Tokens
         maxUpdateTime: 0.6
+
+        // The first number is shown at once, the next is counted to.
+        Component.onCompleted: data = Qt.binding(() => root.context.Tokens)
     }
 
     ColorPulse {
@@ -29,16 +42,11 @@ Item {
 
     BonusPackPopupAnimation {
         anchors.fill: parent
-        open: true
+        open: root.open
         duration: 0.25
-
-        // The button is taken once and let go, so that a pack opened later another way, such as by an event's
-        // tokens, does not grow out of a button that had nothing to do with it; one out of sight leaves the middle.
-        Component.onCompleted: {
-            const opener = Overlay.opener
-            Overlay.opener = null
-            buttonPos = opener && opener.visible ? opener : null
-        }
+        grows: root.grows
+        buttonPos: root.opener
+        onClosed: root.closed()
 
         Item {
             objectName: "PanelBG"
