@@ -117,21 +117,14 @@ Item {
         context: shown
 
         BoosterPackPopup {
-            id: popup
-
-            // The count that the next popup of this pack counts on from.
-            readonly property int owned: popup.context ? popup.context.Tokens : -1
-
             open: pack.selected !== null
             opener: pack.opener
             grows: !pack.replaced
             tokensBefore: pack.replaced ? pack.tokens : -1
 
-            onOwnedChanged: {
-                if (owned >= 0)
-                    pack.tokens = owned
-            }
-            Component.onCompleted: pack.tokens = owned
+            // The count that the next popup of this pack counts on from.
+            onTokensShownChanged: pack.tokens = tokensShown
+            Component.onCompleted: pack.tokens = tokensShown
             onClosed: {
                 if (!pack.selected)
                     pack.shown = null

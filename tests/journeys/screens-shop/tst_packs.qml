@@ -103,11 +103,18 @@ Journey {
         tap("packOdds/close")
         verify(!shows("packOdds"))
 
-        tap("boosterPack/openAll")
+        // The tokens count down to what is left, through the answer that brings the pack anew.
+        release(press("boosterPack/openAll"))
+        const counts = []
+        for (let i = 0; i < 10 || ingame.MetaContext.TransactionInProgress; ++i) {
+            verify(i < 300, "the server's answer")
+            pass(0.03, 0.03)
+            counts.push(Number(control("boosterPack/tokens").text))
+        }
+        verify(counts.some(count => count > 1 && count < 9), "counted: " + counts)
         waitForAnswer()
         verify(!shows("boosterPack/openAll"))
         compare(selected().Tokens, 1)
-        // The tokens count down to what is left.
         pass(1)
         compare(control("boosterPack/tokens").text, "1")
         picture("pack-all-open")

@@ -17,6 +17,7 @@ Item {
     // it stands open at once, and its tokens count on from what the last one showed.
     property bool grows: true
     property int tokensBefore: -1
+    readonly property int tokensShown: tokens.value
 
     signal closed
 
