@@ -17,8 +17,12 @@ void BonusPackPopupAnimation::componentComplete()
         connect(item, &QQuickItem::widthChanged, this, &BonusPackPopupAnimation::PlacePanel);
         connect(item, &QQuickItem::heightChanged, this, &BonusPackPopupAnimation::PlacePanel);
     }
-    if (isOpen)
+    if (isOpen && !grows) {
+        openness = 1;
+        setVisible(true);
+    } else if (isOpen) {
         Play();
+    }
 }
 
 void BonusPackPopupAnimation::SetOpen(bool open)
@@ -31,6 +35,13 @@ void BonusPackPopupAnimation::SetOpen(bool open)
         Play();
 }
 
+void BonusPackPopupAnimation::SetButtonPos(QQuickItem* button)
+{
+    buttonPos = button;
+    if (panel)
+        PlacePanel();
+}
+
 void BonusPackPopupAnimation::Play()
 {
     PlacePanel();
@@ -40,6 +51,8 @@ void BonusPackPopupAnimation::Play()
     sequence.AppendCallback([this] {
         setVisible(isOpen);
         panel->setEnabled(isOpen);
+        if (!isOpen)
+            emit closed();
     });
 }
 

@@ -11,7 +11,8 @@ QtObject {
     // No tooltip opens while a button's panel of amounts is held open.
     property bool multiBuyPressed: false
 
-    // The control that the player tapped last to open a popup that grows out of it. Null means the middle.
+    // The control that the player tapped to open a popup that grows out of it, until that popup takes it. Null means
+    // the middle.
     property Item opener
 
     // A short message that goes by itself. The sprite may be empty.

@@ -103,11 +103,18 @@ Journey {
         tap("packOdds/close")
         verify(!shows("packOdds"))
 
-        tap("boosterPack/openAll")
+        // The tokens count down to what is left, through the answer that brings the pack anew.
+        release(press("boosterPack/openAll"))
+        const counts = []
+        for (let i = 0; i < 10 || ingame.MetaContext.TransactionInProgress; ++i) {
+            verify(i < 300, "the server's answer")
+            pass(0.03, 0.03)
+            counts.push(Number(control("boosterPack/tokens").text))
+        }
+        verify(counts.some(count => count > 1 && count < 9), "counted: " + counts)
         waitForAnswer()
         verify(!shows("boosterPack/openAll"))
         compare(selected().Tokens, 1)
-        // The tokens count down to what is left.
         pass(1)
         compare(control("boosterPack/tokens").text, "1")
         picture("pack-all-open")
@@ -116,6 +123,58 @@ Journey {
         waitForAnswer()
         compare(selected().TokensToOpenAll, 9)
         tap("boosterPack/close")
+        verify(!shows("boosterPack"))
+        verify(!ingame.MetaContext.BlockGameInput)
+    }
+
+    // A pack that is opened another way, as an event's tokens do, grows out of the middle, not out of the button
+    // that opened a pack before, though that button is still in sight.
+    function test_aPackOpenedWithoutItsButtonGrowsOutOfTheMiddle() {
+        playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
+        showList()
+        const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        tap(button)
+        tap("boosterPack/close")
+        verify(!shows("boosterPack"))
+
+        ingame.MetaContext.OpenBoosterPack("BoosterPack1")
+        const panel = control("boosterPack").parent
+        verify(panel.scale < 0.5, "still small")
+        const start = panel.mapToItem(null, panel.width / 2, panel.height / 2)
+        const near = (a, b) => Math.abs(a - b) < 40
+        verify(near(start.x, driver.width / 2) && near(start.y, driver.height / 2), "in the middle, not at the button")
+        settle()
+        compare(panel.scale, 1)
+    }
+
+    // Each answer brings the pack anew; the popup stands as it was, and only its closing shrinks it into its button.
+    function test_aPackStandsWhileItsSlotsOpenAndShrinksBackIntoItsButton() {
+        playAs({ Items: { TokenApprentice: 10 }, Event: "Running" })
+        const list = showList()
+        const button = control("boosterPacks/pack" + packIndex("BoosterPack1") + "/show")
+        tap(button)
+        // The list stands in for the blueprints page, but lies over the popup.
+        list.visible = false
+        const scales = []
+        release(press("boosterPack/slot4/open"))
+        for (let i = 0; i < 10 || ingame.MetaContext.TransactionInProgress; ++i) {
+            verify(i < 300, "the server's answer")
+            pass(0.03, 0.03)
+            scales.push(control("boosterPack").parent.scale)
+        }
+        verify(!selected().Rewards.ContextAt(4).IsStillHidden)
+        compare(Math.min(...scales), 1, "the pack stays open while its slot opens")
+
+        release(press("boosterPack/close"))
+        pass(0.1, 0.05)
+        verify(shows("boosterPack"), "it shrinks before it goes")
+        const panel = control("boosterPack").parent
+        verify(panel.scale > 0 && panel.scale < 1, "shrinking")
+        const at = panel.mapToItem(button, panel.width / 2, panel.height / 2)
+        const middle = driver.mapToItem(button, driver.width / 2, driver.height / 2)
+        const distance = (p) => Math.hypot(p.x - button.width / 2, p.y - button.height / 2)
+        verify(distance(at) < distance(middle), "on its way to the button")
+        settle()
         verify(!shows("boosterPack"))
         verify(!ingame.MetaContext.BlockGameInput)
     }

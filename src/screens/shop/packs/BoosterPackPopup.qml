@@ -9,14 +9,28 @@ Item {
     id: root
 
     required property BoosterPackContext context
+    // False shrinks the pack back into its button; `closed` follows once it has.
+    property bool open: true
+    // The button that the pack grows out of and shrinks back into; without one, the middle.
+    property Item opener: null
+    // False for a popup that takes the place of the same pack's, when an answer of the server brings the pack anew:
+    // it stands open at once, and its tokens count on from what the last one showed.
+    property bool grows: true
+    property int tokensBefore: -1
+    readonly property int tokensShown: tokens.value
+
+    signal closed
 
     anchors.fill: parent
 
     // The tokens count to their new number, and glow while they do.
     LongSmoothener {
         id: tokens
-        data: root.context.Tokens
+        data: root.tokensBefore >= 0 ? root.tokensBefore : root.context.Tokens
         maxUpdateTime: 0.6
+
+        // The first number is shown at once, the next is counted to.
+        Component.onCompleted: data = Qt.binding(() => root.context.Tokens)
     }
 
     ColorPulse {
@@ -29,195 +43,195 @@ Item {
 
     BonusPackPopupAnimation {
         anchors.fill: parent
-        open: true
-        // Another way in, such as an event's tokens, leaves a pack button on a page out of sight.
-        buttonPos: Overlay.opener && Overlay.opener.visible ? Overlay.opener : null
+        open: root.open
         duration: 0.25
+        grows: root.grows
+        buttonPos: root.opener
+        onClosed: root.closed()
 
         Item {
             objectName: "PanelBG"
             width: root.width
             height: root.height
 
-    PopupFrame {
-        objectName: "boosterPack"
-        title: root.context.BoosterPackName
-        icon: root.context.TokenIcon
-        note: root.context.RemainingTime
-        preferredWidth: 820
-        preferredHeight: 460
-        closesOnBack: true
-        onCloseRequested: root.context.ClosePopup()
+            PopupFrame {
+                objectName: "boosterPack"
+                title: root.context.BoosterPackName
+                icon: root.context.TokenIcon
+                note: root.context.RemainingTime
+                preferredWidth: 820
+                preferredHeight: 460
+                closesOnBack: true
+                onCloseRequested: root.context.ClosePopup()
 
-        actions: [
-            IconButton {
-                objectName: "odds"
-                implicitHeight: 36
-                glyph: "Info"
-                accessibleName: Loca.phrase("BoosterPackOdds")
-                onClicked: root.context.OpenChancesPopup()
-            }
-        ]
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.gapLarge
-
-            Item {
-                // It shares the room that is left with the rules, as a column of its own would.
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                implicitWidth: slotColumn.implicitWidth
-                implicitHeight: slotColumn.implicitHeight
-                clip: true
-
-                // Clouds that drift behind the slots.
-                ArrayRepeater {
-                    model: [0.1, 0.45, 0.75]
-
-                    BackgroundScroller {
-                        id: cloud
-
-                        required property real modelData
-
-                        x: parent.width * cloud.modelData
-                        y: parent.height * (0.15 + 0.6 * cloud.modelData)
-                        width: 132
-                        height: 80
-                        driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
-                        opacity: 0.3
-
-                        Picture {
-                            anchors.fill: parent
-                            sprite: "Sprites/Cloud"
-                        }
+                actions: [
+                    IconButton {
+                        objectName: "odds"
+                        implicitHeight: 36
+                        glyph: "Info"
+                        accessibleName: Loca.phrase("BoosterPackOdds")
+                        onClicked: root.context.OpenChancesPopup()
                     }
-                }
-
-            ColumnLayout {
-                id: slotColumn
-
-                anchors.fill: parent
-                spacing: Theme.gap
-
-                Grid {
-                    objectName: "slots"
-                    columns: 3
-                    spacing: Theme.gap
-
-                    PooledRepeater {
-                        model: root.context.Rewards
-
-                        PackSlot { enabled: root.context.IsEnabled }
-                    }
-                }
-
-                Spacer {}
+                ]
 
                 RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-
-                    IconLabel {
-                        objectName: "tokens"
-                        Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
-                        sprite: root.context.TokenIcon
-                        text: Loca.grouped(tokens.value)
-                        color: counting.color
-                    }
-
-                    Spacer {}
-
-                    GameButton {
-                        objectName: "discard"
-                        visible: root.context.CanDiscard
-                        compact: true
-                        kind: GameButton.Danger
-                        phrase: "BoosterPackDiscard"
-                        reason: root.context.IsEnabled ? "" : Loca.phrase("BoosterPackTimeOver")
-                        onClicked: root.context.ResetBoosterPack()
-                    }
-
-                    GameButton {
-                        objectName: "openAll"
-                        visible: root.context.RewardsLeft
-                        compact: true
-                        phrase: "BoosterPackOpenAll"
-                        reason: !root.context.IsEnabled ? Loca.phrase("BoosterPackTimeOver")
-                              : root.context.Tokens < root.context.TokensToOpenAll
-                                ? Loca.format("BoosterPackOpenAllNeeds", root.context.TokensToOpenAll) : ""
-                        onClicked: root.context.OpenAllBoosterPacks()
-                    }
-                }
-            }
-            }
-
-            Divider { vertical: true; Layout.fillHeight: true }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: Theme.gap
-
-                SectionLabel { Layout.fillWidth: true; phrase: "BoosterPackRules" }
-
-                ScrollArea {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    spacing: Theme.gapLarge
 
-                    ColumnLayout {
-                        width: parent.width - Theme.gap
-                        spacing: Theme.gap
+                    Item {
+                        // It shares the room that is left with the rules, as a column of its own would.
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        implicitWidth: slotColumn.implicitWidth
+                        implicitHeight: slotColumn.implicitHeight
+                        clip: true
 
-                        PooledRepeater {
-                            model: root.context.Rules
+                        // Clouds that drift behind the slots.
+                        ArrayRepeater {
+                            model: [0.1, 0.45, 0.75]
 
-                            PackRule { Layout.fillWidth: true }
+                            BackgroundScroller {
+                                id: cloud
+
+                                required property real modelData
+
+                                x: parent.width * cloud.modelData
+                                y: parent.height * (0.15 + 0.6 * cloud.modelData)
+                                width: 132
+                                height: 80
+                                driftArea: Qt.rect(-width, -height, parent.width + width, parent.height + height)
+                                opacity: 0.3
+
+                                Picture {
+                                    anchors.fill: parent
+                                    sprite: "Sprites/Cloud"
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            id: slotColumn
+
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            Grid {
+                                objectName: "slots"
+                                columns: 3
+                                spacing: Theme.gap
+
+                                PooledRepeater {
+                                    model: root.context.Rewards
+
+                                    PackSlot { enabled: root.context.IsEnabled }
+                                }
+                            }
+
+                            Spacer {}
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: Theme.gap
+
+                                IconLabel {
+                                    objectName: "tokens"
+                                    Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
+                                    sprite: root.context.TokenIcon
+                                    text: Loca.grouped(tokens.value)
+                                    color: counting.color
+                                }
+
+                                Spacer {}
+
+                                GameButton {
+                                    objectName: "discard"
+                                    visible: root.context.CanDiscard
+                                    compact: true
+                                    kind: GameButton.Danger
+                                    phrase: "BoosterPackDiscard"
+                                    reason: root.context.IsEnabled ? "" : Loca.phrase("BoosterPackTimeOver")
+                                    onClicked: root.context.ResetBoosterPack()
+                                }
+
+                                GameButton {
+                                    objectName: "openAll"
+                                    visible: root.context.RewardsLeft
+                                    compact: true
+                                    phrase: "BoosterPackOpenAll"
+                                    reason: !root.context.IsEnabled ? Loca.phrase("BoosterPackTimeOver")
+                                          : root.context.Tokens < root.context.TokensToOpenAll
+                                            ? Loca.format("BoosterPackOpenAllNeeds", root.context.TokensToOpenAll) : ""
+                                    onClicked: root.context.OpenAllBoosterPacks()
+                                }
+                            }
                         }
                     }
-                }
 
-                SectionLabel { phrase: "BoosterPackMoreTokens" }
+                    Divider { vertical: true; Layout.fillHeight: true }
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-
-                    ContextHolder {
-                        objectName: "smallBundle"
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.SmallBundle
+                        Layout.fillHeight: true
+                        spacing: Theme.gap
 
-                        TokenBundleCard {}
-                    }
+                        SectionLabel { Layout.fillWidth: true; phrase: "BoosterPackRules" }
 
-                    ContextHolder {
-                        objectName: "largeBundle"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.LargeBundle
+                        ScrollArea {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
 
-                        TokenBundleCard {}
-                    }
+                            ColumnLayout {
+                                width: parent.width - Theme.gap
+                                spacing: Theme.gap
 
-                    ContextHolder {
-                        objectName: "vipBundle"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        context: root.context.SpecialVIPBundle
+                                PooledRepeater {
+                                    model: root.context.Rules
 
-                        TokenBundleCard {
-                            locked: root.context.LockVIPBundle
-                            onUnlockRequested: root.context.OnOpenVIPPage()
+                                    PackRule { Layout.fillWidth: true }
+                                }
+                            }
+                        }
+
+                        SectionLabel { phrase: "BoosterPackMoreTokens" }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.gap
+
+                            ContextHolder {
+                                objectName: "smallBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.SmallBundle
+
+                                TokenBundleCard {}
+                            }
+
+                            ContextHolder {
+                                objectName: "largeBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.LargeBundle
+
+                                TokenBundleCard {}
+                            }
+
+                            ContextHolder {
+                                objectName: "vipBundle"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                context: root.context.SpecialVIPBundle
+
+                                TokenBundleCard {
+                                    locked: root.context.LockVIPBundle
+                                    onUnlockRequested: root.context.OnOpenVIPPage()
+                                }
+                            }
                         }
                     }
                 }
             }
-        }
-    }
-
         }
     }
 
