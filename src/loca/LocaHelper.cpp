@@ -186,7 +186,9 @@ QString AsTextNumberString(double value, const NumberStyle& style)
     const auto shortened = Shorten(value, style);
     if (!shortened)
         return u""_s;
-    return CurrencySign(style) + shortened->Digits + u' ' + LookupTextNumber(shortened->Thousands - 1);
+    // A name may take the plural form of its figure: "1 millón", "2 millones".
+    const QString name = FillPhrase(LookupTextNumber(shortened->Thousands - 1), {shortened->Digits});
+    return CurrencySign(style) + shortened->Digits + u' ' + name;
 }
 
 QString LookupTextNumber(int shortScale)

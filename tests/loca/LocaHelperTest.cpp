@@ -96,7 +96,7 @@ TEST_F(LocaTest, EachLanguageHasItsCultureAndFallsBackToEnglishPhrases)
         EXPECT_EQ(AsExponentialString(0.125), "12" + point + "50%") << language;
         EXPECT_EQ(AsExponentialString(1.5, {.AsMultiplier = true}), "x1" + point + "50") << language;
         EXPECT_EQ(AsTextNumberString(1.5e6, {.IsMoney = true, .Round = false}),
-                  "$1" + point + "5 " + localization.Find("Exponent6"))
+                  "$1" + point + "5 " + FillPhrase(localization.Find("Exponent6"), {"1" + point + "5"}))
             << language;
         EXPECT_EQ(AsTimeString(125),
                   "2" + localization.Find("AbbreviationMinutes") + "5" + localization.Find("AbbreviationSeconds"))

@@ -67,5 +67,20 @@ TEST_F(PluralsTest, APhraseTakesItsFormsByTheCountOfTheirArgument)
     }
 }
 
+TEST_F(PluralsTest, ALargeNumbersNameTakesTheFormOfItsFigure)
+{
+    const std::tuple<const char*, double, int, const char*> cases[]{
+        {"Spanish", 1e6, 0, "1 millón"},        {"Spanish", 2e6, 0, "2 millones"},
+        {"Spanish", 1e9, 0, "1 mil millones"},  {"Italian", 1e9, 0, "1 miliardo"},
+        {"Portuguese", 1.5e9, 1, "1,5 bilhão"}, {"Portuguese", 3e9, 0, "3 bilhões"},
+        {"English", 1e18, 0, "1 quintillion"},
+    };
+    for (const auto& [language, value, digits, text] : cases) {
+        localization.SetLanguage(QString::fromUtf8(language));
+        EXPECT_EQ(LocaHelper::AsTextNumberString(value, {.Digits = digits, .Round = false}), QString::fromUtf8(text))
+            << language << ' ' << value;
+    }
+}
+
 } // namespace
 } // namespace wrenfall

@@ -13,6 +13,8 @@ Item {
     // A tooltip that shows a view model follows its element; any other goes when that moves.
     property bool setContext: context !== null
     property real showDelay: 0.3
+    // Opens below what it explains where there is room.
+    property bool prefersBelow: false
     property bool availableOnMobile: true
     // Shows it for as long as a view model says so, whatever the pointer does.
     property bool pinned: false
@@ -52,6 +54,7 @@ Item {
         Floater {
             objectName: "tooltip"
             anchorItem: root
+            prefersBelow: root.prefersBelow
             width: Math.min(bubble.implicitWidth, root.tooltipObject ? 400 : 280)
             height: bubble.implicitHeight
             onDismissed: root.hide()

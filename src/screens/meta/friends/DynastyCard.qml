@@ -14,9 +14,10 @@ Panel {
     title: Loca.phrase("DynastyTitle")
     icon: "Sprites/Crown"
 
+    // Tight enough that the way to other players still fits below the rating at the smallest window.
     ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.gap
+        spacing: Theme.gapSmall
 
         PressableCard {
             objectName: "portrait"

@@ -31,9 +31,15 @@ Pressable {
     }
 
     Caption {
+        objectName: "caption"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
+        // A cool-down such as "19h59min" is wider than a small cell: it gets smaller instead of spilling over.
+        width: parent.width - 2
         visible: text !== ""
+        centered: true
+        shrinks: true
+        minimumPixelSize: 7
         size: Theme.captionSize - 1
         color: root.isInWindow ? Theme.gain : Theme.inkFaint
         text: root.context.TimerContext.Time !== "" ? root.context.TimerContext.Time : root.context.Name

@@ -71,9 +71,11 @@ Item {
                         borderColor: Theme.hairline
                     }
 
+                    // Once the winner's copy has flown out, its cell is left as the others are, with no mark.
                     Box {
                         anchors.fill: parent
                         anchors.margins: 1
+                        visible: !(cell.isWinner && wheel.ShowImage)
                         color: cell.isWinner ? Theme.green : Theme.gold
                         opacity: cell.isWinner ? 1 : cell.index === wheel.HighlightedSlot ? wheel.HighlightColor.r : 0
                     }
@@ -90,7 +92,11 @@ Item {
                     Caption {
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width - 2
                         visible: !(cell.isWinner && wheel.ShowImage)
+                        centered: true
+                        shrinks: true
+                        minimumPixelSize: 7
                         size: Theme.captionSize - 1
                         text: cell.context.TimerContext.Time !== "" ? cell.context.TimerContext.Time : cell.context.Name
                     }

@@ -9,6 +9,8 @@ Item {
     property string accessibleName
     // Why it cannot be used now. While this is set, a tap shows it instead of clicking.
     property string reason
+    // Its reason or tooltip opens below it where there is room, for a control just under the top bar.
+    property bool tooltipBelow: false
     property string tooltip
     property string sound: "Tap"
     // Clicks again and again while it is held.
@@ -91,6 +93,7 @@ Item {
 
         Tooltip {
             text: root.reason !== "" ? root.reason : root.tooltip
+            prefersBelow: root.tooltipBelow
         }
     }
 }

@@ -14,6 +14,9 @@ Pressable {
     property bool dot: false
     property int count: 0
 
+    // A row of tabs heads its page: what a tab explains opens over the page, not over what lies above it.
+    tooltipBelow: true
+
     readonly property Tabs tabs: parent as Tabs
     readonly property bool hudStyle: tabs ? tabs.hudStyle : false
     property bool current: tabs ? tabs.current === name : false
