@@ -13,7 +13,8 @@ public:
     virtual bool PlayerProvidedConsent() const = 0;
     /// What the hub's list of saves shows of this one. Asked only while a hub user is signed in.
     virtual Dictionary<QString> GetVessaHubMetaData() const = 0;
-    /// A game is loaded, and its core workshop's tutorial has progressed far enough for the guest to get a user.
+    /// A game runs, its time away caught up, and its core workshop's tutorial has progressed far enough for the guest
+    /// to get a user.
     virtual bool HasTutorialProgressed() const = 0;
 
     /// Sets the loaded game's `NoRewardAnim`; does nothing without a loaded game.

@@ -152,6 +152,32 @@ TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsGoesOnAsANewPlayer)
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
 }
 
+// The new player's registration carries the workshop once its time away is in, so the server's copy holds that time
+// and the answer does not take it for a clock that was wrong.
+TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsKeepsItsTimeAway)
+{
+    const QString refused = PlayAs({.Level = 3, .Money = 1e9, .Factories = {{u"Wood"_s, 40}}});
+    Pass(30);
+    const double playtime = PlaytimeOf(&Core());
+    Quit();
+    {
+        DataFolder files(Folder.path(), Clock);
+        files.Write(u"authdata.dat"_s, Format(u"{0};not the token", refused).toUtf8());
+        Preferences preferences(files);
+        preferences.SetString(u"AUTH_TOKEN"_s, u"not the token"_s);
+        // The set-up's own server copy has been kept aside as it replaced the first start's workshop.
+        files.Remove(u"replaced-workshop.dat"_s);
+    }
+    Clock.Advance(3600);
+
+    Play();
+    Pass(10);
+    EXPECT_FALSE(Platform().IsGuest());
+    EXPECT_GE(PlaytimeOf(&Core()), playtime + 3600);
+    EXPECT_FALSE(Engine::Instance->Files.Exists(u"replaced-workshop.dat"_s));
+    EXPECT_EQ(Root().MetaContext->TransactionMessage, Phrase(u"UserRefusedMessage"_s));
+}
+
 TEST_F(OnlineGame, AnIdentityWhoseCopyWasDamagedKeepsItsPlayer)
 {
     const QString player = PlayAs({.Level = 3});

@@ -54,10 +54,12 @@ std::shared_ptr<Options> GameHost::PlayerOptions() const
     return Ingame::Instance ? Ingame::Instance->Options : nullptr;
 }
 
+// A registration carries the workshop, so it waits until the time away has been caught up: a workshop sent before
+// that would come back from the server without it, and the answer would take the time just credited for a wrong clock.
 bool GameHost::HasTutorialProgressed() const
 {
     const auto core = CoreModel();
-    return core && core->FTUEManager.FTUEProgressed();
+    return core && core->FTUEManager.FTUEProgressed() && IsGameRunning();
 }
 
 void GameHost::ResetTutorial()
