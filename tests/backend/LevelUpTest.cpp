@@ -128,7 +128,7 @@ TEST_F(LevelUp, ExpeditionsAskForSpareProductsAndForLessAtHigherLevels)
             }
         }
     }
-    EXPECT_EQ(firstNeeds[6], 100);
+    EXPECT_EQ(firstNeeds[6], 30);
     EXPECT_GT(firstNeeds[30], firstNeeds[60]);
     EXPECT_GE(firstNeeds[60], 1);
 }

@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace wrenfall {
 namespace {
 
@@ -38,7 +40,7 @@ bool HasSprite(const QString& name) { return Assets::Exists(u"sprites/"_s + name
 QString SetOf(const FactoryTemplate& product)
 {
     for (const QString& tag : product.Tags) {
-        if (tag != u"Ore" && tag != u"Jewelry")
+        if (tag != u"Ore" && tag != u"Jewelry" && tag != u"Modern")
             return tag;
     }
     return {};
@@ -112,7 +114,7 @@ TEST(ShippedContent, TheWorkshopHasItsSixtyProductsInTheirSetsAndAges)
         const bool isLarge = QStringList{u"ModernResources"_s, u"Mining"_s, u"Research"_s, u"Gems"_s}.contains(tag);
         EXPECT_EQ(optional.value(tag), isLarge ? 4 : 3) << tag.toStdString();
     }
-    EXPECT_EQ(optional.size(), 23);
+    EXPECT_EQ(optional.size(), 26);
 
     // The tutorial plays the first four.
     for (std::size_t index = 0; index < 4; ++index) {
@@ -157,6 +159,54 @@ TEST(ShippedContent, EveryEventHasItsProductsTokenMedalsAndRareBlueprints)
         for (const QString& rare : {settings.RareBlueprint1, settings.RareBlueprint2, settings.RareBlueprint3})
             EXPECT_TRUE(content.Product(rare).Optional) << rare.toStdString();
         EXPECT_LE(settings.LevelSoftCap, 60);
+    }
+}
+
+TEST(ShippedContent, EveryOptionalProductComesFromAPackAndAnEventsPackFromItsOwnSet)
+{
+    const Content& content = Content::Shipped();
+    const auto carrying = [&](const QString& tag) {
+        return content.ProductNames([&](const FactoryTemplate& product) { return product.Tags.contains(tag); });
+    };
+    QSet<QString> drawn;
+    for (const auto& [typeId, pack] : content.Packs) {
+        SCOPED_TRACE(typeId.toStdString());
+        int ruleSlots = 0;
+        double combinations = 1;
+        QSet<QString> inPack;
+        for (const BoosterPackRule& rule : pack.Rules) {
+            const QStringList candidates = carrying(rule.Tag);
+            ASSERT_FALSE(candidates.isEmpty()) << rule.Tag.toStdString();
+            for (const QString& candidate : candidates) {
+                EXPECT_FALSE(inPack.contains(candidate)) << "two of its rules share " << candidate.toStdString();
+                inPack << candidate;
+            }
+            ruleSlots += rule.Amount;
+            combinations *= std::pow(candidates.size(), rule.Amount);
+        }
+        EXPECT_LE(ruleSlots, 9);
+        EXPECT_LT(combinations, 50'000) << "the odds screen walks every one";
+        drawn += inPack;
+    }
+    for (const QString& optional :
+         content.ProductNames([](const FactoryTemplate& product) { return product.Optional; }))
+        EXPECT_TRUE(drawn.contains(optional)) << "no pack brings " << optional.toStdString();
+
+    // An event's pack brings the event's rare blueprints and nothing else, and no other pack brings them.
+    for (const auto& [id, event] : content.EventRules.Events) {
+        const EventSettings& settings = event.Settings.value();
+        const QSet<QString> rare = {settings.RareBlueprint1, settings.RareBlueprint2, settings.RareBlueprint3};
+        for (const auto& [typeId, pack] : content.Packs) {
+            QSet<QString> inPack;
+            for (const BoosterPackRule& rule : pack.Rules) {
+                const QStringList candidates = carrying(rule.Tag);
+                inPack += QSet<QString>(candidates.begin(), candidates.end());
+            }
+            if (typeId == settings.TokenName)
+                EXPECT_EQ(inPack, rare) << id.toStdString();
+            else
+                EXPECT_FALSE(inPack.intersects(rare)) << typeId.toStdString() << " brings " << id.toStdString() << "'s";
+        }
     }
 }
 

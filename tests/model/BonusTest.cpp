@@ -10,7 +10,7 @@ TEST_F(Bonuses, EveryAchievementHasOneAmountMoreThanRisingRequirements)
 {
     Start();
     const auto& achievements = model.BonusManager.AchievementTemplates();
-    EXPECT_EQ(achievements.size(), 6u + 30u);
+    EXPECT_EQ(achievements.size(), 6u + 33u);
     for (const auto& [type, achievement] : achievements) {
         SCOPED_TRACE(qPrintable(achievement->BonusName()));
         const auto& needs = achievement->RequirementLookup;

@@ -13,7 +13,7 @@ namespace {
 constexpr int PRODUCTS_PER_EXPEDITION = 2;
 /// Units of each product for the first rank at the first level with expeditions. Later levels ask for less: money
 /// stops growing at the top of the list, and the ranks make up the points that a level needs.
-constexpr double FIRST_NEEDS = 100;
+constexpr double FIRST_NEEDS = 30;
 constexpr double NEEDS_PER_LEVEL = 0.96;
 /// Only products far below the money of the level, which a run surely builds in numbers: orders of magnitude under it.
 constexpr int REACH_BELOW_FIRST_POINT = 6;

@@ -119,6 +119,7 @@ void ListIncome(SourceList& list)
     list.Set(IndustrialSet, INDUSTRIAL_SET_BONUS, INDUSTRIAL_SET_UPGRADE);
     list.EventSet(VehiclesSet);
     list.EventSet(EntertainmentSet);
+    list.EventSet(FarmhouseSet);
     list.MedalBonus();
     list.Friend();
     list.Persistent();
@@ -158,6 +159,7 @@ void ListResearchSpeed(SourceList& list)
     list.Set(ExplorationSet, EXPLORATION_SET_BONUS, EXPLORATION_SET_UPGRADE);
     list.EventSet(ModernExplorationSet);
     list.EventSet(ModernTechnologySet);
+    list.EventSet(SkycraftSet);
     list.TotalScore(0.1);
     list.Persistent();
     list.Booster(RESEARCH_BONUS, 60);
@@ -171,6 +173,7 @@ void ListVendorRevenue(SourceList& list)
     list.Set(KnifeSet, 0.25, BLUEPRINT_EVENT_SET_BLUEPRINT_COUNT);
     list.Set(ModernWeaponsSet, MODERN_WEAPONS_SET_BONUS, MODERN_WEAPONS_SET_UPGRADE);
     list.EventSet(MusicSet);
+    list.EventSet(WinterwearSet);
     list.Friend();
     list.Persistent();
     list.Booster(VENDOR_BONUS, 60);

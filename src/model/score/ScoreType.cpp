@@ -50,6 +50,9 @@ QString ToText(ScoreType type)
                                       "MusicSet",
                                       "VehiclesSet",
                                       "EntertainmentSet",
+                                      "FarmhouseSet",
+                                      "WinterwearSet",
+                                      "SkycraftSet",
                                       "Max"};
     static_assert(NAMES.size() == static_cast<std::size_t>(ScoreType::Max) + 1);
     return QString::fromLatin1(NAMES.at(static_cast<std::size_t>(type)));

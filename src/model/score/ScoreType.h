@@ -51,6 +51,9 @@ enum class ScoreType {
     MusicSet,
     VehiclesSet,
     EntertainmentSet,
+    FarmhouseSet,
+    WinterwearSet,
+    SkycraftSet,
     Max,
 };
 

@@ -31,7 +31,7 @@ TEST_F(EventOverlayTest, AnEventArrivingLateStepsThroughItsPhasesInOneFrameAndCo
     EXPECT_EQ(Overlay().EventName.value(), u"Harvest Fair"_s);
     EXPECT_THAT(Overlay().RemainingTime.value().toStdString(), StartsWith("4d"));
     EXPECT_THAT(Goals().TooltipText.value().toStdString(),
-                AllOf(HasSubstr("Mill, churn"), HasSubstr("Gramophone, Arcade Cabinet or Plastic")));
+                AllOf(HasSubstr("Mill, churn"), HasSubstr("Honey Pot, Cider Tankard or Aged Cheese")));
 
     const double toEnd = MetaManager::Instance->GetActiveEvent()->TimeToEnd;
     GoAway(toEnd + 60);

@@ -70,6 +70,9 @@ const std::vector<std::pair<QString, QString>>& Icons()
         {u"ModernExplorationSetResearch_Speed"_s, u"Items/AdditionalProducts/Backpack"_s},
         {u"ModernTechnologySetResearch_Speed"_s, u"Items/AdditionalProducts/LightBulb"_s},
         {u"EntertainmentSetIncome"_s, u"Items/AdditionalProducts/TVSet"_s},
+        {u"FarmhouseSetIncome"_s, u"Items/AdditionalProducts/CiderTankard"_s},
+        {u"WinterwearSetVendor_Revenue"_s, u"Items/AdditionalProducts/KnittedMittens"_s},
+        {u"SkycraftSetResearch_Speed"_s, u"Items/AdditionalProducts/PaperKite"_s},
     };
     return icons;
 }

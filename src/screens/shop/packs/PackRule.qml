@@ -33,6 +33,8 @@ ColumnLayout {
 
     Flow {
         Layout.fillWidth: true
+        // A long row wraps to the width it is given instead of asking for more, which would lay it out again.
+        Layout.preferredWidth: 0
         spacing: Theme.gapSmall
 
         PooledRepeater {
