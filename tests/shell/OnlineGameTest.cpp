@@ -251,6 +251,43 @@ TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedCostsNoProgress)
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
 }
 
+// The same corrected clock, at a start while the server does not answer: the catch-up credits the hour by the device's
+// clock, and the server's copy that comes later takes back only that catch-up, not what was played before it.
+TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedWhileNoServerAnswersCostsOnlyThatStart)
+{
+    constexpr double HOUR = 3600;
+    PlayAs({.Level = 2, .Money = 2'000'000, .Factories = {{u"Wood"_s, 25}}});
+    Core().GetFactory(u"Wood"_s)->SetLevel(60);
+    Quit();
+    DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
+
+    ShiftDeviceDate(-HOUR);
+    Play();
+    Pass(15);
+    const double playedBehind = Core().Score.SecondsAfterFirstStart;
+    Quit();
+
+    ShiftDeviceDate(HOUR);
+    Clock.Advance(60);
+    Server.Down();
+    Play();
+    Pass(30);
+    ASSERT_GT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR) << "credited by the device's clock alone";
+    Server.Up();
+    ASSERT_TRUE(PassUntil([] { return Main().BaseStorage.IsConnectedProperly(); }, 900));
+    ASSERT_TRUE(PassUntil([] { return Root().MetaContext->TransactionPopup.value(); }, 300));
+
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_GE(Core().Money, 2'000'000);
+    EXPECT_LT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR / 2) << "the catch-up is taken back";
+    EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("taken back"));
+    EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
+
+    Replay(60);
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
 TEST_F(OnlineGame, ASaveThatTheServerFailsStopsTheGameOnlyUntilTheFileHasIt)
 {
     PlayAs({.Level = 2});
