@@ -229,8 +229,17 @@ ServerResponseHandler::TimeCheats ServerResponseHandler::FindTimeCheats(const Ga
                                                                         const GameModel* localEvent,
                                                                         const ServerCopy& event)
 {
-    return {IsTimeCheat(localCore, parent.FirstUpdateAfterLoad, core),
-            IsTimeCheat(localEvent, parent.FirstUpdateAfterLoadEvent, event)};
+    const PendingTime pending = PendingTimeAway();
+    return {IsTimeCheat(localCore, pending.Core, core), IsTimeCheat(localEvent, pending.Event, event)};
+}
+
+// Once the game runs, its time away has been caught up on: what the fields still hold, such as the age of a server
+// copy that replaced a running workshop, is no time that the workshop claims.
+ServerResponseHandler::PendingTime ServerResponseHandler::PendingTimeAway() const
+{
+    if (parent.IsGameRunning())
+        return {0, 0};
+    return {parent.FirstUpdateAfterLoad, parent.FirstUpdateAfterLoadEvent};
 }
 
 bool ServerResponseHandler::IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote)
@@ -273,10 +282,7 @@ bool ServerResponseHandler::WithholdDisputedTime(const TimeCheats& cheats, const
             return std::nullopt;
         return static_cast<float>(std::clamp(-excessOfPlay, 0.0, std::max<double>(pending, 0)));
     };
-    // Once the game runs, its time away has been caught up on, and whatever the fields still hold is not to come.
-    const bool isPending = !parent.IsGameRunning();
-    const float pendingCore = isPending ? parent.FirstUpdateAfterLoad : 0;
-    const float pendingEvent = isPending ? parent.FirstUpdateAfterLoadEvent : 0;
+    const auto [pendingCore, pendingEvent] = PendingTimeAway();
     const auto coreCredit = confirmed(cheats.Core, localCore, core, pendingCore);
     const auto eventCredit = confirmed(cheats.Event, localEvent, event, pendingEvent);
     if (!coreCredit || !eventCredit)

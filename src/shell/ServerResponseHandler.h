@@ -73,6 +73,12 @@ private:
     bool ReplaceStored(std::shared_ptr<GameModel>& stored, const ServerCopy& copy, bool force, int heldRewardIndex,
                        bool hadLocalSave);
 
+    /// Seconds of time away that the catch-up is still to credit to each workshop.
+    struct PendingTime {
+        float Core;
+        float Event;
+    };
+    PendingTime PendingTimeAway() const;
     TimeCheats FindTimeCheats(const GameModel* localCore, const ServerCopy& core, const GameModel* localEvent,
                               const ServerCopy& event);
     bool IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote);
