@@ -121,10 +121,17 @@ void UnbiasedTime::SetTime(double timeDiffInSeconds)
     StoreFirstNetworkTime();
 }
 
+void UnbiasedTime::Initialize()
+{
+    if (!failed || IsRetryDue())
+        GetTime();
+}
+
+bool UnbiasedTime::IsRetryDue() const { return failed && RunningMs() >= nextRetryMs; }
+
 void UnbiasedTime::Update()
 {
-    const bool isRetryDue = failed && RunningMs() >= nextRetryMs;
-    if ((isRetryDue || (!failed && TimeSinceLastUpdate() > REFRESH_INTERVAL_MS)) && HasTimeHost())
+    if ((IsRetryDue() || (!failed && TimeSinceLastUpdate() > REFRESH_INTERVAL_MS)) && HasTimeHost())
         GetTime();
 }
 

@@ -34,7 +34,9 @@ public:
 
     /// Starts a request unless one runs.
     void GetTime();
-    void Initialize() { GetTime(); }
+    /// Asks again once the wait after the last failure is over. Screens call it in every frame while there is no
+    /// connection, so it keeps to the waits that `Update` keeps.
+    void Initialize();
     /// Moves the first network time, and so the clock the other way; 0 forgets every network time.
     void SetTime(double timeDiffInSeconds);
 
@@ -45,6 +47,7 @@ private:
     void Update();
     /// False when the game plays without any server: the clock then runs on the time stamp alone.
     static bool HasTimeHost();
+    bool IsRetryDue() const;
     void BackOff();
     Routine Request();
     void Anchor(qint64 networkTime);

@@ -79,13 +79,13 @@ bool ServerResponseHandler::OnReloadGameFromServer(std::shared_ptr<GameModel> co
 
     // The player is not told of what was decided before their game had loaded.
     if (parent.State() <= DrelMain::GameLoadingStates::SavegameConflict)
-        showIntegrityError = showTimeCheatError = showSavegameRestored = false;
+        showIntegrityError = showTimeCheatError = showSavegameRestored = showTimeAwayTakenBack = false;
     return failed;
 }
 
 void ServerResponseHandler::ResetErrors()
 {
-    showIntegrityError = showTimeCheatError = showSavegameRestored = false;
+    showIntegrityError = showTimeCheatError = showSavegameRestored = showTimeAwayTakenBack = false;
     timeCheatTimeDiff = withheldTime = 0;
     keptAside.clear();
 }
@@ -100,11 +100,16 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
     const TimeCheats cheats = FindTimeCheats(ingame.CoreModel.get(), core, ingame.EventModel.get(), event);
 
     const bool rejected = parent.BaseStorage.RemoteStorage.SavegameIntegrityError;
+    std::shared_ptr<GameModel> takenBack;
+    const auto takesBackCatchUp = [&] { return (takenBack = UnconfirmedCatchUpToTakeBack(core)) != nullptr; };
     if (takesEvent || takesCore) {
         RecordDecision("Reason", takesEvent ? u"NewerEventGame"_s : u"NewerCoreGame"_s);
     } else if (!force && !rejected && cheats.Any()
                && WithholdDisputedTime(cheats, ingame.CoreModel.get(), core, ingame.EventModel.get(), event)) {
         RecordDecision("Reason", cheats.Reason());
+    } else if (!force && !rejected && cheats.Core && !cheats.Event && takesBackCatchUp()) {
+        RecordDecision("Reason", cheats.Reason());
+        showTimeAwayTakenBack = true;
     } else if (!force && IsSuspect(cheats)) {
         Log::Warning(
             Format(u"Integrity Error without time/session missmatch or time cheat! {0}{1}", cheats.Core, cheats.Event));
@@ -118,7 +123,11 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
     if (showIntegrityError || showTimeCheatError)
         TrackReplacement();
 
-    const bool coreFailed = takesCore && ReplaceRunningCore(ingame, core);
+    // Whatever was decided, this server copy has had its say on the time away of this start.
+    if (core.Game)
+        coreBeforeCatchUp = nullptr;
+    const bool coreFailed =
+        takenBack ? ReplaceRunningCore(ingame, {takenBack, 0}) : takesCore && ReplaceRunningCore(ingame, core);
     const bool eventFailed = takesEvent && ReplaceRunningEvent(ingame, event);
     return coreFailed || eventFailed;
 }
@@ -158,6 +167,7 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
     const TimeCheats cheats =
         FindTimeCheats(storage.CurrentStoreObject.get(), core, storage.CurrentEventObject.get(), event);
 
+    isTimeAwayChecked = isTimeAwayChecked || core.Game != nullptr;
     const bool rejected = storage.RemoteStorage.SavegameIntegrityError;
     if (!force && !rejected && cheats.Any()
         && WithholdDisputedTime(cheats, storage.CurrentStoreObject.get(), core, storage.CurrentEventObject.get(),
@@ -219,8 +229,17 @@ ServerResponseHandler::TimeCheats ServerResponseHandler::FindTimeCheats(const Ga
                                                                         const GameModel* localEvent,
                                                                         const ServerCopy& event)
 {
-    return {IsTimeCheat(localCore, parent.FirstUpdateAfterLoad, core),
-            IsTimeCheat(localEvent, parent.FirstUpdateAfterLoadEvent, event)};
+    const PendingTime pending = PendingTimeAway();
+    return {IsTimeCheat(localCore, pending.Core, core), IsTimeCheat(localEvent, pending.Event, event)};
+}
+
+// Once the game runs, its time away has been caught up on: what the fields still hold, such as the age of a server
+// copy that replaced a running workshop, is no time that the workshop claims.
+ServerResponseHandler::PendingTime ServerResponseHandler::PendingTimeAway() const
+{
+    if (parent.IsGameRunning())
+        return {0, 0};
+    return {parent.FirstUpdateAfterLoad, parent.FirstUpdateAfterLoadEvent};
 }
 
 bool ServerResponseHandler::IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote)
@@ -263,10 +282,7 @@ bool ServerResponseHandler::WithholdDisputedTime(const TimeCheats& cheats, const
             return std::nullopt;
         return static_cast<float>(std::clamp(-excessOfPlay, 0.0, std::max<double>(pending, 0)));
     };
-    // Once the game runs, its time away has been caught up on, and whatever the fields still hold is not to come.
-    const bool isPending = !parent.IsGameRunning();
-    const float pendingCore = isPending ? parent.FirstUpdateAfterLoad : 0;
-    const float pendingEvent = isPending ? parent.FirstUpdateAfterLoadEvent : 0;
+    const auto [pendingCore, pendingEvent] = PendingTimeAway();
     const auto coreCredit = confirmed(cheats.Core, localCore, core, pendingCore);
     const auto eventCredit = confirmed(cheats.Event, localEvent, event, pendingEvent);
     if (!coreCredit || !eventCredit)
@@ -280,6 +296,27 @@ bool ServerResponseHandler::WithholdDisputedTime(const TimeCheats& cheats, const
     parent.FirstUpdateAfterLoadEvent = *eventCredit;
     withheldTime = std::max(withheldTime, withheld);
     return true;
+}
+
+void ServerResponseHandler::HoldUnconfirmedCatchUp(const GameModel& core, float credited)
+{
+    // A guest has no server copy that could dispute it.
+    if (isTimeAwayChecked || credited <= 0 || parent.BaseStorage.IsGuest())
+        return;
+    coreBeforeCatchUp = FromJsonText<std::shared_ptr<GameModel>>(ToJsonText(core));
+}
+
+// A start that no server answered caught up on time away by the device's clock alone. When the server's copy then
+// disputes the main workshop's play time, and the workshop as it was loaded agrees with that copy, only that catch-up
+// and what was played since go: the workshop goes back to how it was loaded, not to the server's older copy.
+std::shared_ptr<GameModel> ServerResponseHandler::UnconfirmedCatchUpToTakeBack(const ServerCopy& core)
+{
+    if (!coreBeforeCatchUp
+        || IsBeyondAllowance(Excess(coreBeforeCatchUp.get(), 0, core.Game.get(), core.Elapsed), core.Elapsed))
+        return nullptr;
+    Log::Warning(
+        u"The server's clock does not confirm the time away of this start; the workshop goes back to how it was loaded"_s);
+    return coreBeforeCatchUp;
 }
 
 void ServerResponseHandler::KeepAside(const GameModel* replaced, const QString& name)

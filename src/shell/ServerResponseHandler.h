@@ -36,9 +36,17 @@ public:
     /// Seconds of time away that the server's clock could not confirm and that the catch-up will leave out; the
     /// workshops were kept.
     double GetWithheldTime() const { return withheldTime; }
+    /// A server copy found the time away caught up on at this start unconfirmed, and the main workshop went back to how
+    /// it was loaded; what it had become was kept aside.
+    bool ShouldShowTimeAwayTakenBack() const { return showTimeAwayTakenBack; }
     /// A local workshop was replaced and kept aside in the data folder under that name; empty when none was.
     const QString& KeptAside() const { return keptAside; }
     void ResetErrors();
+
+    /// Called before the catch-up credits `credited` seconds to the main workshop. Unless a server copy has already
+    /// checked that time, the workshop as loaded is held until one does, so that a server copy which disputes the time
+    /// only takes back that catch-up.
+    void HoldUnconfirmedCatchUp(const GameModel& core, float credited);
 
     /// Where a replaced local workshop is kept, as packed JSON. The game never reads them.
     static inline const QString REPLACED_CORE_FILE = u"replaced-workshop.dat"_s;
@@ -65,6 +73,12 @@ private:
     bool ReplaceStored(std::shared_ptr<GameModel>& stored, const ServerCopy& copy, bool force, int heldRewardIndex,
                        bool hadLocalSave);
 
+    /// Seconds of time away that the catch-up is still to credit to each workshop.
+    struct PendingTime {
+        float Core;
+        float Event;
+    };
+    PendingTime PendingTimeAway() const;
     TimeCheats FindTimeCheats(const GameModel* localCore, const ServerCopy& core, const GameModel* localEvent,
                               const ServerCopy& event);
     bool IsTimeCheat(const GameModel* localGame, float localElapsed, const ServerCopy& remote);
@@ -73,11 +87,17 @@ private:
     bool WithholdDisputedTime(const TimeCheats& cheats, const GameModel* localCore, const ServerCopy& core,
                               const GameModel* localEvent, const ServerCopy& event);
     void KeepAside(const GameModel* replaced, const QString& name);
+    std::shared_ptr<GameModel> UnconfirmedCatchUpToTakeBack(const ServerCopy& core);
 
     DrelMain& parent;
     bool showIntegrityError = false;
     bool showTimeCheatError = false;
     bool showSavegameRestored = false;
+    bool showTimeAwayTakenBack = false;
+    /// A server copy has checked the main workshop's time away at this start.
+    bool isTimeAwayChecked = false;
+    /// The main workshop before a catch-up that no server copy has checked yet.
+    std::shared_ptr<GameModel> coreBeforeCatchUp;
     double timeCheatTimeDiff = 0;
     double withheldTime = 0;
     QString keptAside;

@@ -50,6 +50,11 @@ TEST_F(UnbiasedTimeTest, AnHourWithoutAnAnswerAsksAFewTimes)
 {
     Http.Refuse(endpoint);
     Restart();
+    // As the screens' gate for a missing connection does in every frame.
+    const Subscription gate = FrameLoop::Instance->EveryFrame([](float) {
+        if (UnbiasedTime::Instance->Failed())
+            UnbiasedTime::Instance->Initialize();
+    });
     Pass(3600, 0.5f);
     const std::size_t refused = Http.Sent(endpoint).size();
     EXPECT_GE(refused, 12u);

@@ -174,6 +174,7 @@ TEST_F(RunningArbitration, ATimeAwayLeftInTheRunningGameIsNoClockToDoubt)
     Frame();
     EXPECT_LT(Core().Money, SERVER_MONEY);
     EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+    EXPECT_EQ(Main().ServerResponseHandler.GetTimeCheatDiff(), 0) << "no excess waits for a later message";
 }
 
 } // namespace

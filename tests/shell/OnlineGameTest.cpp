@@ -40,6 +40,31 @@ protected:
         throw Error(u"The player has no blueprint of wood"_s);
     }
 
+    static constexpr double HOUR = 3600;
+
+    /// A registered player with 2,000,000 and Wood at level 60 plays a session on a clock an hour behind, which dates
+    /// its save an hour early; then the clock is put right and a minute passes. Answers that session's play time.
+    double PlayAnHourBehindThenCorrect()
+    {
+        PlayAs({.Level = 2, .Money = 2'000'000, .Factories = {{u"Wood"_s, 25}}});
+        Core().GetFactory(u"Wood"_s)->SetLevel(60);
+        const double playedBefore = Core().Score.SecondsAfterFirstStart;
+        Quit();
+        // Left by the first start, which took the server's copy of the player's later state.
+        DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
+
+        ShiftDeviceDate(-HOUR);
+        Play();
+        Pass(15);
+        const double playedBehind = Core().Score.SecondsAfterFirstStart;
+        EXPECT_GE(playedBehind, playedBefore);
+        Quit();
+
+        ShiftDeviceDate(HOUR);
+        Clock.Advance(60);
+        return playedBehind;
+    }
+
     void ExpectNoTokenInEvents()
     {
         const QString everything = (Tracked() + Tracked("app-events") + Tracked("analytics", "property")).join(u'\n');
@@ -243,27 +268,9 @@ TEST_F(OnlineGame, WithoutAnyServerAKnownPlayerPlaysFromTheLocalFiles)
     EXPECT_GT(Main().Saves.NumSaves(), 0);
 }
 
-// A session played on a clock an hour behind dates its save an hour early. Corrected, the clock makes the time away
-// look an hour longer than the server's copy can account for: that hour is not credited, and nothing else is lost.
 TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedCostsNoProgress)
 {
-    constexpr double HOUR = 3600;
-    PlayAs({.Level = 2, .Money = 2'000'000, .Factories = {{u"Wood"_s, 25}}});
-    Core().GetFactory(u"Wood"_s)->SetLevel(60);
-    const double playedBefore = Core().Score.SecondsAfterFirstStart;
-    Quit();
-    // Left by the first start, which took the server's copy of the player's later state.
-    DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
-
-    ShiftDeviceDate(-HOUR);
-    Play();
-    Pass(15);
-    const double playedBehind = Core().Score.SecondsAfterFirstStart;
-    EXPECT_GE(playedBehind, playedBefore);
-    Quit();
-
-    ShiftDeviceDate(HOUR);
-    Clock.Advance(60);
+    const double playedBehind = PlayAnHourBehindThenCorrect();
     Play();
     EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
     EXPECT_GE(Core().Money, 2'000'000);
@@ -271,6 +278,30 @@ TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedCostsNoProgress)
     EXPECT_LT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR / 2);
     EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("not counted"));
     EXPECT_FALSE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
+
+    Replay(60);
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_FALSE(Root().MetaContext->TransactionPopup);
+}
+
+// At a start that the server does not answer, the catch-up credits the hour by the device's clock alone; the server's
+// copy that comes later takes back only that catch-up, not what was played before it.
+TEST_F(OnlineGame, AClockThatWasBehindAndIsCorrectedWhileNoServerAnswersCostsOnlyThatStart)
+{
+    const double playedBehind = PlayAnHourBehindThenCorrect();
+    Server.Down();
+    Play();
+    Pass(30);
+    ASSERT_GT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR);
+    Server.Up();
+    ASSERT_TRUE(PassUntil([] { return Main().BaseStorage.IsConnectedProperly(); }, 900));
+    ASSERT_TRUE(PassUntil([] { return Root().MetaContext->TransactionPopup.value(); }, 300));
+
+    EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);
+    EXPECT_GE(Core().Money, 2'000'000);
+    EXPECT_LT(Core().Score.SecondsAfterFirstStart - playedBehind, HOUR / 2) << "the catch-up is taken back";
+    EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("taken back"));
+    EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
 
     Replay(60);
     EXPECT_EQ(Core().GetFactory(u"Wood"_s)->Level(), 60);

@@ -36,6 +36,7 @@ void InitializeGameState::BuildIngame()
 void ProcessOfflineProgressState::Update(float delta)
 {
     if (parent.FirstUpdateAfterLoad > 0) {
+        parent.ServerResponseHandler.HoldUnconfirmedCatchUp(*parent.Ingame->CoreModel, parent.FirstUpdateAfterLoad);
         parent.Ingame->Update(parent.FirstUpdateAfterLoad, parent.FirstUpdateAfterLoadEvent);
         parent.SetLastSessionTimes(0, 0);
     } else {

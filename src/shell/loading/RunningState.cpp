@@ -169,6 +169,9 @@ void RunningState::ShowServerVerdict(Ingame& ingame)
         ingame.MetaContext->ShowTransactionMessage(u"SavegameTimeCheatError"_s, excess, false, owesVideo);
     } else if (verdict.ShouldShowSavegameRestored()) {
         ingame.MetaContext->ShowTransactionMessage(u"SavegameRestored"_s);
+    } else if (verdict.ShouldShowTimeAwayTakenBack()) {
+        const QString excess = LocaHelper::AsTimeString(verdict.GetTimeCheatDiff(), true, true);
+        ingame.MetaContext->ShowTransactionMessage(u"SavegameTimeAwayTakenBack"_s, excess);
     } else if (verdict.GetWithheldTime() > 0) {
         const QString withheld = LocaHelper::AsTimeString(verdict.GetWithheldTime(), true, true);
         ingame.MetaContext->ShowTransactionMessage(u"SavegameTimeAwayWithheld"_s, withheld);
