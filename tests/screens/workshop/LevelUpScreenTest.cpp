@@ -166,6 +166,21 @@ TEST_F(LevelUpScreen, ALevelUpThatBringsNothingIsRolledOnlyOnceConfirmed)
     EXPECT_FALSE(screen.ShowResetSummary);
 }
 
+TEST_F(LevelUpScreen, TheEmptyRollWarningGoesOnceTheLevelUpBringsPoints)
+{
+    PlayAs({.Level = 2, .Money = 5, .Factories = {{"Wood", 1}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    screen.OnRollRequested();
+    ASSERT_TRUE(screen.ShowEmptyRollWarning);
+
+    Workshop().ReplaceMoney(1e10);
+    Pass(1);
+    ASSERT_GT(screen.PointsOnReset.value(), 0);
+    EXPECT_FALSE(screen.ShowEmptyRollWarning) << "no warning of +0 points beside the points it now brings";
+    EXPECT_LT(MetaManager::Instance->GetCoreRewardIndex(), 0) << "nothing is rolled meanwhile";
+}
+
 TEST_F(LevelUpScreen, ARollThatBringsPointsGoesAtOnceAndLandsInItsFrame)
 {
     PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});

@@ -149,6 +149,9 @@ void MoveAlongContext::FollowProgress()
 {
     OrderOfMagnitude = scoreModel.MoneyBase10;
     BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0;
+    // The workshop keeps earning while the warning stands: once the level-up brings something, it warns no more.
+    if (!BringsNothing)
+        ShowEmptyRollWarning = false;
     EnoughXP = Points + PointsOnReset >= RequiredExperience;
     LevelAfterReset = scoreModel.GetLevelAfterReset(false);
     const auto& templates = gameModel.BonusManager.AchievementTemplates();
