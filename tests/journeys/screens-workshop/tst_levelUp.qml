@@ -41,6 +41,14 @@ Journey {
         compare(levelUp().CurrentReward, rolled)
         compare(levelUp().CurrentRewardEntry.RewardType, reward)
         verify(!shows("levelUpScreen/close"), "a held reward cannot be put off")
+        // The frame of a roll held over a restart is not known: nothing speaks of it, and no reward tells a chance
+        // from it.
+        verify(!shows("levelUpScreen/scale/window"))
+        verify(!shows("levelUpScreen/rolledHint"), "no word of a frame that is not shown")
+        for (const entry of rewards()) {
+            const tooltip = control("levelUpScreen/scale/reward" + entry.RewardType).tooltip
+            verify(!/-\d/.test(tooltip), tooltip)
+        }
 
         tap("levelUpScreen/take")
         picture("level-up-late-options")

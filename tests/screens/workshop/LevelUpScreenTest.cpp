@@ -166,6 +166,46 @@ TEST_F(LevelUpScreen, ALevelUpThatBringsNothingIsRolledOnlyOnceConfirmed)
     EXPECT_FALSE(screen.ShowResetSummary);
 }
 
+TEST_F(LevelUpScreen, AnEventLevelUpWithoutPointsStillRollsForItsPrizeUnwarned)
+{
+    // At an event's gem level the prize lies low on the scale, inside the frame of a level-up without points.
+    PlayAs({.Level = 8, .Event = u"Running"_s, .EventFactories = {{u"Wheat"_s, 1}}});
+    Server.Edit(PlatformManager::Instance->UserId(), [](const auto& visit) { visit.Player.EventGame.Level = 5; });
+    bool done = false;
+    MetaManager::Instance->Refresh([&](bool) { done = true; });
+    ASSERT_TRUE(PassUntil([&] { return done; }));
+    Ingame::Instance->SetActiveGameTab(Ingame::EVENT_TAB);
+    Pass(1);
+    ASSERT_TRUE(Ingame::Instance->EventModel);
+    MoveAlongContext& screen = *Ingame::Instance->EventGameViewContext->MoveAlongContext;
+    ASSERT_EQ(screen.Level.value(), 5);
+    ASSERT_EQ(screen.PointsOnReset.value(), 0);
+    const RewardEntry* gems = nullptr;
+    for (const RewardEntry* entry : screen.Rewards)
+        gems = entry->RewardType() == u"Gems" ? entry : gems;
+    ASSERT_TRUE(gems);
+    ASSERT_GT(gems->Chance.value(), 0);
+
+    EXPECT_FALSE(screen.BringsNothing) << "the frame holds " << gems->Amount.value() << " gems";
+    screen.OnRollRequested();
+    EXPECT_FALSE(screen.ShowEmptyRollWarning);
+}
+
+TEST_F(LevelUpScreen, TheEmptyRollWarningGoesOnceTheLevelUpBringsPoints)
+{
+    PlayAs({.Level = 2, .Money = 5, .Factories = {{"Wood", 1}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    screen.OnRollRequested();
+    ASSERT_TRUE(screen.ShowEmptyRollWarning);
+
+    Workshop().ReplaceMoney(1e10);
+    Pass(1);
+    ASSERT_GT(screen.PointsOnReset.value(), 0);
+    EXPECT_FALSE(screen.ShowEmptyRollWarning) << "no warning of +0 points beside the points it now brings";
+    EXPECT_LT(MetaManager::Instance->GetCoreRewardIndex(), 0) << "nothing is rolled meanwhile";
+}
+
 TEST_F(LevelUpScreen, ARollThatBringsPointsGoesAtOnceAndLandsInItsFrame)
 {
     PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});

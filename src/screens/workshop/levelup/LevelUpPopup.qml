@@ -342,7 +342,9 @@ PopupFrame {
     Caption {
         objectName: "rolledHint"
         Layout.fillWidth: true
+        // A roll held over a restart shows no frame: its window is not known any more.
         visible: root.context.ShowRewardPanel && !root.context.ShowResetSummary && !root.isGuest
+                 && root.context.RewardCount > 0
         phrase: "LevelUpScaleRolledHint"
         wraps: true
     }

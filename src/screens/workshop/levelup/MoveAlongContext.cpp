@@ -148,7 +148,10 @@ void MoveAlongContext::FollowRewardIndex(bool levelChanged, bool& scaleChanged)
 void MoveAlongContext::FollowProgress()
 {
     OrderOfMagnitude = scoreModel.MoneyBase10;
-    BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0;
+    BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0 && FrameHoldsNothing();
+    // The workshop keeps earning while the warning stands: once the level-up brings something, it warns no more.
+    if (!BringsNothing)
+        ShowEmptyRollWarning = false;
     EnoughXP = Points + PointsOnReset >= RequiredExperience;
     LevelAfterReset = scoreModel.GetLevelAfterReset(false);
     const auto& templates = gameModel.BonusManager.AchievementTemplates();

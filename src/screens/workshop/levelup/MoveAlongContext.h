@@ -58,7 +58,8 @@ class MoveAlongContext : public wrenfall::Context {
     BOUND(QString, LastUnlockedProduct)
     BOUND(QString, MoneyLevelInfo, u""_s)
     BOUND(bool, FirstLevelAndNeedsMoreMoney, false)
-    /// The level-up would bring neither points nor lore, and would still start the workshop again.
+    /// The level-up would bring neither points nor lore nor any reward of the frame, and would still start the
+    /// workshop again.
     BOUND(bool, BringsNothing, false)
     /// A roll that brings nothing waits for the player to confirm it.
     BOUND(bool, ShowEmptyRollWarning, false)
@@ -155,6 +156,8 @@ private:
     RewardEntry& AddRewardEntry(int leftPos, int rightPos, const QString& rewardType);
     void SetAmountForRewardEntry(RewardEntry& entry);
     int CalcGemRewardAmount() const;
+    /// Every reward that the frame can land on is lore of no amount.
+    bool FrameHoldsNothing() const;
     void UpdateRewardChances();
     void UpdateMinMaxReward();
     void UpdateCurrentReward();

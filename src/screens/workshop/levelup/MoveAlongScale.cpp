@@ -110,6 +110,16 @@ void MoveAlongContext::SetAmountForRewardEntry(RewardEntry& entry)
 
 int MoveAlongContext::CalcGemRewardAmount() const { return GemReward(Level, isCoreGame); }
 
+bool MoveAlongContext::FrameHoldsNothing() const
+{
+    // An event's gem and token levels put their prize low on the scale, within reach of a level-up without points.
+    for (const RewardEntry* entry : Rewards) {
+        if (entry->Chance > 0 && (KindOf(entry->RewardType()) != Kind::Lore || entry->Amount > 0))
+            return false;
+    }
+    return true;
+}
+
 void MoveAlongContext::UpdateRewardChances()
 {
     for (RewardEntry* entry : Rewards)

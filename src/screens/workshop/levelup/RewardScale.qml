@@ -24,6 +24,14 @@ Item {
         return entry.Amount >= 0 ? Loca.count(entry.Amount) : "1x"
     }
 
+    // A reward's chance in the frame shown; a held roll whose frame is no longer known tells what a reroll gives.
+    function chanceOf(entry: RewardEntry): string {
+        if (entry.IsLocked)
+            return Loca.phrase("LevelUpLocked")
+        return Loca.format("LevelUpChance", Loca.percent(root.rolled && root.knowsRollWindow ? entry.OldChance
+                                                                                             : entry.Chance))
+    }
+
     // The window's edge that the pointer holds, as a place on the scale.
     function placeAt(handle: Item, position: point): real {
         return Math.max(0, Math.min(60, handle.mapToItem(root, position.x, 0).x / unit))
@@ -75,9 +83,7 @@ Item {
                 height: bars.height
                 accessibleName: context.TooltipText
                 tooltip: Loca.format("LevelUpRewardTooltip", context.TooltipText, root.amountOf(context))
-                         + " " + (context.IsLocked ? Loca.phrase("LevelUpLocked")
-                                                   : Loca.format("LevelUpChance", Loca.percent(
-                                                                     root.rolled ? context.OldChance : context.Chance)))
+                         + " " + root.chanceOf(context)
                 onClicked: context.MaximizeChance()
 
                 Box {
