@@ -23,8 +23,10 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     setTitle(u"Wrenfall"_s);
     setIcon(QIcon(Assets::ResourceName(u"icon/wrenfall.svg"_s)));
     setMinimumSize(Display::MIN_SIZE);
-    resize(Display::START_SIZE);
-    contentItem()->setSize(Display::START_SIZE);
+    // A window larger than a small screen would hide its own buttons past the screen's edge.
+    const QSize startSize = Display::StartSizeWithin(screen() ? screen()->availableSize() : QSize());
+    resize(startSize);
+    contentItem()->setSize(startSize);
     DescribeMonitor();
 
     Engine& engine = *Engine::Instance;

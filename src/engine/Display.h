@@ -13,6 +13,13 @@ struct Display {
     static constexpr QSize START_SIZE{1280, 720};
     static constexpr QSize MIN_SIZE{800, 480};
 
+    /// The window's first size on a screen with `available` room: the usual size where it fits, else all the room
+    /// there is, never below the smallest size the layouts are made for. An unknown screen gets the usual size.
+    static constexpr QSize StartSizeWithin(QSize available)
+    {
+        return available.isEmpty() ? START_SIZE : START_SIZE.boundedTo(available).expandedTo(MIN_SIZE);
+    }
+
     QSize Size = START_SIZE;
     /// The window fills the monitor.
     bool IsFullScreen = false;

@@ -189,6 +189,23 @@ Journey {
         compare(active(), "Copper Ore")
     }
 
+    function test_anotherResearchSaysItTakesTheScientistsOffTheFirst() {
+        playAs({ Level: 3, Money: 0, Scientists: 1, Factories: { Wood: 5, Club: 1 } })
+        const research = ingame.GameViewContext.ResearchContext
+        if (research.ActiveResearch !== "Arrows")
+            tap("sidePanel/researchs/Arrows/action")
+        compare(research.ActiveResearch, "Arrows")
+        verify(!shows("sidePanel/researchs/Arrows/action"))
+
+        const other = control("sidePanel/researchs/Rawhide/action")
+        compare(other.text, "Switch")
+        verify(other.tooltip.indexOf("Arrows") >= 0, other.tooltip)
+        picture("side-research-switch")
+        tap("sidePanel/researchs/Rawhide/action")
+        compare(research.ActiveResearch, "Rawhide")
+        compare(control("sidePanel/researchs/Arrows/action").text, "Switch")
+    }
+
     function test_multipliersAndLayouts() {
         playAs({ Level: 5, Money: 0, Factories: { Wood: 1 } })
         tap("sidePanel/tabs/Multipliers")

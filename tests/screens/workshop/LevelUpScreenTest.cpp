@@ -293,6 +293,7 @@ TEST_F(LevelUpScreen, TheWelcomeBackTellsAndDoublesWhatWasMade)
     ASSERT_TRUE(summary->ShowDoubleBonusOffer);
     const GameModel::OfflineData data = *Workshop().LastOfflineData;
     ASSERT_GT(data.VendorRevenue, 0);
+    EXPECT_FALSE(summary->MadeWithoutSales);
     const double money = Workshop().Money;
     summary->ApplyDoubleOfflineBonus();
     EXPECT_DOUBLE_EQ(Workshop().Money, money + data.VendorRevenue);
@@ -332,6 +333,19 @@ TEST_F(LevelUpScreen, ATimeWarpTellsOnlyWhatItBrought)
     ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary);
     ASSERT_GT(PremiumManager::EarnedCurrencySinceLastRefresh(), 0);
     EXPECT_EQ(summary.EarnedFreeGems.value(), 0);
+}
+
+TEST_F(LevelUpScreen, AWelcomeBackWithNothingSoldPointsToTheStoredGoods)
+{
+    PlayAs({.Level = 2, .Factories = {{"Wood", 10}}});
+    Restart(3600);
+    PassUntilRunning();
+    Frame();
+    const OfflinePopupContext& summary = *Ingame::Instance->ActiveView().OfflinePopupContext;
+    ASSERT_TRUE(summary.ShowDoubleBonusOffer);
+    ASSERT_GT(Workshop().LastOfflineData->ProducedItems, 0);
+    EXPECT_EQ(Workshop().LastOfflineData->VendorRevenue, 0);
+    EXPECT_TRUE(summary.MadeWithoutSales) << "the video doubles goods, not the $0 earned";
 }
 
 } // namespace

@@ -10,6 +10,14 @@ RowLayout {
 
     readonly property MoveAlongContext levelUp: context.MoveAlongContext
     readonly property int gained: levelUp.Points + Math.max(levelUp.PointsOnReset, 0)
+    // Points fall with every purchase; without a word on where they come from, spending looks punished.
+    readonly property string explanation: Loca.format("LevelUpPointsTip", Loca.grouped(levelUp.Level),
+                                                      Loca.grouped(levelUp.RequiredExperience))
+
+    component Explained: Pressable {
+        anchors.fill: parent
+        accessibleName: reason
+    }
 
     spacing: Theme.gap
 
@@ -26,6 +34,11 @@ RowLayout {
             text: Loca.grouped(root.levelUp.Level)
             large: true
         }
+
+        Explained {
+            objectName: "levelExplained"
+            reason: root.explanation
+        }
     }
 
     ColumnLayout {
@@ -37,6 +50,8 @@ RowLayout {
             Layout.fillWidth: true
             text: Loca.format("LevelUpPointsFormat", Loca.grouped(root.gained), Loca.grouped(root.levelUp.RequiredExperience))
             color: Theme.inkLight
+
+            Explained { reason: root.explanation }
         }
 
         ProgressBar {

@@ -55,6 +55,7 @@ void OfflinePopupContext::Describe(const GameModel::OfflineData& data)
     ProducedItems = Count(data.ProducedItems);
     SoldItemsByVendors = Count(data.SoldItemsByVendors);
     VendorRevenue = Money(data.VendorRevenue);
+    MadeWithoutSales = data.ProducedItems > 0 && data.VendorRevenue <= 0;
     HeaderLocaKey = data.WasTimeWarp ? u"TimeWarp"_s : u"WelcomeBack"_s;
     startupBoostPossible = !data.WasTimeWarp && seconds > MIN_SECONDS_FOR_BONUS;
     ShowDoubleBonusOffer = startupBoostPossible;

@@ -28,6 +28,8 @@ class OfflinePopupContext : public wrenfall::Context {
     BOUND(QString, DoubleSold, u""_s)
     BOUND(QString, DoubleRevenue, u""_s)
     BOUND(bool, ShowDoubleBonusOffer, false)
+    /// Goods were made and none sold: they wait in storage, and a video doubles goods rather than money.
+    BOUND(bool, MadeWithoutSales, false)
     /// Given for free since the inventory was last refreshed, which a time warp never brings.
     BOUND(int, EarnedFreeGems, 0)
     /// A friend of the dynasty can be invested in.

@@ -104,7 +104,16 @@ PopupFrame {
         objectName: "doubleText"
         Layout.fillWidth: true
         visible: root.context.ShowDoubleBonusOffer
-        text: Loca.format("OfflineDoubleText", root.context.DoubleRevenue)
+        text: root.context.MadeWithoutSales ? Loca.format("OfflineDoubleGoodsText", root.context.DoubleItems)
+                                            : Loca.format("OfflineDoubleText", root.context.DoubleRevenue)
+        wraps: true
+    }
+
+    Caption {
+        objectName: "storedText"
+        Layout.fillWidth: true
+        visible: root.context.MadeWithoutSales
+        phrase: "OfflineStoredText"
         wraps: true
     }
 

@@ -47,6 +47,7 @@ ColumnLayout {
 
         ResearchRow {
             tutorial: root.view.FTUEContext
+            activeResearch: root.research.ActiveResearch
             linksBlueprint: !tutorial.BlueprintsBlocked && root.view.BundleName === "BaseProducts"
         }
     }

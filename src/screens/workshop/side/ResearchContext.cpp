@@ -84,6 +84,7 @@ void ResearchContext::RefreshEntries()
 void ResearchContext::CheckForNewResearchs()
 {
     currentResearch = model.ResearchManager.CurrentResearch();
+    ActiveResearch = currentResearch ? currentResearch->Template.Name : QString();
     if (model.AutoBuildManager.NextBuild != currentAutoBuild) {
         if (currentAutoBuild)
             RemoveAsDeploy(currentAutoBuild->Template.Name);

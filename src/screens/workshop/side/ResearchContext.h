@@ -32,6 +32,8 @@ class ResearchContext : public wrenfall::Context {
     BOUND(double, ResearchPointCount, -1)
     BOUND(double, ModifiedResearchPoints, -1)
     BOUND(bool, ShowBadge, false)
+    /// The name of the product being researched, empty while the scientists are idle: the others' buttons switch.
+    BOUND(QString, ActiveResearch)
 
 public:
     ResearchContext(GameModel& model, GameViewContext& viewContext);

@@ -9,6 +9,9 @@ PressableCard {
     required property ResearchEntry context
     required property FTUEContext tutorial
     property bool linksBlueprint: false
+    /// The product the scientists work on now, if any; starting another one takes them off it.
+    property string activeResearch
+    readonly property bool switchesResearch: activeResearch !== "" && !context.IsActiveResearch && !context.IsDeployable
 
     readonly property string stateText: {
         if (context.IsAutoBuild)
@@ -146,7 +149,8 @@ PressableCard {
             visible: !root.context.IsAutoBuild && (root.context.IsDeployable || root.context.IsVisible)
             compact: true
             implicitHeight: hasTwoLines ? 44 : Theme.touch
-            phrase: root.context.IsDeployable ? "ResearchDeploy" : "ResearchStart"
+            phrase: root.context.IsDeployable ? "ResearchDeploy" : root.switchesResearch ? "ResearchSwitch" : "ResearchStart"
+            tooltip: root.switchesResearch ? Loca.format("ResearchSwitchTip", Loca.phraseOrText(root.activeResearch)) : ""
             price: root.context.IsDeployable ? Loca.money(root.context.DeployPrice) : ""
             affordable: !root.context.IsDeployable || root.context.HasEnoughMoney
             flash: root.context.FlashNotEnoughMoney

@@ -42,9 +42,12 @@ Item {
     }
 
     Item {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.padding / 2
         width: Math.min(root.width - 2 * Theme.gap, 840)
-        height: root.height - Theme.padding
+        // A long instruction in a narrow window grows the bubble up over the board instead of losing its last line.
+        height: Math.max(root.height - Theme.padding, bubble.implicitHeight)
         visible: root.speaking
 
         Picture {
