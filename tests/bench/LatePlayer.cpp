@@ -8,21 +8,22 @@
 #include <QDateTime>
 #include <QDirIterator>
 
+#include <functional>
+
 namespace wrenfall {
 namespace {
 
 constexpr qint64 HOUR_MS = 3600 * 1000;
 
 /// Played in this process against a backend of its own, which is then stopped so that its database can be copied.
-QTemporaryDir MakeDataFolder(const PlayerSetup& player, bool buildEveryFactory)
+QTemporaryDir MakeDataFolder(const PlayerSetup& player, const std::function<void(GameModel&)>& arrange)
 {
     QTemporaryDir made = NewTestFolder();
     TestGame game;
     // The program starts on the system's clock, which must find the save in its past.
     game.Clock.SetNowMs(QDateTime::currentMSecsSinceEpoch() - HOUR_MS);
     game.PlayAs(player);
-    if (buildEveryFactory)
-        BuildEveryFactory(*Ingame::Instance->CoreModel);
+    arrange(*Ingame::Instance->CoreModel);
     game.Pass(60);
     game.Quit();
     game.Server.Down();
@@ -41,6 +42,16 @@ QTemporaryDir CopyOf(const QTemporaryDir& folder)
     QTemporaryDir copy = NewTestFolder();
     CopyFolder(folder.path(), copy.path());
     return copy;
+}
+
+/// The chain ends in bows: every vendor there sells what the whole chain makes.
+void SellEveryBow(GameModel& workshop)
+{
+    int placed = 0;
+    for (const FactoryModel& factory : workshop.Factories)
+        placed += factory.PlacedVendors();
+    workshop.AvailableVendors = workshop.VendorCount.Value() - placed;
+    workshop.GetFactory(u"Bow"_s)->IncreaseVendors(workshop.AvailableVendors);
 }
 
 } // namespace
@@ -70,7 +81,7 @@ void BuildEveryFactory(GameModel& workshop)
 
 QTemporaryDir CopyOfLateDataFolder()
 {
-    static const QTemporaryDir late = MakeDataFolder(LatePlayer(), true);
+    static const QTemporaryDir late = MakeDataFolder(LatePlayer(), BuildEveryFactory);
     return CopyOf(late);
 }
 
@@ -81,7 +92,7 @@ QTemporaryDir CopyOfPlayedDataFolder()
                         .Money = 5e4,
                         .Factories = {{u"Wood"_s, 60}, {u"Club"_s, 45}, {u"Arrows"_s, 40}, {u"Bow"_s, 30}},
                         .Vendors = 20},
-                       false);
+                       [](GameModel& workshop) { SellEveryBow(workshop); });
     return CopyOf(played);
 }
 

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <sys/prctl.h>
 
 namespace wrenfall {
@@ -163,13 +164,16 @@ const QStringList PLAY_ROUND{
     u"options/tabs/Help"_s,
     u"options/close"_s,
     u"sidePanel/tabs/Vendors"_s,
-    u"sidePanel/tabs/Bonuses"_s,
+    u"sidePanel/tabs/Multipliers"_s,
+    u"sidePanel/tabs/AutoBuild"_s,
     u"sidePanel/tabs/Products"_s,
     u"hud/levelUp"_s,
     u"levelUpScreen/close"_s,
     u"worldmap/close"_s,
     u"hud/gems/moreGems"_s,
+    u"itemShop/buyGems"_s,
     u"gemShop/close"_s,
+    u"itemShop/close"_s,
     u"tabs/MetaGame"_s,
     u"tabs/Dynasty"_s,
     u"tabs/EventGame"_s,
@@ -183,18 +187,27 @@ constexpr double TAP_WAIT_SECONDS = 3;
 /// Between two steps, for the screen to come in or go.
 constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 
-/// Plays `PLAY_ROUND` once; answers how many of its controls were not found.
-int PlayRound(ProgramRun& program)
+/// Plays `PLAY_ROUND` once, counting by control those that were not found.
+void PlayRound(ProgramRun& program, std::map<QString, int>& missed)
 {
-    int missed = 0;
     for (const QString& step : PLAY_ROUND) {
         if (step == u"escape" || step == u"select")
             Command(program, step.toUtf8());
         else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
-            ++missed;
+            ++missed[step];
         Wait(program, BETWEEN_TAPS_SECONDS);
     }
-    return missed;
+}
+
+/// A control that the rounds missed leaves its screen unplayed: each is named, with how often.
+int ReportMissed(const std::map<QString, int>& missed)
+{
+    int count = 0;
+    for (const auto& [step, times] : missed) {
+        std::fprintf(stderr, "Not found: %s, %d times\n", qPrintable(step), times);
+        count += times;
+    }
+    return count;
 }
 
 /// Minutes of play, 20 unless WRENFALL_PLAY_MINUTES asks for a shorter run while the bench itself is worked on.
@@ -213,18 +226,19 @@ void MeasureMemoryAfterPlay(benchmark::State& state)
     ProgramRun& program = game.program;
     QElapsedTimer played;
     played.start();
-    int missed = PlayRound(program);
+    std::map<QString, int> missed;
+    PlayRound(program, missed);
     const double first = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
     int rounds = 1;
     while (static_cast<double>(played.elapsed()) < PlayMinutes() * 60'000) {
-        missed += PlayRound(program);
+        PlayRound(program, missed);
         ++rounds;
     }
     Wait(program, AFTER_CHANGE_SECONDS);
     const double last = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
 
     state.counters["rounds"] = rounds;
-    state.counters["missed_taps"] = missed;
+    state.counters["missed_taps"] = ReportMissed(missed);
     state.counters["first_MB"] = first;
     state.counters["last_MB"] = last;
     ReportFigure(u"memory after the first round of play"_s, first, u"MB"_s, u"shown"_s);

@@ -71,5 +71,21 @@ TEST_F(Pictures, AFillThatNeverShrinksRunsFullAndStartsAgain)
     EXPECT_THAT(amounts, testing::ElementsAre(0.875, 0, 0.125, 0.2, 0.2));
 }
 
+TEST_F(Pictures, ABarMovesItsFillInWholePixelsOnly)
+{
+    QQuickItem& bar = Show("ProgressBar { width: 200; value: 0.5 }");
+    auto* fill = bar.findChild<QQuickItem*>(u"fill"_s);
+    ASSERT_NE(fill, nullptr);
+    int resized = 0;
+    QObject::connect(fill, &QQuickItem::widthChanged, [&] { ++resized; });
+
+    const std::pair<double, double> steps[] = {{0.501, 100}, {0.502, 100}, {0.504, 101}, {0.51, 102}, {2, 200}};
+    for (const auto& [value, width] : steps) {
+        bar.setProperty("value", value);
+        EXPECT_EQ(fill->width(), width) << value;
+    }
+    EXPECT_EQ(resized, 3);
+}
+
 } // namespace
 } // namespace wrenfall

@@ -9,7 +9,9 @@
 namespace wrenfall::RasterCache {
 namespace {
 
-constexpr qsizetype IMAGE_BYTES = 96 << 20;
+/// Shown pictures keep their own images; this holds those worth sharing or drawn again soon, about eight screens of a
+/// 1280 x 720 window.
+constexpr qsizetype IMAGE_BYTES = 32 << 20;
 constexpr qsizetype PARSED_DRAWINGS = 400;
 
 QSvgRenderer* Drawing(const QUrl& sprite)

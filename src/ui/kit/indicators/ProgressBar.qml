@@ -44,8 +44,10 @@ Box {
         text: root.text
     }
 
+    // In whole pixels: a fill that moved less than one is not drawn again, so a slow bar costs nothing between them.
     XAnchorWidthSetter {
-        anchorPos: Qt.point(0, root.fill)
+        objectName: "fill"
+        anchorPos: Qt.point(0, root.width > 0 ? Math.round(root.fill * root.width) / root.width : 0)
         height: root.height
         visible: root.fill > 0
 
