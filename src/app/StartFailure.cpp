@@ -11,12 +11,17 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
+#include <QtMath>
 
 namespace wrenfall {
 namespace {
 
-constexpr QSize WINDOW_SIZE{640, 400};
+/// The card's width with a margin; the height is the most that the card may take before its text scrolls.
+constexpr QSize WINDOW_SIZE{560, 400};
+constexpr int MARGIN = 20;
 
 } // namespace
 
@@ -77,7 +82,21 @@ void StartFailure::Show(const std::exception& failure, const QString& dataPath)
         if (!isVisible)
             QCoreApplication::quit();
     });
+    // The card's height follows its text, which wraps at the window's width and is laid out only on its way to the
+    // screen. Without a window manager a new window lands in the top-left corner, over whatever else is there.
     view.resize(WINDOW_SIZE);
+    const auto* card = view.rootObject()->findChild<QQuickItem*>(u"panel"_s);
+    const auto fit = [&view, card] {
+        QRect frame({}, WINDOW_SIZE);
+        if (card)
+            frame.setHeight(std::min(qCeil(card->implicitHeight()) + 2 * MARGIN, WINDOW_SIZE.height()));
+        if (const QScreen* screen = view.screen())
+            frame.moveCenter(screen->availableGeometry().center());
+        view.setGeometry(frame);
+    };
+    fit();
+    if (card)
+        QObject::connect(card, &QQuickItem::implicitHeightChanged, &view, fit);
     view.show();
     QGuiApplication::exec();
 }

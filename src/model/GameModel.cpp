@@ -172,11 +172,7 @@ void GameModel::DoLocalReset(bool resetBoost)
     Score.IncreasedLevel(Score.ExecuteReset());
 
     for (FactoryModel& factory : Factories) {
-        // An optional factory comes back only with its blueprint, as in a new workshop.
-        if (factory.Template.Optional && !Score.GetBlueprintForWorkshop(factory.Template.Name))
-            factory.SetLevel(FactoryModel::LEVEL_NEEDS_BLUEPRINT);
-        else
-            factory.Hide();
+        factory.HideAsNew();
         factory.SetAmountInStorage(0);
         factory.SetResearchPointsInvested(0);
         factory.DecreaseVendors(factory.PlacedVendors());

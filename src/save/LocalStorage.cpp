@@ -123,8 +123,8 @@ bool LocalStorage::LoadSaveFile(const QString& name)
     if (save.CoreGame) {
         CoreGame = save.CoreGame;
         EventGame = save.EventGame;
-        keepsRunningWorkshop = false;
         SecondsSinceLastSave = file->AgeSeconds;
+        playtimeInFile = PlaytimeOf(CoreGame.get());
         playtimeOfLastSave = PlaytimeOf(CoreGame.get()) + file->AgeSeconds;
     }
     return save.CoreGame && save.Error.isNull();
@@ -183,17 +183,19 @@ QString LocalStorage::DoSaveFromWrappedSave(std::shared_ptr<GameModel> coreGame,
     if (QString error = SaveFiles::WriteWithBackup(SAVE_FILE, wrappedSave, copy.TakenAtMs); !error.isNull())
         return error;
     ++timesSaved;
-    keepsRunningWorkshop = true;
     SecondsSinceLastSave = SaveFiles::AgeSeconds(SAVE_FILE);
+    playtimeInFile = copy.Playtime;
     playtimeOfLastSave = copy.Playtime;
     return {};
 }
 
 float LocalStorage::SecondsUnplayedSinceLastSave() const
 {
-    if (!keepsRunningWorkshop || !CoreGame)
+    // The workshop read from the file is the one that the game runs, and a failed save hands over the running one,
+    // so what it has played since the file was written is never owed again.
+    if (!CoreGame)
         return SecondsSinceLastSave;
-    const double played = PlaytimeOf(CoreGame.get()) - playtimeOfLastSave;
+    const double played = PlaytimeOf(CoreGame.get()) - playtimeInFile;
     return static_cast<float>(std::max(SecondsSinceLastSave - played, 0.0));
 }
 
@@ -262,7 +264,6 @@ void LocalStorage::ClearLocalData()
     for (const QString& name : {SAVE_FILE, OPTIONS_FILE, INVENTORY_FILE, META_FILE})
         SaveFiles::RemoveWithBackup(name);
     CoreGame = EventGame = nullptr;
-    keepsRunningWorkshop = false;
     LocalMetaData = nullptr;
     LocalInventoryData = nullptr;
     SecondsSinceLastSave = 0;

@@ -47,8 +47,8 @@ public:
     /// Writes at once what is still being packed.
     void Flush();
 
-    /// The part of `SecondsSinceLastSave` that `CoreGame` has not played: all of it for a workshop read from the file,
-    /// and only what has passed since the running one stopped for a workshop that was saved and kept.
+    /// The part of `SecondsSinceLastSave` that `CoreGame` has not played. It is the running workshop once the game has
+    /// run, which has played the time away and every frame since.
     float SecondsUnplayedSinceLastSave() const;
     /// The seconds that the save file is older than the running game accounts for, and at least `assumedElapsed`.
     float GetTimeSinceLastSave(float assumedElapsed) const;
@@ -84,8 +84,8 @@ private:
     int timesSaved = 0;
     /// The core workshop's play time when the save file was written, in seconds.
     double playtimeOfLastSave = 0;
-    /// `CoreGame` is the workshop that was running when it was saved, and may have played on since.
-    bool keepsRunningWorkshop = false;
+    /// The core workshop's play time as the save file holds it, in seconds.
+    double playtimeInFile = 0;
     /// By file name, the newest JSON that has not reached its file yet.
     Dictionary<QString> unwritten;
 

@@ -114,6 +114,12 @@ TEST_F(DamagedFolder, AStartOnADamagedFolderGoesOnWithTheSameWorkshop)
              Write(folder, IDENTITY, identity.left(identity.size() / 2));
          },
          true},
+        {"a folder in the backup's place",
+         [](const QDir& folder) {
+             QFile::remove(folder.filePath(u"save.bak"_s));
+             folder.mkpath(u"save.bak/inside"_s);
+         },
+         true},
     };
 
     const Workshop before = SavedWorkshop(played->path());
@@ -142,6 +148,8 @@ TEST_F(DamagedFolder, AStartOnADamagedFolderGoesOnWithTheSameWorkshop)
         EXPECT_GT(after.Playtime, before.Playtime);
         EXPECT_EQ(Read(folder, IDENTITY) == identity, keepsPlayer);
         EXPECT_THAT(folder.entryList({u"*.refused"_s}), testing::IsEmpty());
+        EXPECT_THAT(folder.entryList({u"*.next"_s, u"*.new"_s}), testing::IsEmpty());
+        EXPECT_TRUE(QFileInfo(folder.filePath(u"save.bak"_s)).isFile());
     }
 }
 

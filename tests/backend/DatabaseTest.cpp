@@ -79,5 +79,19 @@ TEST(DatabaseDamage, TheJournalOfADamagedFileGoesWithIt)
     EXPECT_NO_THROW(CreateTables(fresh, 0));
 }
 
+TEST(DatabaseDamage, ASecondDamagedFileGoesBesideTheFirstAndLeavesItAsItWas)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"backend.sqlite"_s);
+    Replace(path, "the first damaged database, longer than a header");
+    ASSERT_TRUE(Database::MoveAsideIfDamaged(path));
+    Replace(path, "the second damaged database, longer than a header");
+
+    EXPECT_TRUE(Database::MoveAsideIfDamaged(path));
+    EXPECT_EQ(ContentOf(path + u".damaged"_s), "the first damaged database, longer than a header");
+    EXPECT_EQ(ContentOf(path + u".damaged.1"_s), "the second damaged database, longer than a header");
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 } // namespace
 } // namespace wrenfall::backend

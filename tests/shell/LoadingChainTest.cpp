@@ -90,6 +90,20 @@ TEST_F(LoadingChain, TheWatchdogKeepsThePlayersGameAndAUserSwitchDoesNot)
     EXPECT_LE(Core().Money, GameModel::START_MONEY);
 }
 
+TEST_F(LoadingChain, TheWatchdogJustAfterAStartPlaysTheTimeAwayOnce)
+{
+    Play();
+    Main().Save(false);
+    Replay(3600);
+    ASSERT_EQ(Main().BaseStorage.LocalStorage.TimesSaved(), 0) << "the restart must come before the first save";
+    const double playtime = Core().Score.SecondsAfterFirstStart;
+
+    Ingame::Instance = nullptr;
+    Frame();
+    PassUntilRunning();
+    EXPECT_NEAR(Core().Score.SecondsAfterFirstStart, playtime, 3) << "the hour away was played already";
+}
+
 using Research = ShellTest;
 
 TEST_F(Research, WhatWasInvestedInAProductThatIsNoLongerResearchedOutlastsEveryKindOfRestart)

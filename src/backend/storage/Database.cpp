@@ -65,12 +65,14 @@ std::optional<QString> FindDamage(const QString& path)
     }
 }
 
-/// Beside any earlier one that could not be replaced, such as a folder.
+/// Beside any earlier one, which may be the only copy of an older player's records and is never replaced.
 bool MoveAside(const QString& path)
 {
     const QString damaged = path + u".damaged"_s;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const QString target = attempt == 0 ? damaged : Format(u"{0}.{1}", damaged, attempt);
+        if (const QFileInfo taken(target); taken.exists() || taken.isSymLink())
+            continue;
         if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0)
             return true;
     }

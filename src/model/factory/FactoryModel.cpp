@@ -67,9 +67,15 @@ FactoryModel::FactoryModel(GameModel& workshop, FactoryTemplate definition, Fact
 void FactoryModel::StartAfresh()
 {
     Data = {};
-    Data.Level = Template.Optional && !HasBlueprint() ? LEVEL_NEEDS_BLUEPRINT : LEVEL_HIDDEN;
+    HideAsNew();
     Data.SetLeftResourceState(FirstState(Template.LeftResourceType));
     Data.SetRightResourceState(FirstState(Template.RightResourceType));
+}
+
+void FactoryModel::HideAsNew()
+{
+    const bool needsBlueprint = Template.Optional && !workshop.Score.GetBlueprintForWorkshop(Template.Name);
+    Data.Level = needsBlueprint ? LEVEL_NEEDS_BLUEPRINT : LEVEL_HIDDEN;
 }
 
 void FactoryModel::Resume()

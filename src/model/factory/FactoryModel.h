@@ -112,6 +112,8 @@ public:
     void ShowPreview() { Data.Level = std::max(Data.Level, LEVEL_PREVIEW); }
     void MakeVisible() { Data.Level = std::max(Data.Level, LEVEL_VISIBLE); }
     void Hide() { Data.Level = LEVEL_HIDDEN; }
+    /// Hidden as in a new workshop, where an optional factory stays out of reach until its blueprint comes.
+    void HideAsNew();
     void SetLevel(int level) { Data.Level = level; }
     void SetAmountInStorage(double amount) { Data.AmountInStorage = std::max(0.0, amount); }
     void SetResearchPointsInvested(double points);
