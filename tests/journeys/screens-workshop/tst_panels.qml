@@ -64,6 +64,25 @@ Journey {
         tap("factoryPanel/buy")
         compare(wood.Level, 2)
 
+        // In the smallest window the amounts of a hire lie beside the side panel, in the window and off its controls.
+        driver.resizeWindow(800, 480)
+        settle()
+        hold("sidePanel/scientists/hire")
+        const amounts = control("amounts")
+        const bubble = amounts.mapToItem(driver, 0, 0, amounts.width, amounts.height)
+        for (const path of ["sidePanel", "drawer/fold", "factoryPanel"]) {
+            const other = control(path)
+            const box = other.mapToItem(driver, 0, 0, other.width, other.height)
+            verify(bubble.x >= box.x + box.width || bubble.x + bubble.width <= box.x
+                   || bubble.y >= box.y + box.height || bubble.y + bubble.height <= box.y,
+                   "the amounts lie over " + path)
+        }
+        verify(bubble.x + bubble.width <= 800 && bubble.y + bubble.height <= 480, "the amounts leave the window")
+        if (driver.wantsPictures())
+            driver.savePicture("hire-holding-800")
+        releaseOn("factoryPanel/title")
+        driver.resizeWindow(1280, 720)
+        settle()
         hold("factoryPanel/buy")
         moveTo("amounts/Ten")
         compare(wood.ConstructionContext.NumLevelUps, 10)
