@@ -130,6 +130,20 @@ Journey {
         compare(control("factoryPanel/title").text, "Bow")
         tap("sidePanel/tabs/Products")
         picture("factory-two-inputs")
+        // The state of a factory that waits, beside its heading or on a line of its own, leaves a gap above its inputs.
+        for (const language of ["English", "German", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const state = control("factoryPanel/state")
+                const inputs = control("factoryPanel/inputs")
+                const bottom = state.mapToItem(driver, 0, state.height).y
+                const top = inputs.mapToItem(driver, 0, 0).y
+                verify(bottom + 3 <= top, language + " at " + size.width + ": " + bottom + " against " + top)
+            }
+        }
+        driver.switchLanguage("English")
 
         driver.resizeWindow(800, 480)
         pass(1)
