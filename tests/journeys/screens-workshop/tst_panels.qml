@@ -142,6 +142,9 @@ Journey {
                 const top = inputs.mapToItem(driver, 0, 0).y
                 verify(bottom + 3 <= top, language + " at " + size.width + ": " + bottom + " against " + top)
             }
+            // The research still needed is written anew in the language's own way of grouping digits.
+            const needs = control("sidePanel/researchs/Copper Ore/state").text
+            compare(needs.includes("1,815"), language === "English", needs)
         }
         driver.switchLanguage("English")
 
