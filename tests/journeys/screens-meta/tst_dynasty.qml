@@ -52,6 +52,18 @@ Journey {
         tap("dynasty/friends/list/row0/action")
         verify(shows("friendDetails/board/window"))
         picture("friend-mentor")
+        // A change of language under the open friend gives the day's chip the room of its new, longer words.
+        for (const language of ["German", "English", "German"]) {
+            driver.switchLanguage(language)
+            pass(1, 0.05)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const chip = control("friendDetails/nextDay")
+                verify(chip.width >= chip.implicitWidth, language + ": " + chip.width + " < " + chip.implicitWidth)
+            }
+        }
+        driver.switchLanguage("English")
         tap("friendDetails/invest")
         verify(shows("roll"))
         picture("roll-spinning")

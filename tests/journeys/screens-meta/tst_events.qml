@@ -55,6 +55,17 @@ Journey {
         verify(tracked().some(event => event.startsWith("JoinedWithEventPass2")))
         verify(shows("eventBanner/remaining"))
         picture("event-workshop")
+        // Beside the offers in the corner, the time left and the medals won keep all their words in the smallest window.
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            // The time left is written anew once a second.
+            pass(1, 0.05)
+            driver.resizeWindow(800, 480)
+            settle()
+            compare(cutTexts(control("eventBanner")), [], language)
+            driver.resizeWindow(1280, 720)
+        }
+        driver.switchLanguage("English")
     }
 
     function test_aGoldMedalIsReviewedClaimedAndKeptAsATrophy() {

@@ -66,16 +66,6 @@ Journey {
         tap("options/close")
     }
 
-    // The texts under an item that are cut short, by what they say.
-    function cutTexts(item) {
-        let cut = []
-        if (item.truncated === true && item.visible)
-            cut.push(item.text)
-        for (let i = 0; i < item.children.length; ++i)
-            cut = cut.concat(cutTexts(item.children[i]))
-        return cut
-    }
-
     function test_textsMeasuredInEnglishMakeRoomForTheLongerLanguage() {
         playAs({ Level: 8, Gems: 50, Friends: 2, FriendshipLevel: 3, Event: "Running", EventFactories: { Wheat: 1 } })
         tap("tabs/Dynasty")

@@ -89,6 +89,12 @@ Journey {
         compare(panel.scale, 1)
         verify(panel.enabled)
         picture("pack")
+        // A change of language under the open pack writes its guarantees anew.
+        const guarantee = () => selected().Rules.ContextAt(0).Text
+        driver.switchLanguage("German")
+        verify(guarantee().startsWith("Garantiert"), guarantee())
+        driver.switchLanguage("English")
+        verify(guarantee().startsWith("Guaranteed"), guarantee())
 
         tap("boosterPack/slot4/open")
         waitForAnswer()

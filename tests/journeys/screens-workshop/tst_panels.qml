@@ -64,6 +64,25 @@ Journey {
         tap("factoryPanel/buy")
         compare(wood.Level, 2)
 
+        // In the smallest window the amounts of a hire lie beside the side panel, in the window and off its controls.
+        driver.resizeWindow(800, 480)
+        settle()
+        hold("sidePanel/scientists/hire")
+        const amounts = control("amounts")
+        const bubble = amounts.mapToItem(driver, 0, 0, amounts.width, amounts.height)
+        for (const path of ["sidePanel", "drawer/fold", "factoryPanel"]) {
+            const other = control(path)
+            const box = other.mapToItem(driver, 0, 0, other.width, other.height)
+            verify(bubble.x >= box.x + box.width || bubble.x + bubble.width <= box.x
+                   || bubble.y >= box.y + box.height || bubble.y + bubble.height <= box.y,
+                   "the amounts lie over " + path)
+        }
+        verify(bubble.x + bubble.width <= 800 && bubble.y + bubble.height <= 480, "the amounts leave the window")
+        if (driver.wantsPictures())
+            driver.savePicture("hire-holding-800")
+        releaseOn("factoryPanel/title")
+        driver.resizeWindow(1280, 720)
+        settle()
         hold("factoryPanel/buy")
         moveTo("amounts/Ten")
         compare(wood.ConstructionContext.NumLevelUps, 10)
@@ -111,6 +130,23 @@ Journey {
         compare(control("factoryPanel/title").text, "Bow")
         tap("sidePanel/tabs/Products")
         picture("factory-two-inputs")
+        // The state of a factory that waits, beside its heading or on a line of its own, leaves a gap above its inputs.
+        for (const language of ["English", "German", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const state = control("factoryPanel/state")
+                const inputs = control("factoryPanel/inputs")
+                const bottom = state.mapToItem(driver, 0, state.height).y
+                const top = inputs.mapToItem(driver, 0, 0).y
+                verify(bottom + 3 <= top, language + " at " + size.width + ": " + bottom + " against " + top)
+            }
+            // The research still needed is written anew in the language's own way of grouping digits.
+            const needs = control("sidePanel/researchs/Copper Ore/state").text
+            compare(needs.includes("1,815"), language === "English", needs)
+        }
+        driver.switchLanguage("English")
 
         driver.resizeWindow(800, 480)
         pass(1)

@@ -98,10 +98,20 @@ Panel {
                 text: root.hasInvested ? root.context.CantInvestText : Loca.phrase("FriendInvestText")
             }
 
-            Chip {
+            // The chip takes the width of its own text: the column, when the language changes under it, can keep the
+            // width of the text before, which then ends in "…".
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: nextDay.implicitHeight
                 visible: root.context.TimeRemaining !== ""
-                icon: "Sprites/Clock"
-                text: Loca.format("FriendNextDay", root.context.TimeRemaining)
+
+                Chip {
+                    id: nextDay
+                    objectName: "nextDay"
+                    width: Math.min(implicitWidth, parent.width)
+                    icon: "Sprites/Clock"
+                    text: Loca.format("FriendNextDay", root.context.TimeRemaining)
+                }
             }
 
             Spacer {

@@ -13,13 +13,20 @@ QString TagName(const QString& tag) { return PhraseOr(u"Tag"_s + tag, PhraseOr(t
 
 } // namespace
 
-BoosterPackRuleEntry::BoosterPackRuleEntry(BoosterPackContext& pack, const BoosterPackRule& rule) : Count(rule.Amount)
+BoosterPackRuleEntry::BoosterPackRuleEntry(BoosterPackContext& pack, const BoosterPackRule& rule)
+    : Count(rule.Amount), tag(rule.Tag),
+      languageChanges(Localization::LanguageChanged.Subscribe([this] { WriteText(); }))
 {
-    const QString format = PhraseOr(rule.Tag + u"RuleFormat"_s, Phrase(u"DefaultRuleFormat"_s));
-    Text = Format(format, rule.Amount, TagName(rule.Tag));
+    WriteText();
     for (const FactoryTemplate* factory : pack.Odds().Candidates(rule))
         BlueprintItems.Emplace(pack, *factory);
     Found = pack.Odds().CountFound(pack.Template(), rule);
+}
+
+void BoosterPackRuleEntry::WriteText()
+{
+    const QString format = PhraseOr(tag + u"RuleFormat"_s, Phrase(u"DefaultRuleFormat"_s));
+    Text = Format(format, Count.value(), TagName(tag));
 }
 
 } // namespace wrenfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
@@ -24,6 +25,12 @@ class BoosterPackRuleEntry : public wrenfall::Context {
 
 public:
     BoosterPackRuleEntry(BoosterPackContext& pack, const BoosterPackRule& rule);
+
+private:
+    void WriteText();
+
+    QString tag;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -16,8 +16,11 @@ Card {
     readonly property point origin: button.mapToItem(Overlay.layer, button.width / 2, button.height / 2)
     readonly property real reachX: (width + button.width + 5) / 2
     readonly property real reachY: (height + button.height + 5) / 2
+    // Beside the button, the amounts hang down from its middle, which leaves what is above it in sight, and clear
+    // the padding of the panel that holds the button.
+    readonly property real reachSideways: reachX + Theme.padding
     readonly property point offset: [Qt.point(0, -reachY), Qt.point(0, reachY),
-                                     Qt.point(-reachX, 0), Qt.point(reachX, 0)][position]
+                                     Qt.point(-reachSideways, height / 2), Qt.point(reachSideways, height / 2)][position]
 
     // The frame around an amount counts as that amount, so that no gap lets the choice flicker.
     function targetAt(point) {

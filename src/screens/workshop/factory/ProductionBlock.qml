@@ -15,6 +15,7 @@ ColumnLayout {
 
     // Where the heading and the state do not fit side by side, the state goes below the heading.
     GridLayout {
+        id: top
         Layout.fillHeight: false
         columns: heading.implicitWidth + state.implicitWidth + columnSpacing <= root.width ? 2 : 1
         rowSpacing: 0
@@ -39,7 +40,10 @@ ColumnLayout {
     Spacer { vertical: true }
 
     Row {
+        objectName: "inputs"
         Layout.alignment: Qt.AlignHCenter
+        // A state on a line of its own would otherwise touch the rings below it.
+        Layout.topMargin: top.columns === 1 && state.visible ? Theme.gapSmall : 0
         spacing: root.factory.HideStatsOrStorage ? 0 : 6
 
         FactoryInput {

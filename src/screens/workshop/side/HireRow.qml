@@ -46,7 +46,8 @@ RowLayout {
         id: button
         objectName: "hire"
         Layout.preferredWidth: 96
-        position: MultiBuyButton.Below
+        // Out over the board: below, the amounts would cover the side panel's own list.
+        position: MultiBuyButton.ToRight
         text: Loca.format("HireAmount", root.amount)
         price: Loca.money(root.price)
         floatingText: "+" + root.amount

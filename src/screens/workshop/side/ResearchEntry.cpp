@@ -30,6 +30,12 @@ ResearchEntry::ResearchEntry(ResearchContext& owner, GameModel& workshop, Factor
     : Factory(factory), owner(owner), workshop(workshop)
 {
     Fill(false);
+    // Its figures are written once, in the language of the moment.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] {
+        FillRecipe();
+        ResearchNeeded = LocaHelper::AsExponentialString(Factory.Template.DiscoveryPrice);
+        RefreshResearchProgress();
+    });
 }
 
 void ResearchEntry::Fill(bool isAutoBuildTarget)

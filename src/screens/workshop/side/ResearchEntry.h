@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 #include <QColor>
@@ -85,6 +86,7 @@ private:
 
     ResearchContext& owner;
     GameModel& workshop;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -153,6 +153,16 @@ TestCase {
 
     // Controls, by a path of object names
 
+    // The texts under an item that are cut short, by what they say.
+    function cutTexts(item) {
+        let cut = []
+        if (item.truncated === true && item.visible)
+            cut.push(item.text)
+        for (let i = 0; i < item.children.length; ++i)
+            cut = cut.concat(cutTexts(item.children[i]))
+        return cut
+    }
+
     function shows(path) {
         driver.render()
         return driver.find(path) !== null
