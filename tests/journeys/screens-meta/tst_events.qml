@@ -136,6 +136,11 @@ Journey {
         restart()
         passUntilRunning()
         openEventTab()
+        // On a low screen the free way in is in sight without a scroll, above the tabs.
+        driver.resizeWindow(800, 480)
+        settle()
+        const join = control("freePass/join")
+        verify(join.mapToItem(null, 0, join.height).y <= control("tabs/EventGame").mapToItem(null, 0, 0).y, "the free pass's button")
         tap("freePass/join")
         settle()
         verify(shows("transactionMessage"))

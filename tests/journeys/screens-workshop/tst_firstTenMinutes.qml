@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 // A new player's first minutes, by taps and drags alone, up to the second level and on.
 Journey {
@@ -152,6 +153,8 @@ Journey {
         passUntil(() => control("factoryPanel/sellAll").usable, "the first wood", 60)
         tap("factoryPanel/sellAll")
         picture("first-sell")
+        // Selling by hand is no income per minute; without a vendor the money shows no "+$0" under it.
+        compare(control("money").caption, "")
         sellUntil(() => control("factoryPanel/buy").affordable, "a level of wood", 300)
         tap("factoryPanel/buy")
         compare(wood.Level, 2)
@@ -211,15 +214,45 @@ Journey {
         verify(money() > before)
     }
 
+    // A segment cut by the frame's edge shows its chance inside the frame; its picture and amount stand there too.
+    function verifyEverySliceInReachNamesItsReward() {
+        const frame = control("levelUpScreen/scale/window")
+        const frameStart = frame.mapToItem(null, 0, 0).x, frameEnd = frame.mapToItem(null, frame.width, 0).x
+        const within = item => {
+            const middle = item.mapToItem(null, item.width / 2, 0).x
+            return middle > frameStart && middle < frameEnd
+        }
+        let slices = 0
+        const labels = control("levelUpScreen/scale/labels").children
+        for (let i = 0; i < labels.length; ++i) {
+            const parts = {}
+            for (let j = 0; j < labels[i].children.length; ++j)
+                parts[labels[i].children[j].objectName] = labels[i].children[j]
+            if (!parts.chance || !parts.chance.visible || !within(parts.chance))
+                continue
+            ++slices
+            for (const name of ["icon", "amount"]) {
+                verify(parts[name].visible, name + " beside " + parts.chance.text)
+                verify(within(parts[name]), name + " of " + parts.chance.text + " within reach")
+            }
+        }
+        verify(slices >= 2, "the frame holds " + slices + " rewards")
+    }
+
     function test_withTheBackend() {
         playTheTutorial()
         verifyTheTutorialTracked()
         passUntil(() => !ingame.IsGuestUser, "the registration", 60)
         levelUpScreen()
         picture("first-level-up")
+        verifyEverySliceInReachNamesItsReward()
 
         tap("levelUpScreen/roll")
+        // While the slot flips through other rewards, no amount is shown that the player could take for the prize.
+        passUntil(() => control("levelUpScreen/rolled/glow").visible, "the slot's last flip", 5)
+        compare(control("levelUpScreen/rolled/rewardAmount").opacity, 0)
         pass(4)
+        compare(control("levelUpScreen/rolled/rewardAmount").opacity, 1)
         const levelUp = view().MoveAlongContext
         verify(!levelUp.ShowResetSummary, "a reward was rolled")
         const reward = levelUp.CurrentRewardEntry.RewardType
@@ -236,7 +269,11 @@ Journey {
         compare(serverRecord().CoreGame.Level, 2)
         verifyNoSecretTracked()
 
-        // The button stays in the bar. With nothing to gain, the screen says so before a roll, and lets the player go.
+        // The button stays in the bar, but steps back and says why: gold would read as "do it again now".
+        const again = control("hud/levelUp")
+        compare(again.kind, GameButton.Quiet)
+        compare(again.tooltip, Loca.phrase("LevelUpButtonNothingYet"))
+        // With nothing to gain, the screen says so before a roll, and lets the player go.
         tap("hud/levelUp")
         verify(view().MoveAlongContext.BringsNothing)
         verify(shows("levelUpScreen/rollWarning"))

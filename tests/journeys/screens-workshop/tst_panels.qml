@@ -155,6 +155,15 @@ Journey {
         picture("factory-stats")
         verify(shows("factoryPanel/stored") && shows("factoryPanel/sellAll"), "a wide panel has both")
 
+        // On a small screen the panel keeps clear of the side panel's fold handle, which would hide its title.
+        for (const product of ["Arrows", "Bow"]) {
+            open(product)
+            settle()
+            const handle = control("fold"), panel = control("factoryPanel")
+            const handleEnd = handle.mapToItem(null, handle.width, 0).x
+            verify(panel.mapToItem(null, 0, 0).x >= handleEnd, product + "'s panel starts at "
+                   + panel.mapToItem(null, 0, 0).x + ", the handle ends at " + handleEnd)
+        }
         const bow = open("Bow")
         tap("factoryPanel/pause")
         verify(bow.ProductionContext.ProductionDisabled)

@@ -58,14 +58,22 @@ Card {
 
         Spacer {
             vertical: true
+            visible: !root.free
         }
 
+        // The free pass brings nothing more, so its way in stands where the others list what they bring: on a
+        // low screen it is then in sight without a scroll.
         GameButton {
             objectName: "join"
             Layout.fillWidth: true
             visible: root.free
             phrase: "EventJoinFree"
             onClicked: root.joinRequested()
+        }
+
+        Spacer {
+            vertical: true
+            visible: root.free
         }
 
         PurchaseButton {

@@ -9,6 +9,8 @@ Item {
     default property alias content: body.data
     // How much of the board it takes once it has come to rest.
     readonly property real coveredWidth: visible && !folded ? width : 0
+    // What the board must keep clear: the handle stands out past the panel, and stays at the edge when folded.
+    readonly property real reachWidth: visible ? (folded ? 0 : width) + handle.width : 0
 
     objectName: "drawer"
     x: folded ? -width : 0

@@ -47,14 +47,16 @@ Rectangle {
             id: money
 
             readonly property MoneyContext shown: root.context.VisibleMoney
+            readonly property double perMinute: shown.ShowOfflineMode ? shown.TimeWarpIncomePerMinute
+                                                                       : shown.OnlineIncomePerMinute
 
             objectName: "money"
             anchors.fill: parent
             icon: "Money"
             text: shown.DetailedMoney
-            // While the time warp runs, what it earns.
-            caption: Loca.format("HudIncomePerMinute", Loca.money(shown.ShowOfflineMode ? shown.TimeWarpIncomePerMinute
-                                                                                         : shown.OnlineIncomePerMinute))
+            // While the time warp runs, what it earns. Before any vendor sells, the player earns by hand, and a
+            // steady "+$0" would read as "nothing earns": the line waits for an income.
+            caption: perMinute > 0 ? Loca.format("HudIncomePerMinute", Loca.money(perMinute)) : ""
             Accessible.name: shown.TextMoney !== "" ? text + " " + shown.TextMoney : text
         }
 

@@ -24,7 +24,7 @@ Rectangle {
         Board {
             anchors.fill: parent
             context: root.context
-            coveredWidth: drawer.coveredWidth
+            coveredWidth: drawer.reachWidth
         }
 
         // Along the top edge: the event's goals

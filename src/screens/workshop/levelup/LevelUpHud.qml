@@ -66,7 +66,10 @@ RowLayout {
         objectName: "levelUp"
         visible: !root.context.FTUEContext.TutorialIncomplete
         compact: true
-        kind: GameButton.Free
+        // Right after a level-up it would only empty the workshop again: it steps back and says why, and still opens.
+        kind: root.levelUp.BringsNothing ? GameButton.Quiet : GameButton.Free
+        tooltip: root.levelUp.BringsNothing ? Loca.phrase("LevelUpButtonNothingYet") : ""
+        tooltipBelow: true
         phrase: "LevelUpButton"
         accessibleName: text
         reason: root.levelUp.Level >= root.levelUp.MaxLevel ? Loca.phrase("LevelUpMaxLevel") : ""

@@ -240,7 +240,10 @@ PopupFrame {
                         objectName: "rewardAmount"
                         Layout.fillWidth: true
                         large: true
-                        text: spin.Spinning ? (spin.Amount > 0 ? Loca.count(spin.Amount) : "1x") : root.context.CurrentRewardText
+                        // The slot flips through the other rewards' pictures; a number read then would be a reward
+                        // that is not won, so the amount waits for the slot to settle.
+                        opacity: spin.Spinning ? 0 : 1
+                        text: root.context.CurrentRewardText
                     }
 
                     Caption {

@@ -182,6 +182,7 @@ Item {
     // The segments' drawings and figures, above the frame's edges so that no edge runs through them.
     Item {
         id: labels
+        objectName: "labels"
 
         x: bars.x
         y: bars.y
@@ -204,15 +205,25 @@ Item {
                 readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
                                                                            : (from + to) / 2
 
+                // A segment that the frame's edge cuts names its reward inside the frame, over its chance: the
+                // part within reach is what the roll can win, and a slice of it must not stand there bare.
+                readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
+                readonly property bool namedInFrame: (!root.rolled || root.knowsRollWindow) && inFrameWidth >= 24
+                                                     && inFrameWidth < width
+                readonly property real nameWidth: namedInFrame ? inFrameWidth : width
+                readonly property real nameCenter: namedInFrame ? (inFrameStart + inFrameEnd) / 2 * root.unit - x
+                                                                : width / 2
+
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
                 height: parent.height
 
                 Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    objectName: "icon"
+                    x: label.nameCenter - width / 2
                     y: Theme.gapSmall
-                    visible: label.width >= 14
-                    size: Math.min(26, label.width - 4)
+                    visible: label.nameWidth >= 14
+                    size: Math.min(26, label.nameWidth - 4)
                     sprite: label.context.Icon
                     tint: label.context.IconColor
                 }
@@ -221,12 +232,13 @@ Item {
                 Caption {
                     objectName: "amount"
                     y: 32
-                    width: parent.width
-                    visible: label.width >= 24
+                    x: label.nameCenter - width / 2
+                    width: label.nameWidth
+                    visible: label.nameWidth >= 24
                     centered: true
                     shrinks: true
                     color: Theme.inkLight
-                    text: label.width >= 110 ? Loca.format("LevelUpRewardAmount", root.amountOf(label.context),
+                    text: label.nameWidth >= 110 ? Loca.format("LevelUpRewardAmount", root.amountOf(label.context),
                                                            label.context.TooltipText)
                                              : root.amountOf(label.context)
                 }
