@@ -191,7 +191,7 @@ TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsKeepsItsTimeAway)
         Preferences preferences(files);
         preferences.SetString(u"AUTH_TOKEN"_s, u"not the token"_s);
         // The set-up's own server copy has been kept aside as it replaced the first start's workshop.
-        files.Remove(u"replaced-workshop.dat"_s);
+        files.Remove(ServerResponseHandler::REPLACED_CORE_FILE);
     }
     Clock.Advance(3600);
 
@@ -199,7 +199,7 @@ TEST_F(OnlineGame, AWorkshopWhoseUserTheServerNoLongerKnowsKeepsItsTimeAway)
     Pass(10);
     EXPECT_FALSE(Platform().IsGuest());
     EXPECT_GE(PlaytimeOf(&Core()), playtime + 3600);
-    EXPECT_FALSE(Engine::Instance->Files.Exists(u"replaced-workshop.dat"_s));
+    EXPECT_FALSE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
     EXPECT_EQ(Root().MetaContext->TransactionMessage, Phrase(u"UserRefusedMessage"_s));
 }
 
