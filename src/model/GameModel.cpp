@@ -13,6 +13,7 @@ namespace wrenfall {
 namespace {
 
 constexpr double RESET_BOOST_SECONDS = 900;
+constexpr int CATCH_UP_ROUNDS = 3;
 
 /// Players are grouped by their level until they convert lore, and from then on by their rate in steps of ten.
 QString ProgressScreenName(int level, int pointsToLore)
@@ -70,11 +71,12 @@ void GameModel::BigUpdate(float elapsed, bool isTimeWarp)
 
     // Offline time is cut where a booster ends. During a time warp the boosters stand still.
     ProductionTotals totals;
+    for (FactoryModel& factory : Factories)
+        factory.StartCatchUp();
     double rest = elapsed;
     do {
         const double slice = isTimeWarp ? rest : BonusManager.TimeToNextBonusEnd(rest);
-        for (FactoryModel& factory : Factories)
-            factory.ProduceForTime(slice, totals, isTimeWarp);
+        ProduceForTime(slice, totals, isTimeWarp);
         ResearchManager.Update(slice);
         if (!isTimeWarp)
             BonusManager.Update(slice);
@@ -90,6 +92,26 @@ void GameModel::BigUpdate(float elapsed, bool isTimeWarp)
     Earn(totals.Revenue);
     if (FTUEManager.FTUECompleted())
         RecordOfflineData(elapsed, totals, isTimeWarp);
+}
+
+void GameModel::ProduceForTime(double elapsed, ProductionTotals& totals, bool isTimeWarp)
+{
+    for (FactoryModel& factory : Factories)
+        factory.PlanCatchUp(elapsed, isTimeWarp);
+    // What a consumer could not use, for want of its other input, goes to the others in the next round.
+    for (int round = 0; round < CATCH_UP_ROUNDS; ++round) {
+        for (FactoryModel& factory : Factories)
+            factory.OfferForCatchUp();
+        for (const FactoryModel& factory : Factories)
+            factory.AskSuppliersForCatchUp();
+        bool ran = false;
+        for (FactoryModel& factory : Factories)
+            ran = factory.RunCatchUpCycles() || ran;
+        if (!ran)
+            break;
+    }
+    for (FactoryModel& factory : Factories)
+        factory.SellAfterCatchUp(totals);
 }
 
 void GameModel::RecordOfflineData(float elapsed, const ProductionTotals& totals, bool isTimeWarp)

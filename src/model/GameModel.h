@@ -167,6 +167,8 @@ private:
     void ConnectScore();
 
     void KeepStartAffordable();
+    /// One slice of a catch-up, in which no booster ends.
+    void ProduceForTime(double elapsed, ProductionTotals& totals, bool isTimeWarp);
     void RecordOfflineData(float elapsed, const ProductionTotals& totals, bool isTimeWarp);
     void ReplaceFactories(const GameModel& server);
     void ReportProblem(const QString& text) const;

@@ -230,5 +230,104 @@ TEST_F(CatchUp, AbsencesAddUpAndCanBeDoubledOnce)
     EXPECT_EQ(model.LastOfflineData->VendorRevenue, 20) << "a time warp's summary replaces all others";
 }
 
+struct ChainCase {
+    const char* What;
+    std::vector<std::tuple<const char*, int, int>> Built; // product, levels, vendors
+    double WoodStock = 0;
+    double SpeedBoostSeconds = 0;
+    /// Wood that runs short goes to the consumers by what they ask for. Watched, it goes to whoever finds a whole
+    /// cycle's worth first, which the catch-up does not play out; it earns what the board shows as the income.
+    bool IsWoodShort = false;
+};
+
+/// A workshop of its own for each way of letting an hour pass.
+struct ChainWorkshop {
+    explicit ChainWorkshop(const ChainCase& chain)
+    {
+        world.Core = &model;
+        model.SetSurroundings(surroundings);
+        model.FTUEManager.CurrentStep = FTUEManager::Step::Completed;
+        model.LoadFactories(true, CORE_GAME, SmallFactoryList());
+        model.Update(0);
+        for (const auto& [product, levels, vendors] : chain.Built) {
+            FactoryModel& factory = *model.GetFactory(ToText(product));
+            model.ResearchManager.FactoryResearched(factory);
+            factory.Upgrade(levels, 0);
+            model.VendorCount += vendors;
+            model.FreeVendor(vendors);
+            factory.IncreaseVendors(vendors);
+        }
+        model.GetFactory(u"Wood"_s)->SetAmountInStorage(chain.WoodStock);
+    }
+
+    /// Stepped as the running game steps it.
+    double Watched(double seconds, double boost)
+    {
+        model.BonusManager.RemainingBonusTimes[SPEED_BONUS] = boost;
+        const double before = model.Money;
+        for (; seconds > 0; seconds -= 0.5) {
+            model.Update(0.5f);
+            model.BonusManager.ActivateBonusAfterUpdates();
+        }
+        return model.Money - before;
+    }
+
+    /// Away, a cycle lasts longer: the same cycles take more time, boosters included.
+    double Away(double seconds, double boost, bool isTimeWarp)
+    {
+        model.Update(0);
+        const double stretch = isTimeWarp ? 1 : 1 / model.BonusManager.GetMultiplier(BonusEffects::Offline_Production);
+        model.BonusManager.RemainingBonusTimes[SPEED_BONUS] = boost * stretch;
+        const double before = model.Money;
+        model.BigUpdate(static_cast<float>(seconds * stretch), isTimeWarp);
+        return model.Money - before;
+    }
+
+    ScriptedWorld world;
+    WorkshopSurroundings surroundings = world.AsSurroundings();
+    GameModel model;
+};
+
+class AwayAsWatched : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(AwayAsWatched, EarnsWhatTheSameCyclesEarnWhileWatched)
+{
+    constexpr double HOUR = 3600;
+    const ChainCase& chain = GetParam();
+    ChainWorkshop watching(chain);
+    double watched = watching.Watched(HOUR, chain.SpeedBoostSeconds);
+    ASSERT_GT(watched, 0);
+    if (chain.IsWoodShort)
+        watched = SettledVendorRevenuePerMinute(watching.model.Factories) * 60;
+
+    const double away = ChainWorkshop(chain).Away(HOUR, chain.SpeedBoostSeconds, false);
+    // A factory that is fed loses one step per cycle while it fetches; the catch-up loses no time.
+    EXPECT_NEAR(away / watched, 1, 0.1) << away << " away against " << watched << " watched";
+    // Boosters stand still in a time warp.
+    if (chain.SpeedBoostSeconds == 0) {
+        const double warped = ChainWorkshop(chain).Away(HOUR, 0, true);
+        EXPECT_NEAR(warped / watched, 1, 0.1) << warped << " in a time warp against " << watched << " watched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatchUp, AwayAsWatched,
+    testing::Values(ChainCase{"a plain chain", {{"Wood", 3, 1}, {"Club", 2, 1}}},
+                    ChainCase{"a middle that sells nothing",
+                              {{"Wood", 2, 0}, {"Gold Ore", 2, 0}, {"Copper Ingots", 2, 0}, {"Sword", 2, 2}}},
+                    ChainCase{"a product that feeds a consumer that sells nothing and one that sells",
+                              {{"Wood", 2, 0}, {"Club", 3, 0}, {"Arrows", 4, 2}},
+                              0,
+                              0,
+                              true},
+                    ChainCase{"a booster that ends halfway",
+                              {{"Wood", 2, 0}, {"Gold Ore", 2, 0}, {"Copper Ingots", 2, 0}, {"Sword", 2, 2}},
+                              0,
+                              1800},
+                    ChainCase{"a supplier that starts with a full store", {{"Wood", 1, 1}, {"Club", 4, 2}}, 5000},
+                    ChainCase{"a supplier that sells what a consumer short of its other input leaves",
+                              {{"Wood", 3, 2}, {"Gold Ore", 1, 0}, {"Copper Ingots", 1, 0}, {"Sword", 4, 1}}}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return std::to_string(info.index); });
+
 } // namespace
 } // namespace wrenfall

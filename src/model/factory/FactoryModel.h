@@ -93,8 +93,19 @@ public:
     double GetConstructionCosts(int amount) const;
 
     void Update(float elapsed);
-    /// Catches up in one computation and adds to `totals`. Paying the revenue is left to the workshop.
-    void ProduceForTime(double elapsed, ProductionTotals& totals, bool isTimeWarp);
+    /// A catch-up works in passes over the factories in list order (see `GameModel::BigUpdate`): each plans the
+    /// cycles that the time allows, carrying what is left of an unfinished cycle into the next slice; then, in a few
+    /// rounds, asks its suppliers for the inputs of the cycles still to run and runs those that it gets; last, its
+    /// vendors sell. A product that runs short is shared among its consumers by what they asked for, as the running
+    /// game shares it among whoever fetches in time. `StartCatchUp` forgets what the last catch-up carried.
+    void StartCatchUp() { catchUp = {}; }
+    void PlanCatchUp(double elapsed, bool isTimeWarp);
+    void OfferForCatchUp();
+    void AskSuppliersForCatchUp() const;
+    /// Answers whether it ran any cycle.
+    bool RunCatchUpCycles();
+    /// Adds to `totals`. Paying the revenue is left to the workshop.
+    void SellAfterCatchUp(ProductionTotals& totals);
     /// Stores once more what the catch-ups have stored.
     void ApplyDoubleOfflineBonus();
 
@@ -156,8 +167,23 @@ private:
     double VendorSalesPerCycle() const;
     double StockAboveReserve() const;
 
+    double CatchUpCycleSeconds(bool isTimeWarp) const;
+    double CyclesSuppliedInCatchUp(const FactoryModel* supplier, double inputPerCycle) const;
+
+    /// One slice of a catch-up: seconds, cycles, and units of this factory's product.
+    struct CatchUpSlice {
+        double Carried = 0;
+        double Wanted = 0;
+        double Done = 0;
+        double Made = 0;
+        /// What the consumers share in a round: the stock once this factory has run its own cycles of the round.
+        double Offered = 0;
+        double Asked = 0;
+    };
+
     GameModel& workshop;
     const bool isOre;
+    CatchUpSlice catchUp;
     std::shared_ptr<const BlueprintTemplate> workshopBlueprint;
     int metaVersion = -1;
     double lastOfflineStored = 0;

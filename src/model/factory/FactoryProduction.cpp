@@ -13,11 +13,6 @@ constexpr double RESERVED_CYCLES = 2;
 /// A tap never ends a cycle outright, so that the player sees it finish.
 constexpr float SECONDS_LEFT_AFTER_TAP = 0.1f;
 
-double CyclesSupplied(const FactoryModel* supplier, double inputPerCycle)
-{
-    return supplier && inputPerCycle > 0 ? std::floor(supplier->AmountInStorage() / inputPerCycle) : HUGE_VAL;
-}
-
 void TakeFrom(FactoryModel* supplier, double amount)
 {
     if (supplier)
@@ -156,30 +151,77 @@ void FactoryModel::Speedup()
     TimeInvested = std::min(TimeInvested + (cycle - TimeInvested) * 0.5f, cycle - SECONDS_LEFT_AFTER_TAP);
 }
 
-void FactoryModel::ProduceForTime(double elapsed, ProductionTotals& totals, bool isTimeWarp)
+double FactoryModel::CatchUpCycleSeconds(bool isTimeWarp) const
 {
+    return isTimeWarp ? std::min(Duration(), OfflineDuration()) : OfflineDuration();
+}
+
+void FactoryModel::PlanCatchUp(double elapsed, bool isTimeWarp)
+{
+    const double carried = catchUp.Carried;
+    catchUp = {};
     if (!IsBuilt())
         return;
     RefreshDistribution();
     if (ProductionDisabled())
         return;
+    const double cycleSeconds = CatchUpCycleSeconds(isTimeWarp);
+    catchUp.Wanted = std::floor((carried + elapsed) / cycleSeconds);
+    catchUp.Carried = std::max(0.0, carried + elapsed - catchUp.Wanted * cycleSeconds);
+}
 
-    const double cycleSeconds = isTimeWarp ? std::min(Duration(), OfflineDuration()) : OfflineDuration();
+void FactoryModel::OfferForCatchUp()
+{
+    catchUp.Offered = AmountInStorage();
+    catchUp.Asked = 0;
+}
+
+void FactoryModel::AskSuppliersForCatchUp() const
+{
+    const double cycles = catchUp.Wanted - catchUp.Done;
+    if (LeftResource)
+        LeftResource->catchUp.Asked += cycles * InputPerCycle(Template.LeftResourceAmount);
+    if (RightResource)
+        RightResource->catchUp.Asked += cycles * InputPerCycle(Template.RightResourceAmount);
+}
+
+double FactoryModel::CyclesSuppliedInCatchUp(const FactoryModel* supplier, double inputPerCycle) const
+{
+    if (!supplier || inputPerCycle <= 0)
+        return HUGE_VAL;
+    double share = supplier->AmountInStorage();
+    if (const CatchUpSlice& offer = supplier->catchUp; offer.Asked > offer.Offered) {
+        const double asked = (catchUp.Wanted - catchUp.Done) * inputPerCycle;
+        // The little added keeps a share that is a whole number of cycles from rounding down to one cycle less.
+        share = std::min(share, offer.Offered * (asked / offer.Asked) + 1e-9 * inputPerCycle);
+    }
+    return std::floor(share / inputPerCycle);
+}
+
+bool FactoryModel::RunCatchUpCycles()
+{
     const double left = InputPerCycle(Template.LeftResourceAmount);
     const double right = InputPerCycle(Template.RightResourceAmount);
     const double cycles = std::max(0.0,
-                                   std::min({std::floor(elapsed / cycleSeconds), CyclesSupplied(LeftResource, left),
-                                             CyclesSupplied(RightResource, right)}));
+                                   std::min({catchUp.Wanted - catchUp.Done, CyclesSuppliedInCatchUp(LeftResource, left),
+                                             CyclesSuppliedInCatchUp(RightResource, right)}));
     TakeFrom(LeftResource, cycles * left);
     TakeFrom(RightResource, cycles * right);
+    catchUp.Done += cycles;
+    catchUp.Made += cycles * FullProductionAmount();
+    SetAmountInStorage(AmountInStorage() + cycles * FullProductionAmount());
+    catchUp.Offered = AmountInStorage();
+    return cycles > 0;
+}
 
-    const double made = cycles * FullProductionAmount();
-    const double spare = made + AmountInStorage() - (cycles + 1) * ProductsNeededForProduction;
-    const double sold = std::max(0.0, std::min(spare, cycles * VendorSalesPerCycle()));
-    SetAmountInStorage(AmountInStorage() + made - sold);
-    lastOfflineStored += made - sold;
+void FactoryModel::SellAfterCatchUp(ProductionTotals& totals)
+{
+    // As at the end of each cycle: the vendors leave what the consumers need for two of their cycles.
+    const double sold = std::max(0.0, std::min(StockAboveReserve(), catchUp.Done * VendorSalesPerCycle()));
+    SetAmountInStorage(AmountInStorage() - sold);
+    lastOfflineStored += catchUp.Made - sold;
 
-    totals.Produced += made;
+    totals.Produced += catchUp.Made;
     totals.Sold += sold;
     totals.Revenue += RoundHalfEven(sold * VendorProductPrice());
 }
