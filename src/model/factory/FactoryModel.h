@@ -96,8 +96,8 @@ public:
     /// A catch-up works in passes over the factories in list order (see `GameModel::BigUpdate`): each plans the
     /// cycles that the time allows, carrying what is left of an unfinished cycle into the next slice; then, in a few
     /// rounds, asks its suppliers for the inputs of the cycles still to run and runs those that it gets; last, its
-    /// vendors sell. A product that runs short is shared among its consumers by what they asked for, as the running
-    /// game shares it among whoever fetches in time. `StartCatchUp` forgets what the last catch-up carried.
+    /// vendors sell. A product that runs short is shared among its consumers by what they asked for, the same share
+    /// that the board's income per minute counts on. `StartCatchUp` forgets what the last catch-up carried.
     void StartCatchUp() { catchUp = {}; }
     void PlanCatchUp(double elapsed, bool isTimeWarp);
     void OfferForCatchUp();
