@@ -110,6 +110,21 @@ Journey {
         verify(ingame.MetaContext.ItemShopContext.ClickBoosterTabTimeRemaining.QuickAccessActive)
     }
 
+    // A time warp in a workshop that earns nothing yet promises no "+$0"; once a vendor sells, it says what it brings.
+    function test_aTimeWarpPromisesMoneyOnlyWhereSomethingIsEarned() {
+        playAs({ Level: 3, Vendors: 1, Factories: { Wood: 20 } })
+        pass(2)
+        verify(ingame.MetaContext.ItemShopContext.TimeWarpEarnsNothing)
+        compare(control("shopItems/timeWarp/value").plainText, "")
+
+        tap("board/Wood")
+        tap("factoryPanel/vendors/increase")
+        tap("factoryPanel/close")
+        pass(3)
+        verify(!ingame.MetaContext.ItemShopContext.TimeWarpEarnsNothing)
+        verify(control("shopItems/timeWarp/value").plainText.startsWith("+$"), control("shopItems/timeWarp/value").plainText)
+    }
+
     function test_theSpeedBoostPopupSellsADayOfSpeed() {
         playAs(player)
         pass(2)
