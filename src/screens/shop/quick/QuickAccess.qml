@@ -55,6 +55,18 @@ Pressable {
         id: gesture
     }
 
+    // The pointer that rested on the button has looked at its tab: the dot goes as it leaves, so that the tooltip can
+    // still say what it meant.
+    MouseExitCommand {
+        onRaised: {
+            const tab = root.view ? root.view.TabContext : null
+            if (!root.isHeld && tab && root.offersVideo) {
+                tab.OnMouseIn()
+                tab.OnMouseOut()
+            }
+        }
+    }
+
     Box {
         anchors.fill: parent
         color: root.view && root.view.QuickAccessActive ? Theme.paleGreen : Theme.card
