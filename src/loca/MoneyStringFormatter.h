@@ -10,11 +10,16 @@ struct MoneyStringFormatter {
     bool ForcePercent = false;
     bool Floor = false;
     int Digits = 1;
+    int MaxParts = 2;
 
     QString Value(double number) const
     {
-        return LocaHelper::AsExponentialString(
-            number, {.IsMoney = IsMoney, .ForcePercent = ForcePercent, .Digits = Digits, .Round = !Floor});
+        return LocaHelper::AsExponentialString(number,
+                                               {.IsMoney = IsMoney,
+                                                .ForcePercent = ForcePercent,
+                                                .MaxParts = MaxParts,
+                                                .Digits = Digits,
+                                                .Round = !Floor});
     }
 };
 

@@ -44,9 +44,9 @@ QString Loca::format(const QString& key, const QVariant& a, const QVariant& b, c
         {ArgumentText(a), ArgumentText(b), ArgumentText(c), ArgumentText(d), ArgumentText(e), ArgumentText(f)});
 }
 
-QString Loca::money(const QVariant& number, int digits, bool floor) const
+QString Loca::money(const QVariant& number, int digits, bool floor, int parts) const
 {
-    return InLanguage(Written(number, {.Floor = floor, .Digits = digits}));
+    return InLanguage(Written(number, {.Floor = floor, .Digits = digits, .MaxParts = parts}));
 }
 
 QString Loca::count(const QVariant& number, int digits, bool floor) const

@@ -31,7 +31,7 @@ public:
                                const QVariant& d = {}, const QVariant& e = {}, const QVariant& f = {}) const;
 
     /// "$1,234" or "$12.3E6". Each of these three is empty for what is no number.
-    Q_INVOKABLE QString money(const QVariant& number, int digits = 1, bool floor = false) const;
+    Q_INVOKABLE QString money(const QVariant& number, int digits = 1, bool floor = false, int parts = 2) const;
     /// "1,234" or "12.3E6", and a percentage between 0 and 1.
     Q_INVOKABLE QString count(const QVariant& number, int digits = 1, bool floor = false) const;
     /// 1.5 gives "150%".

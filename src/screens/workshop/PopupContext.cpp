@@ -69,8 +69,9 @@ bool PopupContext::IsRewardHeld() const
     return (model.IsCore() ? meta.GetCoreRewardIndex() : meta.GetEventRewardIndex()) >= 0;
 }
 
-void PopupContext::OnLevelup(bool)
+void PopupContext::OnLevelup(bool wasAutoOpen)
 {
+    LevelUpOpenedByItself = wasAutoOpen;
     view.MoveAlongContext->ShowRewardPanel = true;
     view.MoveAlongContext->ShowHelpText = false;
     view.MoveAlongContext->ShowEmptyRollWarning = false;

@@ -14,6 +14,8 @@ class PopupContext : public wrenfall::Context {
     QML_UNCREATABLE("")
     BOUND(bool, BlockGameInput, false)
     BOUND(bool, Worldmap, false)
+    /// The level-up screen came up by itself, the first time that a level-up became possible, and not from a tap.
+    BOUND(bool, LevelUpOpenedByItself, false)
     /// The level-up screen.
     BOUND_BLOCKING(MoveAlongPopup)
     BOUND_BLOCKING(AchievementsPopup)

@@ -10,7 +10,9 @@ Card {
 
     // A phrase key; empty once there is nothing left to load.
     property string step
+    // Grows by a dot while loading takes long; shown as one to three dots that start over, as an ellipsis is read.
     property string dots
+    readonly property string shownDots: ".".repeat((dots.length + 2) % 3 + 1)
     readonly property var goods: ["Wood", "Club", "Bow", "Boots", "CopperIngots", "CopperAxe"]
     // The index of the good that is highest in the air.
     property real wave
@@ -78,7 +80,7 @@ Card {
         Label {
             objectName: "loadingStep"
             Layout.fillWidth: true
-            text: root.step !== "" ? Loca.phrase(root.step) + root.dots : Loca.phrase("LoadingReady")
+            text: root.step !== "" ? Loca.phrase(root.step) + root.shownDots : Loca.phrase("LoadingReady")
             centered: true
         }
     }

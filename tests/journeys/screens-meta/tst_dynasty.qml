@@ -64,6 +64,7 @@ Journey {
             }
         }
         driver.switchLanguage("English")
+        compare(control("friendDetails/invest/price").text, "Free", "the day's investment says what it costs")
         tap("friendDetails/invest")
         verify(shows("roll"))
         picture("roll-spinning")
@@ -79,6 +80,14 @@ Journey {
         tap("roll/result/collect")
         verify(!shows("roll"))
         verify(cell.TimerContext.Time !== "", "the rolled type cools down")
+        // Every cell of that type still says what it gives, with the time above it.
+        for (let i = 0; i < friends().FriendRewards.Count; ++i) {
+            const each = friends().FriendRewards.ContextAt(i)
+            if (each.TimerContext !== cell.TimerContext || each.Name === "")
+                continue
+            compare(control("friendDetails/board/cell" + i + "/caption").text, each.Name)
+            compare(control("friendDetails/board/cell" + i + "/coolDown").text, each.TimerContext.Time)
+        }
         const types = ["Income", "Boost", "TimeWarp", "Vendor", "Token1", "Gems", "OreOutput", "Token2", "LorePack"]
         verify(serverRecord().CoolDownEndsMs[types[(slot % 3) + 3 * Math.floor(slot / 3)]] > 0, "granted")
         verify(!friends().SelectedFriend.CanInvest)

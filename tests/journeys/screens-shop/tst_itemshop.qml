@@ -110,6 +110,42 @@ Journey {
         verify(ingame.MetaContext.ItemShopContext.ClickBoosterTabTimeRemaining.QuickAccessActive)
     }
 
+    // A time warp in a workshop that earns nothing yet promises no "+$0"; once a vendor sells, it says what it brings.
+    function test_aTimeWarpPromisesMoneyOnlyWhereSomethingIsEarned() {
+        playAs({ Level: 3, Vendors: 1, Factories: { Wood: 20 } })
+        pass(2)
+        verify(ingame.MetaContext.ItemShopContext.TimeWarpEarnsNothing)
+        compare(control("shopItems/timeWarp/value").plainText, "")
+
+        tap("board/Wood")
+        tap("factoryPanel/vendors/increase")
+        tap("factoryPanel/close")
+        pass(3)
+        verify(!ingame.MetaContext.ItemShopContext.TimeWarpEarnsNothing)
+        verify(control("shopItems/timeWarp/value").plainText.startsWith("+$"), control("shopItems/timeWarp/value").plainText)
+    }
+
+    // A dot marks a button whose free video has not been looked at: resting on it says so, and leaving ends it there
+    // and nowhere else.
+    function test_aSideButtonsDotGoesOnceThePointerHasRestedOnIt() {
+        playAs(player)
+        pass(2)
+        const shop = ingame.MetaContext.ItemShopContext
+        verify(shop.TimeWarpTab.BlinkButton && shop.ClickBoosterTab.BlinkButton, "the videos are new")
+        // The mouse alone, with no button held.
+        const rest = target => {
+            const point = pointOf(target)
+            mouseMove(driver, point.x, point.y)
+            pass(1)
+        }
+        rest("shopItems/timeWarp")
+        verify(control("shopItems/timeWarp").tooltip.includes("free video"))
+        verify(shop.TimeWarpTab.BlinkButton, "the dot stays while its word is read")
+        rest("hud")
+        verify(!shop.TimeWarpTab.BlinkButton)
+        verify(shop.ClickBoosterTab.BlinkButton, "another button keeps its dot")
+    }
+
     function test_theSpeedBoostPopupSellsADayOfSpeed() {
         playAs(player)
         pass(2)

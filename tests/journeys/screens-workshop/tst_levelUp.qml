@@ -98,6 +98,32 @@ Journey {
         return list
     }
 
+    // The first time a level-up is possible the screen comes up by itself, under a pointer busy with the board: it
+    // says why it is there, and a tap at that moment rolls nothing and puts nothing off.
+    function test_aScreenThatOpensByItselfSaysWhyAndTakesNoStrayTap() {
+        playAs({ Level: 4, Points: 3, Money: 1e9, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
+        passUntil(() => shows("levelUpScreen"), "the screen by itself", 10)
+        verify(shows("levelUpScreen/openedByItself"))
+        tap("levelUpScreen/roll")
+        tap("levelUpScreen/later")
+        verify(shows("levelUpScreen"), "a stray tap put nothing off")
+        verify(levelUp().ShowResetSummary, "a stray tap rolled nothing")
+        // The mark that the money passed reads in full, and is no sum that the player holds.
+        const progress = control("levelUpScreen/progressInfo").text
+        verify(progress.includes("passed the $1,000,000,000 mark"), progress)
+        picture("level-up-by-itself")
+
+        pass(1)
+        tap("levelUpScreen/later")
+        verify(!shows("levelUpScreen"))
+        tap("worldmap/close")
+        tap("hud/levelUp")
+        verify(!shows("levelUpScreen/openedByItself"), "opened by a tap, it needs no word why")
+        tap("levelUpScreen/roll")
+        pass(8)
+        verify(!levelUp().ShowResetSummary, "a tap rolls at once")
+    }
+
     /// Whether the needle stands inside the gold frame, as drawn.
     function needleInFrame() {
         const frame = control("levelUpScreen/scale/window")
@@ -143,10 +169,10 @@ Journey {
         // A reroll draws from above the roll: its price, and what it can land on, with how much.
         const price = screen.RerollReset.FinalPrice
         verify(price > 0)
-        verify(control("levelUpScreen/rolled/rerollOffer/rerollText").text.includes(String(price)))
+        verify(control("levelUpScreen/rerollOffer/rerollText").text.includes(String(price)))
         let odds = 0
         for (const entry of rewards()) {
-            compare(shows("levelUpScreen/rolled/rerollOffer/rerollOdds/odds" + entry.RewardType), entry.Chance > 0,
+            compare(shows("levelUpScreen/rerollOffer/rerollOdds/odds" + entry.RewardType), entry.Chance > 0,
                     entry.RewardType)
             odds += entry.Chance
         }
@@ -154,7 +180,7 @@ Journey {
         picture("level-up-rolled-in-frame")
 
         const rerollStart = screen.MinReward
-        tap("levelUpScreen/rolled/rerollOffer/reroll")
+        tap("levelUpScreen/rerollOffer/reroll")
         if (shows("spendConfirmation"))
             tap("spendConfirmation/confirm")
         pass(8)

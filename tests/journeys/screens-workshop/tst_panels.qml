@@ -117,12 +117,20 @@ Journey {
     function test_aFactoryIsRunFromItsPanel() {
         playAs({ Level: 5, Vendors: 1, Factories: { Wood: 24, Club: 4, Arrows: 6, Bow: 12 } })
         const arrows = open("Arrows")
-        tap("factoryPanel/vendors/increase")
+        const plus = control("factoryPanel/vendors/increase")
+        verify(plus.affordable, "a free vendor can be placed")
+        tap(plus)
         compare(arrows.StorageContext.PlacedVendors, 1)
         tap("factoryPanel/autoBuild/increase")
         compare(arrows.ConstructionContext.AutoBuild, 1)
-        tap("factoryPanel/vendors/increase")
+        // Without a free vendor both pluses look spent, and say where one is hired.
+        verify(!plus.affordable, "no vendor is free")
+        verify(plus.tooltip.includes("Vendors tab"), plus.tooltip)
+        tap(plus)
         verify(shows("sidePanel/vendors/hire"), "without a free vendor, the way to hire one opens")
+        compare(arrows.StorageContext.PlacedVendors, 1)
+        const stallPlus = control("sidePanel/stall/increase")
+        verify(!stallPlus.affordable && stallPlus.tooltip !== "", "the Vendors tab's plus looks spent too")
         picture("factory-vendors")
 
         tap("factoryPanel/consumers/Bow")

@@ -8,9 +8,10 @@ Journey {
         refuse("backend.test")
         stall("/config")
         start()
+        // The dots grow while it waits, and read as an ellipsis: a fourth starts them over.
         compare(control("loadingStep").text, "Opening the workshop...")
         pass(2.2)
-        compare(control("loadingStep").text, "Opening the workshop....")
+        compare(control("loadingStep").text, "Opening the workshop.")
         picture("loading")
 
         root.LoadingContext.ShowExistingGameFoundScreen = true

@@ -84,6 +84,16 @@ Panel {
             }
         }
 
+        // The figures beside the lore book and the others are parts of the score, not the lore held.
+        Caption {
+            objectName: "scorePartsCaption"
+            Layout.fillWidth: true
+            centered: true
+            wraps: true
+            color: Theme.inkSoft
+            phrase: "DynastyScoreParts"
+        }
+
         ProgressBar {
             objectName: "nextRank"
             Layout.fillWidth: true

@@ -125,6 +125,8 @@ Panel {
                 visible: !root.hasInvested
                 kind: GameButton.Free
                 phrase: "FriendInvest"
+                // The day's investment costs nothing, which the button says where the others name their price.
+                price: Loca.phrase("Free")
                 onClicked: root.context.OnCollectReward()
             }
 

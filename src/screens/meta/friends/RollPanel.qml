@@ -80,6 +80,21 @@ Item {
                         opacity: cell.isWinner ? 1 : cell.index === wheel.HighlightedSlot ? wheel.HighlightColor.r : 0
                     }
 
+                    // As on the board: a cooling reward says what it gives, with its time above it.
+                    Caption {
+                        objectName: "coolDown"
+                        y: 1
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width - 2
+                        visible: cell.context.TimerContext.Time !== "" && !(cell.isWinner && wheel.ShowImage)
+                        centered: true
+                        shrinks: true
+                        minimumPixelSize: 7
+                        size: Theme.captionSize - 2
+                        color: Theme.inkFaint
+                        text: cell.context.TimerContext.Time
+                    }
+
                     Picture {
                         anchors.centerIn: parent
                         anchors.verticalCenterOffset: -4
@@ -98,7 +113,7 @@ Item {
                         shrinks: true
                         minimumPixelSize: 7
                         size: Theme.captionSize - 1
-                        text: cell.context.TimerContext.Time !== "" ? cell.context.TimerContext.Time : cell.context.Name
+                        text: cell.context.Name
                     }
                 }
             }

@@ -174,6 +174,7 @@ void ItemShopContext::Update(float elapsed)
         TimeToNextFreeGems = DurationText(PremiumManager::TimeToNextFreePremiumCurrency());
     ShowMoneyPerMinute(false, isSwitch);
     ShowMoneyPerMinute(true, isSwitch);
+    TimeWarpEarnsNothing = (isEventTab ? eventMoneyPerMinute : coreMoneyPerMinute) <= 0;
     ShowLorePacks();
 
     TimeWarpTab->Update(elapsed, false);

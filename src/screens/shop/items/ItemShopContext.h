@@ -24,6 +24,8 @@ class ItemShopContext : public wrenfall::Context {
     QML_UNCREATABLE("")
     BOUND(double, PremiumCurrency, 0)
     BOUND(QString, TimeToNextFreeGems)
+    /// The shown workshop earns nothing per minute, so a time warp would bring it no money either.
+    BOUND(bool, TimeWarpEarnsNothing, false)
     BOUND(int, DailyGemsAmount, 0)
     BOUND(int, BonusGemsAmount, 0)
     BOUND_CHILD(PersistentEntry, PlusOneDailyGems)

@@ -11,9 +11,14 @@ Pressable {
     property string sprite
     property bool showPanelBelow: false
     property alias showShopOnMainButton: gesture.showShopOnMainButton
+    // The resting label says nothing worth reading, such as a time warp's "+$0" in a workshop that earns nothing yet;
+    // a hold still shows each item's value.
+    property bool quietValue: false
 
     readonly property PremiumTabContextWrapper view: gesture.context
     readonly property bool isHeld: gesture.IsPressed
+    // The dot stands for a free video of this tab that the player has not looked at yet.
+    readonly property bool offersVideo: view !== null && view.TabContext !== null && view.TabContext.BlinkButton
     property bool isPointerRelease: false
 
     function entryAt(point) {
@@ -25,6 +30,7 @@ Pressable {
     implicitHeight: 48
     keepsPointer: true
     sound: ""
+    tooltip: offersVideo ? Loca.format("QuickAccessVideoReady", accessibleName) : accessibleName
     onPressStarted: gesture.Press()
     onPressMoved: point => gesture.Hover(entryAt(point))
     onPressEnded: point => {
@@ -49,6 +55,18 @@ Pressable {
         id: gesture
     }
 
+    // The pointer that rested on the button has looked at its tab: the dot goes as it leaves, so that the tooltip can
+    // still say what it meant.
+    MouseExitCommand {
+        onRaised: {
+            const tab = root.view ? root.view.TabContext : null
+            if (!root.isHeld && tab && root.offersVideo) {
+                tab.OnMouseIn()
+                tab.OnMouseOut()
+            }
+        }
+    }
+
     Box {
         anchors.fill: parent
         color: root.view && root.view.QuickAccessActive ? Theme.paleGreen : Theme.card
@@ -70,7 +88,7 @@ Pressable {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         width: parent.width
-        markup: root.view ? root.view.QuickAccessValue : ""
+        markup: root.view && (root.isHeld || !root.quietValue) ? root.view.QuickAccessValue : ""
         size: Theme.captionSize - 1
         centered: true
         wraps: false
@@ -78,7 +96,7 @@ Pressable {
     }
 
     NotificationDot {
-        visible: root.view !== null && root.view.TabContext !== null && root.view.TabContext.BlinkButton
+        visible: root.offersVideo
     }
 
     LazyItem {

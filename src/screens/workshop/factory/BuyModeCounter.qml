@@ -16,6 +16,9 @@ RowLayout {
     property string explanation
     // There is such a thing as the most that it can be raised to.
     property bool hasMaximum: false
+    // Why the count cannot be raised now: the plus then looks spent, and a tap says this beside what the view model
+    // does about it.
+    property string increaseReason
 
     Layout.fillHeight: false
     spacing: Theme.gapSmall
@@ -70,5 +73,11 @@ RowLayout {
         glyph: "Plus"
         compact: true
         offersMax: root.hasMaximum
+        affordable: root.increaseReason === ""
+        tooltip: root.increaseReason
+        onClicked: {
+            if (!affordable)
+                explain()
+        }
     }
 }

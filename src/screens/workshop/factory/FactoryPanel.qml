@@ -16,6 +16,18 @@ Panel {
     readonly property bool showsSettings: context.ActiveSetIndex === FactoryPanel.Settings
     readonly property bool statsReplaceStorage: small && !context.ShowStorage
     readonly property bool isPaused: context.ProductionContext.ProductionDisabled
+    // What the tutorial hides is read when the panel opens and held while it stays open: the end of the tutorial or
+    // the opening of the vendors would otherwise grow the panel, and move its buttons, under a press.
+    property bool holdsTutorialRows: true
+    property bool holdsVendorRow: true
+
+    function takeRows() {
+        holdsTutorialRows = tutorial.TutorialIncomplete
+        holdsVendorRow = tutorial.VendorsBlocked
+    }
+
+    Component.onCompleted: takeRows()
+    onContextChanged: takeRows()
 
     objectName: "factoryPanel"
     solid: true
@@ -80,7 +92,7 @@ Panel {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            implicitHeight: root.tutorial.VendorsBlocked ? 138 : 146
+            implicitHeight: root.holdsVendorRow ? 138 : 146
 
             RowLayout {
                 anchors.fill: parent
@@ -124,7 +136,7 @@ Panel {
         LazyItem {
             Layout.fillWidth: true
             Layout.bottomMargin: -Theme.gapSmall
-            active: !root.small && root.context.ShowStats && !root.tutorial.TutorialIncomplete
+            active: !root.small && root.context.ShowStats && !root.holdsTutorialRows
             visible: active
 
             FactoryStats { factory: root.context }

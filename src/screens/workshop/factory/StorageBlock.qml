@@ -44,6 +44,8 @@ ColumnLayout {
         increase: root.storage.IncContext
         count: root.storage.PlacedVendors
         hasMaximum: true
+        // Vendors are hired on the side panel; here they are only placed.
+        increaseReason: root.factory.GameView.VendorContext.VendorsAvailable > 0 ? "" : Loca.phrase("VendorsNoneFree")
         icon: "Sprites/Vendor"
         caption: Loca.phrase("VendorsTitle")
         explanation: Loca.phrase(root.storage.VendorsSellFromStorage ? "FactoryVendorsText" : "VendorsText")

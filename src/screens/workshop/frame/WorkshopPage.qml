@@ -80,6 +80,7 @@ Rectangle {
             QuickAccess {
                 objectName: "timeWarp"
                 context: parent.shop.TimeWarpTabMoney
+                quietValue: parent.shop.TimeWarpEarnsNothing
                 sprite: "Sprites/TimeWarp_S"
                 accessibleName: Loca.phrase("QuickAccessTimeWarp")
             }

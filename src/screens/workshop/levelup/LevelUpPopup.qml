@@ -19,6 +19,18 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
+    // Opened by itself, it came up under a pointer that was busy with the board: for a moment its buttons take no
+    // tap, so that one meant for the board does not roll, close or put it off unseen.
+    readonly property bool openedByItself: popups.LevelUpOpenedByItself
+    property real settle
+    readonly property bool settling: openedByItself && settle < 1
+
+    NumberAnimation on settle {
+        running: root.openedByItself && root.visible
+        from: 0
+        to: 1
+        duration: 800
+    }
 
     component Gain: Card {
         id: gain
@@ -74,6 +86,20 @@ PopupFrame {
         onClicked: root.context.OnToggleHelpText()
     }
 
+    // Why it is here without a tap.
+    Card {
+        objectName: "openedByItself"
+        Layout.fillWidth: true
+        visible: root.openedByItself && root.offersRoll
+        color: Theme.paleGreen
+
+        Label {
+            anchors.fill: parent
+            phrase: "LevelUpOpenedByItself"
+            wraps: true
+        }
+    }
+
     Paragraph {
         objectName: "helpText"
         visible: root.context.ShowHelpText
@@ -94,11 +120,14 @@ PopupFrame {
                      : Loca.phrase("LevelUpPointsFromMoney")
         }
 
+        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it.
         Gain {
             objectName: "loreGain"
             icon: "Lore"
-            title: Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
-            caption: Loca.format("LevelUpLoreRate", Loca.grouped(root.context.CraftingLoreConversionRate))
+            title: Loca.format(root.isGuest ? "LevelUpLoreGain" : "LevelUpLoreToWin",
+                               Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
+            caption: Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
+                                 Loca.grouped(root.context.CraftingLoreConversionRate))
         }
 
         Gain {
@@ -112,23 +141,28 @@ PopupFrame {
         }
     }
 
+    // What more money would bring, and where the points came from: once rolled, the level-up is under way and the
+    // room goes to the reward and its scale.
     Caption {
         objectName: "moneyInfo"
         Layout.fillWidth: true
+        visible: !root.isRolled || root.isGuest
         text: root.context.MoneyLevelInfo
         wraps: true
         color: root.context.FirstLevelAndNeedsMoreMoney ? Theme.loss : Theme.inkSoft
     }
 
-    // Below $100 the money has reached nothing worth saying.
+    // The mark that the money has passed, which is not what it holds now, written out in full while it is short
+    // enough to read. Below $100 it has passed nothing worth saying.
     Caption {
         objectName: "progressInfo"
+        readonly property string mark: Loca.money(Math.pow(10, root.context.OrderOfMagnitude), 0, false, 4)
+
         Layout.fillWidth: true
-        visible: root.context.OrderOfMagnitude >= 2
+        visible: root.context.OrderOfMagnitude >= 2 && (!root.isRolled || root.isGuest)
         text: root.context.LastUnlockedProduct !== ""
-              ? Loca.format("LevelUpProgressFormat", Loca.money(Math.pow(10, root.context.OrderOfMagnitude)),
-                            Loca.phrase(root.context.LastUnlockedProduct))
-              : Loca.format("LevelUpMagnitudeFormat", Loca.money(Math.pow(10, root.context.OrderOfMagnitude)))
+              ? Loca.format("LevelUpProgressFormat", mark, Loca.phrase(root.context.LastUnlockedProduct))
+              : Loca.format("LevelUpMagnitudeFormat", mark)
         wraps: true
     }
 
@@ -180,7 +214,8 @@ PopupFrame {
         phrase: root.context.RewardHeaderText
     }
 
-    // Once rolled, the reward comes first, and the scale below it shows where it came from.
+    // Once rolled, the reward comes first, the scale below it shows where it came from, and the reroll's offer below
+    // that reads the bracket that it names.
     Inset {
         objectName: "rolled"
         Layout.fillWidth: true
@@ -254,59 +289,6 @@ PopupFrame {
                     }
                 }
             }
-
-            // What a reroll costs, against what it gives up and where it can land.
-            RowLayout {
-                objectName: "rerollOffer"
-                Layout.fillWidth: true
-                visible: !root.isGuest && !spin.Spinning
-                spacing: Theme.padding
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gapSmall
-
-                    Caption {
-                        objectName: "rerollText"
-                        Layout.fillWidth: true
-                        // At the top of the scale a reroll can only bring the same reward again.
-                        text: (root.context.CurrentRewardEntry && root.context.CurrentRewardEntry.Chance > 0.999
-                               ? Loca.phrase("LevelUpRerollSame") + " " : "")
-                              + Loca.format("LevelUpRerollCost", Loca.grouped(root.context.RerollReset.FinalPrice))
-                        wraps: true
-                    }
-
-                    Flow {
-                        objectName: "rerollOdds"
-                        Layout.fillWidth: true
-                        spacing: Theme.gapSmall
-
-                        PooledRepeater {
-                            model: root.context.Rewards
-
-                            Chip {
-                                required property RewardEntry context
-
-                                objectName: "odds" + context.RewardType
-                                visible: context.Chance > 0
-                                icon: context.Icon
-                                color: Theme.card
-                                text: Loca.format("LevelUpRewardOdds",
-                                                  context.Amount >= 0 ? Loca.count(context.Amount) : "1x",
-                                                  Loca.percent(context.Chance))
-                            }
-                        }
-                    }
-                }
-
-                PurchaseButton {
-                    objectName: "reroll"
-                    enabled: !spin.Spinning
-                    context: root.context.RerollReset
-                    phrase: "Reroll"
-                    accessibleName: text
-                }
-            }
         }
     }
 
@@ -315,6 +297,61 @@ PopupFrame {
         Layout.fillWidth: true
         visible: root.context.ShowRewardPanel && !root.isGuest
         context: root.context
+    }
+
+    // What a reroll costs, against what it gives up, and the odds of the bracket just above.
+    RowLayout {
+        objectName: "rerollOffer"
+        Layout.fillWidth: true
+        visible: root.context.ShowRewardPanel && root.isRolled && !root.isGuest
+        // It keeps its room while the slot turns, so that the popup does not grow under the pointer when it settles.
+        opacity: spin.Spinning ? 0 : 1
+        spacing: Theme.padding
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            Caption {
+                objectName: "rerollText"
+                Layout.fillWidth: true
+                // At the top of the scale a reroll can only bring the same reward again.
+                text: (root.context.CurrentRewardEntry && root.context.CurrentRewardEntry.Chance > 0.999
+                       ? Loca.phrase("LevelUpRerollSame") + " " : "")
+                      + Loca.format("LevelUpRerollCost", Loca.grouped(root.context.RerollReset.FinalPrice))
+                wraps: true
+            }
+
+            Flow {
+                objectName: "rerollOdds"
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+
+                PooledRepeater {
+                    model: root.context.Rewards
+
+                    Chip {
+                        required property RewardEntry context
+
+                        objectName: "odds" + context.RewardType
+                        visible: context.Chance > 0
+                        icon: context.Icon
+                        color: Theme.card
+                        text: Loca.format("LevelUpRewardOdds",
+                                          context.Amount >= 0 ? Loca.count(context.Amount) : "1x",
+                                          Loca.percent(context.Chance))
+                    }
+                }
+            }
+        }
+
+        PurchaseButton {
+            objectName: "reroll"
+            enabled: !spin.Spinning
+            context: root.context.RerollReset
+            phrase: "Reroll"
+            accessibleName: text
+        }
     }
 
     RowLayout {
@@ -436,6 +473,7 @@ PopupFrame {
         // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
         PopupButton {
             objectName: "rollAnyway"
+            enabled: !root.settling
             visible: root.warnsEmpty
             kind: GameButton.Danger
             phrase: "LevelUpRollAnyway"
@@ -444,6 +482,7 @@ PopupFrame {
         },
         PopupButton {
             objectName: "later"
+            enabled: !root.settling
             visible: root.offersRoll
             kind: GameButton.Quiet
             phrase: "LevelUpLater"
@@ -452,6 +491,7 @@ PopupFrame {
         },
         PopupButton {
             objectName: "roll"
+            enabled: !root.settling
             visible: root.offersRoll && !root.warnsEmpty
             phrase: "LevelUpRoll"
             accessibleName: text

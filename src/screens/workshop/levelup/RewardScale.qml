@@ -5,7 +5,7 @@ import Wrenfall
 
 // The level-up's rewards side by side on their scale, and the gold frame of 25 places that the roll lands in. A tap
 // aims the frame at a reward; its edges can be dragged. Once rolled, the frame stays where the roll was drawn from and
-// holds the needle, and a bracket below the scale shows where a reroll would land.
+// holds the needle, and a bracket below the scale shows where a reroll would land; its odds are the only ones told.
 Item {
     id: root
 
@@ -24,12 +24,12 @@ Item {
         return entry.Amount >= 0 ? Loca.count(entry.Amount) : "1x"
     }
 
-    // A reward's chance in the frame shown; a held roll whose frame is no longer known tells what a reroll gives.
+    // A reward's chance in the frame that the next roll draws from: once rolled, that is the reroll's bracket, whose
+    // odds the offer below lists too. The odds of a roll already made would only stand beside them.
     function chanceOf(entry: RewardEntry): string {
         if (entry.IsLocked)
             return Loca.phrase("LevelUpLocked")
-        return Loca.format("LevelUpChance", Loca.percent(root.rolled && root.knowsRollWindow ? entry.OldChance
-                                                                                             : entry.Chance))
+        return Loca.format("LevelUpChance", Loca.percent(entry.Chance))
     }
 
     // The window's edge that the pointer holds, as a place on the scale.
@@ -213,6 +213,9 @@ Item {
                 readonly property real nameWidth: namedInFrame ? inFrameWidth : width
                 readonly property real nameCenter: namedInFrame ? (inFrameStart + inFrameEnd) / 2 * root.unit - x
                                                                 : width / 2
+                // A slice of the frame too narrow to name its reward gives its chance under the name instead, so
+                // that no figure stands there alone.
+                readonly property bool chanceUnderName: !namedInFrame && inFrameWidth < 24
 
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
@@ -248,12 +251,15 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
                     width: Math.min(label.width, 44)
-                    x: Math.max(0, Math.min(label.width - width, (label.chanceAt - label.from) * root.unit - width / 2))
-                    visible: label.width >= 28 && !label.context.IsLocked && (!root.rolled || root.knowsRollWindow)
+                    x: label.chanceUnderName ? label.nameCenter - width / 2
+                                             : Math.max(0, Math.min(label.width - width,
+                                                                    (label.chanceAt - label.from) * root.unit - width / 2))
+                    // Once rolled, the odds are the reroll's, listed with its offer.
+                    visible: label.width >= 28 && !label.context.IsLocked && !root.rolled && label.context.Chance > 0
                     centered: true
                     shrinks: true
                     color: Theme.inkLight
-                    text: Loca.percent(root.rolled ? label.context.OldChance : label.context.Chance)
+                    text: Loca.percent(label.context.Chance)
                 }
             }
         }

@@ -107,6 +107,7 @@ ColumnLayout {
                     Stepper {
                         text: stall.context.StorageContext.PlacedVendors
                         canDecrease: stall.context.StorageContext.PlacedVendors > 0
+                        increaseReason: root.vendors.VendorsAvailable > 0 ? "" : Loca.phrase("VendorsNoneFreeHere")
                         repeats: false
                         onDecreased: stall.context.StorageContext.QuicklyDecreaseVendors()
                         onIncreased: stall.context.StorageContext.QuicklyIncreaseVendors()

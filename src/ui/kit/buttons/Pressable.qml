@@ -43,6 +43,13 @@ Item {
         }
     }
 
+    // Shows its reason or tooltip at once, for a tap that did something other than the player may have hoped.
+    function explain() {
+        const tip = hint.item as Tooltip
+        if (tip)
+            tip.showNow()
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.description: reason !== "" ? reason : tooltip

@@ -9,6 +9,8 @@ RowLayout {
     property string text
     property bool canDecrease: true
     property bool canIncrease: true
+    // Why the plus cannot be used now: it looks spent, and a tap shows this as well as asking for more.
+    property string increaseReason
     property bool repeats: true
 
     signal decreased
@@ -43,7 +45,13 @@ RowLayout {
         glyph: "Plus"
         compact: true
         enabled: root.canIncrease
+        affordable: root.increaseReason === ""
+        tooltip: root.increaseReason
         repeats: root.repeats
-        onClicked: root.increased()
+        onClicked: {
+            root.increased()
+            if (!affordable)
+                explain()
+        }
     }
 }
