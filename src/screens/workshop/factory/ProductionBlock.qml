@@ -13,16 +13,22 @@ ColumnLayout {
 
     spacing: 0
 
-    // Where the heading and the state do not fit side by side, the state goes below the heading.
-    GridLayout {
+    // Where the heading and the state do not fit side by side, the state goes below the heading. They are placed by
+    // hand: a layout left a state that showed up in a new panel where it was made, on top of the heading.
+    Item {
         id: top
+        Layout.fillWidth: true
         Layout.fillHeight: false
-        columns: heading.implicitWidth + state.implicitWidth + columnSpacing <= root.width ? 2 : 1
-        rowSpacing: 0
+        implicitHeight: columns === 2 ? Math.max(heading.implicitHeight, state.visible ? state.implicitHeight : 0)
+                                      : heading.implicitHeight + (state.visible ? state.implicitHeight : 0)
+
+        readonly property int spacing: 5
+        readonly property int columns: heading.implicitWidth + state.implicitWidth + spacing <= root.width ? 2 : 1
 
         SectionLabel {
             id: heading
-            Layout.fillWidth: true
+            y: (top.height - height) / 2 * (top.columns === 2 ? 1 : 0)
+            width: top.columns === 2 && state.visible ? top.width - state.width - top.spacing : top.width
             phrase: "FactoryProduction"
             shrinks: true
         }
@@ -30,7 +36,9 @@ ColumnLayout {
         Caption {
             id: state
             objectName: "state"
-            Layout.maximumWidth: root.width
+            x: top.columns === 2 ? top.width - width : 0
+            y: top.columns === 2 ? (top.height - height) / 2 : heading.height
+            width: Math.min(implicitWidth, root.width)
             visible: root.factory.Level > 0 && text !== ""
             phrase: root.production.ProductionDisabled ? "FactoryPaused" : root.isWaiting ? "FactoryWaiting" : ""
             color: Theme.loss
