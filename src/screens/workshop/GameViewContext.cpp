@@ -115,6 +115,12 @@ void GameViewContext::SetSidePanelTab(const QString& tab)
     MultiplierContext->DeselectMultiplier();
 }
 
+void GameViewContext::ShowSidePanel(const QString& tab)
+{
+    SetSidePanelTab(tab);
+    Pulse(RevealSidePanel);
+}
+
 bool GameViewContext::IsUkraineMode() const
 {
     return Model->GameType == EVENT_GAME && Model->EventName.contains(u"Freedom")

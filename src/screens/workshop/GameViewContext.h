@@ -63,6 +63,8 @@ public:
     BOUND(int, BuildMode, -1)
     /// The open tab of the side panel, or none.
     BOUND_WITH_SETTER(QString, SidePanelTab)
+    /// Raised when the game turns the side panel to a tab of its own accord: a folded panel unfolds, so that it shows.
+    BOUND(bool, RevealSidePanel, false)
 
     /// Both in the model's order.
     BOUND_LIST(FactoryBaseContext, FactoryContexts)
@@ -97,6 +99,8 @@ public:
     /// Does nothing while the blueprints are shown.
     void Update(float elapsed);
     void SetSidePanelTab(const QString& tab);
+    /// Turns the side panel to the tab and unfolds it.
+    Q_INVOKABLE void ShowSidePanel(const QString& tab);
     /// An event for freedom flies its colours on the board.
     bool IsUkraineMode() const;
 

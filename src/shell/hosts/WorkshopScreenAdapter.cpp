@@ -55,7 +55,7 @@ void WorkshopScreenAdapter::CheckForNewResearchs()
 void WorkshopScreenAdapter::OnTutorialStarted()
 {
     if (GameViewContext* view = CoreView())
-        view->SetSidePanelTab(u"Products"_s);
+        view->ShowSidePanel(u"Products"_s);
 }
 
 void WorkshopScreenAdapter::DisableCoreView()

@@ -176,8 +176,11 @@ Journey {
         tap("sidePanel/researchs/Arrows/action")
         pass(1)
         picture("first-arrows")
-        // A stranger looks at the bonuses, and leaves the side panel there.
+        // A stranger looks at the bonuses, leaves the side panel there, and folds it away to see the whole board.
         tap("sidePanel/tabs/Multipliers")
+        tap("drawer/fold")
+        pass(1)
+        verify(!shows("sidePanel/tabs"))
 
         growUntil(10000, 3600)
         pass(1)

@@ -132,8 +132,14 @@ Rectangle {
         SideDrawer {
             id: drawer
 
+            readonly property bool revealed: root.context.RevealSidePanel
+
             height: root.height
             visible: !root.context.FTUEContext.HideResearch
+            onRevealedChanged: {
+                if (revealed)
+                    folded = false
+            }
 
             SidePanel {
                 anchors.fill: parent

@@ -298,7 +298,7 @@ void MoveAlongContext::ResetCompleteCallback(bool success)
     CurrentRewardIcon = u""_s;
     // The board is empty again: the side panel shows where the first product is built.
     if (workshopReset)
-        Ingame::Instance->ActiveView().SetSidePanelTab(u"Products"_s);
+        Ingame::Instance->ActiveView().ShowSidePanel(u"Products"_s);
 }
 
 void MoveAlongContext::ExecuteResetAsGuest(bool restartBoost)

@@ -21,7 +21,7 @@ Panel {
     padding: Theme.gap
     onLacksVendorsChanged: {
         if (lacksVendors)
-            view.SidePanelTab = "Vendors"
+            view.ShowSidePanel("Vendors")
     }
 
     component Page: LazyItem {
