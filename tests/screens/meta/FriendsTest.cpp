@@ -125,8 +125,11 @@ TEST_F(FriendsTest, TheRowsAndTheBoardSpeakTheLanguageOfTheMoment)
     const FriendEntryContext row(Friends(), data);
     const FriendEntryContext mentor(Friends(), Friend(u"m"_s, FriendData::NPC_MENTOR.toString(), 1));
     const FriendRewardContext* cell = Friends().FriendRewards[21];
+    Friends().DynastyRankNumber = 1;
+    const RewardAnimContext roll(Friends(), 2, 4);
     const auto texts = [&] {
-        return QStringList{row.LevelAsText, row.CantInvestText, mentor.Name, mentor.OriginalName, cell->Tooltip};
+        return QStringList{row.LevelAsText,     row.CantInvestText, mentor.Name,
+                           mentor.OriginalName, cell->Tooltip,      roll.RolledRewardText};
     };
     const QStringList english = texts();
 
