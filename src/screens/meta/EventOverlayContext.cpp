@@ -49,6 +49,8 @@ EventOverlayContext::EventOverlayContext(IAPPopupContext& iapContext)
     JoinOfferAttributes = {u"SpeedMultiplier"_s, u"VendorMultiplier"_s, u"OfflineMultiplier"_s, u"CombinedMultiplier"_s,
                            u"MaxLevel"_s,        u"TokenDropChance"_s,  u"CombinedTokenDrops"_s};
     Update(0);
+    // The event tab may be on show under the options.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { WriteTexts(); });
 }
 
 EventOverlayContext::~EventOverlayContext() = default;
@@ -117,9 +119,14 @@ void EventOverlayContext::FollowMetaData()
         AppName = activeEvent ? activeEvent->Rules().AppName : QString();
         UpdateBundleProducts();
     }
+    WriteTexts();
+}
+
+/// The texts written once for a phase, written again for a new record and for a change of language.
+void EventOverlayContext::WriteTexts()
+{
     SetEventGoals();
     SetRulesText();
-    // A change of language raises the version too, and the texts written once for a phase follow it.
     if (state == EventState::Hidden || !activeEvent) {
         EventName = Phrase(u"NoEventScheduled"_s);
         EventDescription = Phrase(u"NoEventScheduledDescription"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 #include "model/records/EventData.h"
 
@@ -94,6 +95,7 @@ private:
     void SetNewState(EventState newState);
     void SetRulesText();
     void SetEventGoals();
+    void WriteTexts();
     void TrackPromoStart(const QString& promoType, QString& lastTracked) const;
     void OnRefreshDone(bool success);
 
@@ -109,6 +111,7 @@ private:
     bool constsInitialized = false;
     /// The join built the event workshop, and the wait ends once the events tab shows it.
     bool isInTransactionForJoin = false;
+    Subscription languageChanges;
 
     /// The promotions last reported as started. They outlive the overlay, so that each is reported once per run.
     static inline QString lastTrackedAnnouncement;

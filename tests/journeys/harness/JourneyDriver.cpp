@@ -10,10 +10,12 @@
 #include "shell/Ingame.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <QTextStream>
 
 namespace wrenfall {
 namespace {
@@ -47,6 +49,92 @@ QQuickItem* FindVisible(const QQuickItem& parent, const QStringList& names)
             return found;
     }
     return nullptr;
+}
+
+/// A text item as the player sees it: its words, where they are drawn in the window, and whether they end cut short.
+struct ShownText {
+    QString Words;
+    QRectF Drawn;
+    bool IsCut = false;
+    const QQuickItem* Item = nullptr;
+};
+
+bool IsShown(const QQuickItem& item)
+{
+    for (const QQuickItem* up = &item; up; up = up->parentItem())
+        if (!up->isVisible() || up->opacity() < 0.05)
+            return false;
+    return true;
+}
+
+/// Where a text's words lie, within its clipping ancestors and the window.
+QRectF DrawnRect(const QQuickItem& text, const QRectF& window)
+{
+    const double contentWidth = std::min(text.property("contentWidth").toDouble(), text.width());
+    const double contentHeight = std::min(text.property("contentHeight").toDouble(), text.height());
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignHCenter ? (text.width() - contentWidth) / 2
+        : horizontal & Qt::AlignRight              ? text.width() - contentWidth
+                                                   : 0;
+    const double y = vertical & Qt::AlignVCenter ? (text.height() - contentHeight) / 2
+        : vertical & Qt::AlignBottom             ? text.height() - contentHeight
+                                                 : 0;
+    QRectF drawn = text.mapRectToScene(QRectF(x, y, contentWidth, contentHeight)) & window;
+    for (const QQuickItem* up = text.parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            drawn &= up->mapRectToScene(up->boundingRect());
+    return drawn;
+}
+
+/// Whether two texts belong to one part of a screen, as the words of one panel do. A text of the board under a popup
+/// lies far from the popup's texts in the tree of items, and the popup hides it.
+bool AreNeighbours(const QQuickItem* first, const QQuickItem* second)
+{
+    constexpr int NEAR = 5;
+    int up = 0;
+    for (const QQuickItem* a = first; a && up <= NEAR; a = a->parentItem(), ++up) {
+        int down = 0;
+        for (const QQuickItem* b = second; b && down <= NEAR; b = b->parentItem(), ++down)
+            if (a == b)
+                return true;
+    }
+    return false;
+}
+
+void CollectTexts(const QQuickItem& item, const QRectF& window, QList<ShownText>& texts)
+{
+    if (!IsShown(item))
+        return;
+    if (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")) {
+        const QString words = item.property("text").toString().simplified();
+        const QRectF drawn = DrawnRect(item, window);
+        if (!words.isEmpty() && !drawn.isEmpty())
+            texts.append({words, drawn, item.property("truncated").toBool(), &item});
+    }
+    for (const QQuickItem* child : item.childItems())
+        CollectTexts(*child, window, texts);
+}
+
+/// Beside the pictures, a list of the texts on show in each: those cut short, those drawn over another text by more
+/// than a few pixels, and every text, for a reader who looks for words left in another language.
+void SurveyTexts(const QQuickWindow& window, const QString& picture)
+{
+    QList<ShownText> texts;
+    CollectTexts(*window.contentItem(), QRectF(QPointF(), window.size()), texts);
+    QFile list(Format(u"{0}/texts.tsv", qEnvironmentVariable("WRENFALL_SHOTS")));
+    if (!list.open(QIODevice::Append | QIODevice::Text))
+        return Log::Defect(Format(u"Cannot write {0}", list.fileName()));
+    QTextStream out(&list);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        out << picture << (texts[i].IsCut ? "\tcut\t" : "\ttext\t") << texts[i].Words << "\n";
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF common = texts[i].Drawn & texts[j].Drawn;
+            if (common.width() > 3 && common.height() > 3 && texts[i].Words != texts[j].Words
+                && AreNeighbours(texts[i].Item, texts[j].Item))
+                out << picture << "\toverlap\t" << texts[i].Words << " | " << texts[j].Words << "\n";
+        }
+    }
 }
 
 } // namespace
@@ -173,6 +261,7 @@ void JourneyDriver::savePicture(const QString& name)
     const QString path = Format(u"{0}/{1}.png", qEnvironmentVariable("WRENFALL_SHOTS"), name);
     if (!window()->grabWindow().save(path))
         Log::Defect(Format(u"Cannot write {0}", path));
+    SurveyTexts(*window(), name);
 }
 
 QQuickItem* JourneyDriver::find(const QString& path) const

@@ -132,9 +132,11 @@ Journey {
         }
         tap("specialDeal/bundle/item")
         compare(shown(), 1)
-        picture("bundle-tooltip")
         tap("specialDeal/bundle/item")
         compare(shown(), 0)
+        // Last, as a picture in another language lists the items anew, with no tooltip open.
+        tap("specialDeal/bundle/item")
+        picture("bundle-tooltip")
     }
 
     function test_aSaleLeadsToWhereItApplies() {

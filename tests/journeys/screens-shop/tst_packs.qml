@@ -89,12 +89,16 @@ Journey {
         compare(panel.scale, 1)
         verify(panel.enabled)
         picture("pack")
-        // A change of language under the open pack writes its guarantees anew.
+        // A change of language under the open pack writes its name and guarantees anew.
         const guarantee = () => selected().Rules.ContextAt(0).Text
+        const name = () => selected().BoosterPackName
+        const english = name()
         driver.switchLanguage("German")
         verify(guarantee().startsWith("Garantiert"), guarantee())
+        verify(name() !== english, name())
         driver.switchLanguage("English")
         verify(guarantee().startsWith("Guaranteed"), guarantee())
+        compare(name(), english)
 
         tap("boosterPack/slot4/open")
         waitForAnswer()

@@ -54,21 +54,32 @@ TEST_F(EventOverlayTest, TheRulesNameTheEventInThePlayersLanguage)
     EXPECT_THAT(rules, AllOf(HasSubstr("Feria de la Cosecha: juega"), Not(HasSubstr("Harvest"))));
 }
 
-TEST_F(EventOverlayTest, TheTextsOfAPhaseFollowAChangeOfLanguageInTheOptions)
+TEST_F(EventOverlayTest, TheTextsOfAPhaseFollowAChangeOfLanguage)
 {
-    const auto inSpanish = [this](const auto& shown) {
-        Hub().OptionsContext->SetLanguageIndex(static_cast<int>(LocaSetup::LANGUAGES.indexOf(u"Spanish"_s)));
-        Frame();
-        const QString text = shown();
-        Hub().OptionsContext->SetLanguageIndex(static_cast<int>(LocaSetup::LANGUAGES.indexOf(u"English"_s)));
-        return text;
+    // Through the options, which read the records again, and under a tab on show, which reads nothing again.
+    const std::function<void(const QString&)> switches[] = {
+        [](const QString& language) {
+            Hub().OptionsContext->SetLanguageIndex(static_cast<int>(LocaSetup::LANGUAGES.indexOf(language)));
+        },
+        [](const QString& language) { Localization::Instance->SetLanguage(language); },
     };
-    PlayIn(u"None"_s);
-    EXPECT_EQ(inSpanish([] { return Overlay().EventName.value(); }), u"No hay eventos ahora"_s);
-    PlayIn(u"Running"_s);
-    EXPECT_EQ(inSpanish([] { return Overlay().NoStartBundle->JoinOfferAttributes.value().value(5); }), u"Normal"_s);
-    Frame();
-    EXPECT_EQ(Overlay().NoStartBundle->JoinOfferAttributes.value().value(5), u"Usual"_s) << "and back";
+    for (const auto& switchTo : switches) {
+        const auto inSpanish = [this, &switchTo](const auto& shown) {
+            switchTo(u"Spanish"_s);
+            Frame();
+            const QString text = shown();
+            switchTo(u"English"_s);
+            return text;
+        };
+        PlayIn(u"None"_s);
+        EXPECT_EQ(inSpanish([] { return Overlay().EventName.value(); }), u"No hay eventos ahora"_s);
+        PlayIn(u"Running"_s);
+        EXPECT_EQ(inSpanish([] { return Overlay().NoStartBundle->JoinOfferAttributes.value().value(5); }), u"Normal"_s);
+        EXPECT_THAT(inSpanish([] { return Goals().TooltipText.value(); }).toStdString(),
+                    HasSubstr("Feria de la Cosecha"));
+        Frame();
+        EXPECT_EQ(Overlay().NoStartBundle->JoinOfferAttributes.value().value(5), u"Usual"_s) << "and back";
+    }
 }
 
 TEST_F(EventOverlayTest, JoiningDuringThePreviewCreatesNothingAndEndsTheWait)

@@ -117,6 +117,30 @@ TEST_F(FriendsTest, ARowTellsWhyItWaitsAndShowsHighLevelsInGreen)
     EXPECT_FALSE(levelFour.LevelAsText.value().contains(u"green"));
 }
 
+/// The list and the reward board are built once, and may be on show under the options while the language changes.
+TEST_F(FriendsTest, TheRowsAndTheBoardSpeakTheLanguageOfTheMoment)
+{
+    FriendData data = Friend(u"x"_s, u"Wren"_s, 3, false);
+    data.RecentDays = {1, 0};
+    const FriendEntryContext row(Friends(), data);
+    const FriendEntryContext mentor(Friends(), Friend(u"m"_s, FriendData::NPC_MENTOR.toString(), 1));
+    const FriendRewardContext* cell = Friends().FriendRewards[21];
+    Friends().DynastyRankNumber = 1;
+    const RewardAnimContext roll(Friends(), 2, 4);
+    const auto texts = [&] {
+        return QStringList{row.LevelAsText,     row.CantInvestText, mentor.Name,
+                           mentor.OriginalName, cell->Tooltip,      roll.RolledRewardText};
+    };
+    const QStringList english = texts();
+
+    Localization::Instance->SetLanguage(u"German"_s);
+    const QStringList german = texts();
+    Localization::Instance->SetLanguage(u"English"_s);
+    for (qsizetype i = 0; i < english.size(); ++i)
+        EXPECT_NE(german[i], english[i]) << english[i].toStdString();
+    EXPECT_EQ(texts(), english);
+}
+
 TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAnewInEveryFrame)
 {
     MetaManager::Instance->CurrentMetaData()->BoosterPacks = BoosterPackMap{};

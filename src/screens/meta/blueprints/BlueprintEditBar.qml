@@ -21,6 +21,8 @@ Card {
         Label {
             objectName: "count"
             Layout.fillWidth: true
+            // The count is what the bar is for: the buttons give way first.
+            Layout.minimumWidth: implicitWidth
             Layout.leftMargin: Theme.gapSmall
             text: Loca.format("BlueprintsMarked", root.context.MultiSellCount)
         }

@@ -39,14 +39,19 @@ Panel {
         }
     ]
 
-    RowLayout {
+    // The details stand beside the board on their own rather than inside a row layout: a layout inside another one,
+    // holding a text that wraps, can stop placing what changes in it, and then drew the investing buttons over the
+    // day while the board rolled.
+    Item {
         anchors.fill: parent
-        spacing: Theme.padding
 
         ColumnLayout {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 230
-            Layout.maximumWidth: 230
+            id: details
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 230
             spacing: Theme.gap
 
             RowLayout {
@@ -168,12 +173,19 @@ Panel {
         }
 
         Divider {
+            id: divider
+
+            x: details.width + Theme.padding
+            height: parent.height
             vertical: true
         }
 
         RewardBoard {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: divider.right
+            anchors.leftMargin: Theme.padding
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             friends: root.friends
         }
     }

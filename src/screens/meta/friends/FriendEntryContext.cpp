@@ -55,17 +55,11 @@ FriendEntryContext::FriendEntryContext(FriendsContext& parent, FriendData data) 
     CanChangeName = name != FriendData::NPC_MENTOR && name != FriendData::NPC_VIP && name != FriendData::NPC_INVITE;
     Portrait = PortraitContext::SpriteOf(Data.Portrait);
     if (name == FriendData::NPC_MENTOR) {
-        Name = Phrase(u"YourMentor"_s);
-        OriginalName = Name.value();
         Portrait = u"Character/53"_s;
     } else if (name == FriendData::NPC_INVITE) {
-        Name = Phrase(u"InviteFriendName"_s);
-        OriginalName = Name.value();
         Portrait = u"Character/51"_s;
         IsInvite = true;
     } else if (name == FriendData::NPC_VIP) {
-        Name = Phrase(u"VIPFriend"_s);
-        OriginalName = Name.value();
         Portrait = u"Character/54"_s;
         IsVIPTeaser = PremiumManager::GetVIPRank() <= 0;
     } else {
@@ -73,12 +67,30 @@ FriendEntryContext::FriendEntryContext(FriendsContext& parent, FriendData data) 
         OriginalName = Data.OriginalName.isNull() ? name : Data.OriginalName;
     }
     CurrentDay = Data.CurrentDay;
-    SetLevel(Data.Level);
+    Level = Data.Level;
     CanInvest = Data.CanInvest;
+    WriteTexts();
     VideoReward.Emplace(*this);
+    Update(0);
+    // The list is built once for the friends' records, and may be on show under the options.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { WriteTexts(); });
+}
+
+void FriendEntryContext::WriteTexts()
+{
+    // The built-in friends are named by the game, the others by their players.
+    const QString& name = Data.Name;
+    const QString key = name == FriendData::NPC_MENTOR ? u"YourMentor"_s
+        : name == FriendData::NPC_INVITE               ? u"InviteFriendName"_s
+        : name == FriendData::NPC_VIP                  ? u"VIPFriend"_s
+                                                       : QString();
+    if (!key.isNull()) {
+        Name = Phrase(key);
+        OriginalName = Name.value();
+    }
+    SetLevel(Level);
     if (!CanInvest)
         CantInvestText = ChooseCantInvestText();
-    Update(0);
 }
 
 FriendEntryContext::~FriendEntryContext() = default;

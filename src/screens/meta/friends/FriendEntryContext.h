@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 #include "model/records/FriendData.h"
 
@@ -76,10 +77,13 @@ private:
     int localToGlobalIndex(int slot) const;
     static void onServerAnswerDone(FriendsContext* friends, bool success, Payment payment);
     QString ChooseCantInvestText() const;
+    /// Its texts in the language of the moment.
+    void WriteTexts();
     void AskForNewDay();
     static QString RewardFilter();
 
     FriendsContext& parent;
+    Subscription languageChanges;
     /// Seconds since this row was made, and with it since the data arrived.
     float elapsedSinceUpdate = 0;
     bool refreshInProgress = false;

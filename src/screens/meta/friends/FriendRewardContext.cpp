@@ -31,6 +31,12 @@ FriendRewardContext::FriendRewardContext(FriendsContext& parent, const QString& 
     : itemName(itemName), parent(parent)
 {
     TimerContext = &timer;
+    Describe();
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { Describe(); });
+}
+
+void FriendRewardContext::Describe()
+{
     Icon = ItemCatalogue::GetIconForItem(itemName);
     if (Icon.value().isEmpty())
         DescribePlainReward();

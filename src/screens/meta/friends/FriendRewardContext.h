@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 #include <QColor>
@@ -36,10 +37,13 @@ public:
     RewardTimerContext& Timer() const { return *TimerContext.value(); }
 
 private:
+    /// Its name and tooltip, in the language of the moment: the board is built once and outlives a change of it.
+    void Describe();
     void DescribePlainReward();
     void DescribeItem();
 
     QString itemName;
+    Subscription languageChanges;
     FriendsContext& parent;
 };
 

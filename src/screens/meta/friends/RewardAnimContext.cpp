@@ -14,8 +14,9 @@ RewardAnimContext::RewardAnimContext(FriendsContext& parent, int friendshipLevel
         if (index < parent.FriendRewards.Count())
             Rewards.Add(parent.FriendRewards[index]);
     }
+    // Follows the cell, which speaks the language of the moment.
     if (FriendRewardContext* rolled = Rewards.Count() > rolledSlot ? Rewards[rolledSlot] : nullptr)
-        RolledRewardText = rolled->Tooltip.value();
+        RolledRewardText.setBinding([cell = QPointer(rolled)] { return cell ? cell->Tooltip.value() : QString(); });
 }
 
 RewardAnimContext::~RewardAnimContext() { Rewards.Clear(); }

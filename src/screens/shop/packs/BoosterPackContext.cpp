@@ -82,6 +82,9 @@ BoosterPackContext::BoosterPackContext(const QString& typeId, std::shared_ptr<Bo
     const BoosterPackTemplate& shown = *this->pack;
     TokenIcon = shown.GetTokenIconPath();
     BoosterPackName = PhraseOr(shown.TokenIcon, shown.Name);
+    // The list of packs is built once for the records, and may be on show under a change of language.
+    languageChanges = Localization::LanguageChanged.Subscribe(
+        [this] { BoosterPackName = PhraseOr(this->pack->TokenIcon, this->pack->Name); });
     Tokens = shown.Tokens;
     for (const BoosterPackRule& rule : shown.Rules)
         Rules.Emplace(*this, rule);

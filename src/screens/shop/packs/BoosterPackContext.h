@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 #include "model/records/BoosterPackTemplate.h"
@@ -91,6 +92,7 @@ private:
     std::shared_ptr<BoosterPackTemplate> pack;
     std::unique_ptr<PackOdds> odds;
     IAPPopupContext& gemShop;
+    Subscription languageChanges;
     int currentInventoryVersion = -1;
     int lastOpenedIndex = -1;
     bool openRewardInProgress = false;

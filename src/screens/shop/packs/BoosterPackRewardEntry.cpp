@@ -42,6 +42,8 @@ BoosterPackRewardEntry::BoosterPackRewardEntry(BoosterPackContext& pack, int ind
     }
     RewardName = NameOfReward(reward);
     Amount = reward.Amount;
+    // An open pack may stand under a change of language.
+    languageChanges = Localization::LanguageChanged.Subscribe([this, reward] { RewardName = NameOfReward(reward); });
 }
 
 void BoosterPackRewardEntry::OpenReward()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "screens/shop/purchase/BasePurchaseRewardContext.h"
 
 namespace wrenfall {
@@ -37,6 +38,7 @@ public:
 
 private:
     BoosterPackContext& pack;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -96,7 +96,9 @@ Card {
             Layout.fillWidth: true
             visible: !root.context.IsStillHidden
             centered: true
-            shrinks: true
+            // A reward's name may need two lines under a narrow slot.
+            wraps: true
+            maximumLineCount: 2
             color: root.context.WasDiscarded ? Theme.inkFaint : Theme.ink
             text: root.context.WasDiscarded ? Loca.format("BoosterPackDiscardedFormat", root.context.RewardName)
                                             : root.context.RewardName

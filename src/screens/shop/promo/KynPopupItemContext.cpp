@@ -22,6 +22,8 @@ KynPopupItemContext::KynPopupItemContext(const TransactionDefinition& definition
         resource = resources(definition.TransactionId);
     Amount = amount;
     Title = GetTitle(definition, type, resource);
+    languageChanges = Localization::LanguageChanged.Subscribe(
+        [this, definition, type, resource] { Title = GetTitle(definition, type, resource); });
     Image = resource ? resource->Icon : QString();
     routines.Start(WaitForPanelSprite(std::move(panelImage)));
 }

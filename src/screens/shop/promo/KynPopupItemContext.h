@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 #include "engine/time/Routine.h"
 #include "model/hub/ResourceDefinition.h"
@@ -40,6 +41,7 @@ private:
 
     /// The wait for the panel ends with the entry.
     Routines routines;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

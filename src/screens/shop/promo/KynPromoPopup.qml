@@ -123,7 +123,8 @@ PopupFrame {
                         Caption {
                             width: 88
                             centered: true
-                            shrinks: true
+                            wraps: true
+                            maximumLineCount: 2
                             text: entry.context.Title
                         }
                     }

@@ -42,6 +42,8 @@ FactoryStorageContext::FactoryStorageContext(GameModel& gameModel, FactoryModel&
         SoldToMarketAmount = NOT_SHOWN;
         NeededForProductionAmount = NOT_SHOWN;
         AddedToStorageAmount = NOT_SHOWN;
+        // With the new language's digits.
+        PriceAsString = LocaHelper::AsExponentialString(Price, {.IsMoney = true, .Round = false});
     });
 }
 

@@ -51,7 +51,7 @@ ColumnLayout {
         objectName: "inputs"
         Layout.alignment: Qt.AlignHCenter
         // A state on a line of its own would otherwise touch the rings below it.
-        Layout.topMargin: top.columns === 1 && state.visible ? Theme.gapSmall : 0
+        Layout.topMargin: top.columns === 1 && state.visible ? Theme.gap : 0
         spacing: root.factory.HideStatsOrStorage ? 0 : 6
 
         FactoryInput {
