@@ -38,6 +38,7 @@ private:
     QElapsedTimer sinceLastFrame;
     QTimer frames;
     FrameAnimations animations{*this};
+    Subscription pointerWatch;
 };
 
 } // namespace wrenfall
