@@ -43,6 +43,7 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     frames.callOnTimeout([this] { Frame(); });
     StartFrames();
     pointerWatch = Pointer::Watch(*this);
+    freedMemory.emplace();
 }
 
 void GameWindow::closeEvent(QCloseEvent*) { BeginQuit(); }
