@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "engine/io/Assets.h"
+#include "ui/Pointer.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -41,6 +42,8 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     frames.setTimerType(Qt::PreciseTimer);
     frames.callOnTimeout([this] { Frame(); });
     StartFrames();
+    pointerWatch = Pointer::Watch(*this);
+    freedMemory.emplace();
 }
 
 void GameWindow::closeEvent(QCloseEvent*) { BeginQuit(); }

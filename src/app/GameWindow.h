@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameAnimations.h"
+#include "app/FreedMemory.h"
 #include "app/Game.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/Speaker.h"
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <optional>
 
 namespace wrenfall {
 
@@ -38,6 +41,8 @@ private:
     QElapsedTimer sinceLastFrame;
     QTimer frames;
     FrameAnimations animations{*this};
+    Subscription pointerWatch;
+    std::optional<FreedMemory> freedMemory;
 };
 
 } // namespace wrenfall

@@ -87,5 +87,39 @@ TEST_F(Pictures, ABarMovesItsFillInWholePixelsOnly)
     EXPECT_EQ(resized, 3);
 }
 
+TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
+{
+    QQuickItem& stage = Show(R"(Item {
+        Item { objectName: "near"; Item { PixelItem { objectName: "item" } } }
+        Item { objectName: "far"; scale: 0.5 }
+    })");
+    auto* item = stage.findChild<QQuickItem*>(u"item"_s);
+    auto* near = stage.findChild<QQuickItem*>(u"near"_s);
+    auto* far = stage.findChild<QQuickItem*>(u"far"_s);
+    const auto scaleAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            Frame();
+        return item->property("pixelScale").toDouble();
+    };
+    const qreal screen = window.effectiveDevicePixelRatio();
+    EXPECT_EQ(scaleAfter(3), screen);
+
+    // Long after it came to rest, each change of a holder's scale or place is still seen.
+    near->setScale(1.2);
+    EXPECT_EQ(scaleAfter(1), screen) << "a zoom still running is not followed";
+    EXPECT_EQ(scaleAfter(1), 1.2 * screen);
+    near->setScale(2);
+    EXPECT_EQ(scaleAfter(1), 2 * screen) << "a zoom that stretches the pixels too far is followed at once";
+    item->parentItem()->setParentItem(far);
+    EXPECT_EQ(scaleAfter(2), 0.5 * screen);
+
+    // A hidden item follows nothing, and measures again when it shows.
+    far->setVisible(false);
+    far->setScale(1);
+    EXPECT_EQ(scaleAfter(2), 0.5 * screen);
+    far->setVisible(true);
+    EXPECT_EQ(scaleAfter(2), screen);
+}
+
 } // namespace
 } // namespace wrenfall

@@ -112,6 +112,10 @@ public:
     /// Buys `amount` levels for `price` in all.
     void Upgrade(int amount, double price);
     void Downgrade(int amount);
+    /// An input is waited for only while it is not in and its supplier has too little in storage to send it: between
+    /// the end of one cycle and the next step, which takes the input in, nothing is missing yet.
+    bool IsLeftInputShort() const;
+    bool IsRightInputShort() const;
     /// The player's tap: halves what is left of the cycle and earns the click bonus.
     void Speedup();
     /// Pays `amount` of the stock at `ModifiedProductPrice`, rounded half to even, through the transporter; returns
@@ -164,6 +168,7 @@ private:
     void FetchInputs();
     void FinishCycle();
     double InputPerCycle(int amountPerLevel) const;
+    bool CanTakeIn(const FactoryModel* supplier, ResourceState state, int amountPerLevel) const;
     double VendorSalesPerCycle() const;
     double StockAboveReserve() const;
 

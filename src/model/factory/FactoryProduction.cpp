@@ -119,12 +119,28 @@ void FactoryModel::AwaitInputs()
         Data.SetRightResourceState(ResourceState::NotAvailable);
 }
 
+bool FactoryModel::CanTakeIn(const FactoryModel* supplier, ResourceState state, int amountPerLevel) const
+{
+    return supplier && state != ResourceState::Ready && supplier->AmountInStorage() >= InputPerCycle(amountPerLevel);
+}
+
+bool FactoryModel::IsLeftInputShort() const
+{
+    return Data.LeftResourceState() == ResourceState::NotAvailable
+        && !CanTakeIn(LeftResource, ResourceState::NotAvailable, Template.LeftResourceAmount);
+}
+
+bool FactoryModel::IsRightInputShort() const
+{
+    return Data.RightResourceState() == ResourceState::NotAvailable
+        && !CanTakeIn(RightResource, ResourceState::NotAvailable, Template.RightResourceAmount);
+}
+
 void FactoryModel::FetchInputs()
 {
     const auto fetch = [this](FactoryModel* supplier, ResourceState state, int amountPerLevel) {
-        const double amount = InputPerCycle(amountPerLevel);
-        if (supplier && state != ResourceState::Ready && supplier->AmountInStorage() >= amount)
-            supplier->TransportResource(*this, supplier->Template, amount);
+        if (CanTakeIn(supplier, state, amountPerLevel))
+            supplier->TransportResource(*this, supplier->Template, InputPerCycle(amountPerLevel));
     };
     fetch(LeftResource, Data.LeftResourceState(), Template.LeftResourceAmount);
     fetch(RightResource, Data.RightResourceState(), Template.RightResourceAmount);

@@ -3,7 +3,8 @@
 #include "engine/Numbers.h"
 #include "model/factory/FactoryModel.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace wrenfall {
 namespace {
@@ -20,16 +21,44 @@ double FullNeedPerSecond(const FactoryModel& consumer, const FactoryModel& suppl
     return static_cast<double>(perLevel) * consumer.PositiveLevel() / consumer.Duration();
 }
 
+/// The share of its full speed at which each factory keeps running, by the factory's address. It is asked for in every
+/// frame, so it keeps its room from one call to the next.
+class Speeds {
+public:
+    explicit Speeds(const std::deque<FactoryModel>& factories)
+    {
+        shares.clear();
+        for (const FactoryModel& factory : factories)
+            shares.emplace_back(&factory, 0.0);
+        std::ranges::sort(shares, {}, &Share::first);
+    }
+
+    /// 0 for a factory that is not among them.
+    double Of(const FactoryModel* factory) const
+    {
+        const auto found = std::ranges::lower_bound(shares, factory, {}, &Share::first);
+        return found != shares.end() && found->first == factory ? found->second : 0.0;
+    }
+
+    void Set(const FactoryModel& factory, double share)
+    {
+        std::ranges::lower_bound(shares, &factory, {}, &Share::first)->second = share;
+    }
+
+private:
+    using Share = std::pair<const FactoryModel*, double>;
+    static inline thread_local std::vector<Share> shares;
+};
+
 } // namespace
 
 double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
 {
     // The share of its full speed at which each factory keeps running. A supplier that cannot feed all its consumers
     // splits its output among them by what they ask for.
-    std::unordered_map<const FactoryModel*, double> speed;
+    Speeds speed(factories);
     const auto outputPerSecond = [&](const FactoryModel& factory) {
-        const auto found = speed.find(&factory);
-        return (found == speed.end() ? 0.0 : found->second) * factory.FullProductionAmount() / factory.Duration();
+        return speed.Of(&factory) * factory.FullProductionAmount() / factory.Duration();
     };
     for (const FactoryModel& factory : factories) {
         double share = Produces(factory) ? 1 : 0;
@@ -42,7 +71,7 @@ double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
             if (asked > 0)
                 share = std::min(share, outputPerSecond(*supplier) / asked);
         }
-        speed[&factory] = std::clamp(share, 0.0, 1.0);
+        speed.Set(factory, std::clamp(share, 0.0, 1.0));
     }
 
     double revenue = 0;
@@ -50,10 +79,10 @@ double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
         if (factory.PlacedVendors() <= 0 || !Produces(factory))
             continue;
         double taken = 0;
-        bool isFed = speed[&factory] == 1;
+        bool isFed = speed.Of(&factory) == 1;
         for (const FactoryModel* consumer : factory.Consumers) {
-            taken += speed[consumer] * FullNeedPerSecond(*consumer, factory);
-            isFed = isFed && (!Produces(*consumer) || speed[consumer] == 1);
+            taken += speed.Of(consumer) * FullNeedPerSecond(*consumer, factory);
+            isFed = isFed && (!Produces(*consumer) || speed.Of(consumer) == 1);
         }
         // Where nothing runs short, what the vendors sell of each cycle is the workshop's own figure.
         if (isFed) {

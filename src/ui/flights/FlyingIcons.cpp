@@ -70,13 +70,13 @@ FlyingIcons::FlyingIcons(QQuickItem* parent) : PixelItem(parent)
     connect(this, &PixelItem::pixelScaleChanged, this, [this] { images.clear(); });
 }
 
-void FlyingIcons::Update(float elapsed)
+bool FlyingIcons::Update(float elapsed)
 {
     PixelItem::Update(elapsed);
     const bool wasEmpty = shown.empty();
     shown.clear();
     if (!pool || !isVisible())
-        return;
+        return isVisible();
 
     for (const FlyingIcon* icon : pool->Instances) {
         if (!Draws(*icon))
@@ -89,6 +89,7 @@ void FlyingIcons::Update(float elapsed)
     }
     if (!wasEmpty || !shown.empty())
         update();
+    return true;
 }
 
 bool FlyingIcons::Draws(const FlyingIcon& icon) const

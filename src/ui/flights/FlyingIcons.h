@@ -28,7 +28,8 @@ signals:
     void lookChanged();
 
 protected:
-    void Update(float elapsed) override;
+    /// Flights start at any time: it looks in every frame.
+    bool Update(float elapsed) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
 
 private:

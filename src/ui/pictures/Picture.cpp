@@ -45,14 +45,16 @@ void Picture::SetSpriteName(const QString& name)
     if (name == spriteLoader.Name())
         return;
     spriteLoader.SetName(name);
+    Wake();
     emit contentChanged();
 }
 
-void Picture::Update(float elapsed)
+bool Picture::Update(float elapsed)
 {
-    RasterItem::Update(elapsed);
+    const bool measures = RasterItem::Update(elapsed);
     if (spriteLoader.Update(elapsed))
         emit contentChanged();
+    return measures || spriteLoader.IsLooking();
 }
 
 QImage Picture::Render(QSize room)

@@ -49,7 +49,7 @@ signals:
     void readyChanged();
 
 protected:
-    void Update(float elapsed) override;
+    bool Update(float elapsed) override;
     QImage Render(QSize room) override;
 
 private:

@@ -16,16 +16,23 @@ constexpr qreal MOST_STRETCH = 1.5;
 
 PixelItem::PixelItem(QQuickItem* parent) : QQuickItem(parent)
 {
-    if (FrameLoop::Instance)
-        everyFrame = FrameLoop::Instance->EveryFrame([this](float elapsed) { Update(elapsed); }, FramePhase::Late);
+    Wake();
     polish();
 }
 
-void PixelItem::Update(float)
+void PixelItem::Wake()
 {
-    if (isVisible())
-        Measure(false);
+    if (everyFrame || !FrameLoop::Instance)
+        return;
+    everyFrame = FrameLoop::Instance->EveryFrame(
+        [this](float elapsed) {
+            if (!Update(elapsed))
+                everyFrame = {};
+        },
+        FramePhase::Late);
 }
+
+bool PixelItem::Update(float) { return isVisible() && !Measure(false); }
 
 void PixelItem::updatePolish()
 {
@@ -36,13 +43,37 @@ void PixelItem::updatePolish()
 void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged)
+        FollowHolders();
     if (change == ItemVisibleHasChanged && data.boolValue) {
         hasJustAppeared = true;
         polish();
     }
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemRotationHasChanged
+        || change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+        Wake();
 }
 
-void PixelItem::Measure(bool atOnce)
+void PixelItem::FollowHolders()
+{
+    for (const QMetaObject::Connection& connection : holders)
+        disconnect(connection);
+    holders.clear();
+    if (!isVisible())
+        return;
+    for (QQuickItem* item = this; item; item = item->parentItem()) {
+        holders.push_back(connect(item, &QQuickItem::scaleChanged, this, &PixelItem::Wake));
+        if (item != this) {
+            holders.push_back(connect(item, &QQuickItem::rotationChanged, this, &PixelItem::Wake));
+            holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this] {
+                FollowHolders();
+                Wake();
+            }));
+        }
+    }
+}
+
+bool PixelItem::Measure(bool atOnce)
 {
     qreal measured = window() ? window()->effectiveDevicePixelRatio() : 1;
     bool isTurned = false;
@@ -59,6 +90,7 @@ void PixelItem::Measure(bool atOnce)
     }
     if (const bool aligned = !isTurned && measured == pixelScale; std::exchange(isAligned, aligned) != aligned)
         emit alignmentChanged();
+    return isAtRest;
 }
 
 } // namespace wrenfall

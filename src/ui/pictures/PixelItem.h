@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <vector>
+
 namespace wrenfall {
 
 /// An item that knows how many pixels one of its units covers, so that it can be drawn sharp under any zoom.
@@ -26,18 +28,25 @@ protected:
     /// Neither turned nor between two scales: its pixels can be copied one for one.
     bool IsAligned() const { return isAligned; }
 
-    virtual void Update(float elapsed);
+    /// Runs in the frames after `Wake()` and after a change of scale, turn or place of the item or of one that holds
+    /// it, for as long as it answers true. Measuring answers true until the scale has come to rest.
+    virtual bool Update(float elapsed);
+    void Wake();
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    void Measure(bool atOnce);
+    bool Measure(bool atOnce);
+    /// A shown item follows the scale, turn and parent of itself and each item that holds it; a hidden one follows
+    /// nothing.
+    void FollowHolders();
 
     qreal pixelScale = 1;
     qreal lastMeasured = 1;
     bool isAligned = true;
     bool hasJustAppeared = true;
     Subscription everyFrame;
+    std::vector<QMetaObject::Connection> holders;
 };
 
 } // namespace wrenfall

@@ -14,6 +14,8 @@ public:
     void SetName(const QString& name);
     /// True when the sprite has changed.
     bool Update(float elapsed);
+    /// Its sprite is still missing, and `Update` keeps looking.
+    bool IsLooking() const { return !loadedFromResources && !spriteName.isEmpty() && sprite.isEmpty(); }
 
 private:
     bool LookUp();

@@ -1,4 +1,5 @@
 import QtQuick
+import Wrenfall
 
 // While `value` holds, no press, hover or wheel reaches what lies behind it.
 MouseArea {
@@ -6,7 +7,7 @@ MouseArea {
 
     visible: value
     acceptedButtons: Qt.AllButtons
-    hoverEnabled: true
+    hoverEnabled: Pointer.moving || containsMouse
     cursorShape: Qt.ArrowCursor
     onWheel: wheel => wheel.accepted = true
 }

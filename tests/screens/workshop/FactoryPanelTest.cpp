@@ -104,6 +104,7 @@ TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShort
 {
     struct Case {
         ResourceState Input;
+        double SupplierStock;
         bool IsPaused;
         int Needed;
         QColor Color;
@@ -111,16 +112,21 @@ TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShort
     FactoryModel& club = Factory("Club");
     Production& panel = *Select("Club").ProductionContext;
     const int output = Factory("Wood").FullProductionAmount();
-    for (const Case& given : {Case{ResourceState::NotAvailable, true, 0, Production::MISSING_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, true, output + 1, Production::AVAILABLE_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, false, output, Production::AVAILABLE_RESOURCE_COLOR}}) {
+    // An input that is not in while the supplier holds enough for it is taken in by the next step: the line stays as
+    // it was instead of flashing red between two cycles.
+    for (const Case& given : {Case{ResourceState::NotAvailable, 0, true, 0, Production::MISSING_RESOURCE_COLOR},
+                              Case{ResourceState::NotAvailable, 1e6, false, 0, Production::AVAILABLE_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, 0, true, output + 1, Production::AVAILABLE_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, 0, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR},
+                              Case{ResourceState::Ready, 0, false, output, Production::AVAILABLE_RESOURCE_COLOR}}) {
         club.SetProductionDisabled(given.IsPaused);
         club.Data.SetLeftResourceState(given.Input);
+        Factory("Wood").SetAmountInStorage(given.SupplierStock);
         Factory("Wood").ProductsNeededForProduction = given.Needed;
         Refresh();
         Refresh();
-        EXPECT_EQ(panel.LeftLineColor.value(), given.Color);
+        EXPECT_EQ(panel.LeftLineColor.value(), given.Color) << given.SupplierStock;
+        EXPECT_EQ(panel.LeftResourceMissing.value(), given.Color == Production::MISSING_RESOURCE_COLOR);
     }
 }
 

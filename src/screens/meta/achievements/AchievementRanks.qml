@@ -29,6 +29,7 @@ PooledList {
         selected: context.Selected
 
         HoverHandler {
+            enabled: Pointer.moving || hovered
             onHoveredChanged: hovered ? row.context.OnMouseEnter() : row.context.OnMouseLeave()
         }
 

@@ -24,6 +24,7 @@ Card {
     selected: context.IsSelected
 
     HoverHandler {
+        enabled: Pointer.moving || hovered
         onHoveredChanged: hovered ? root.context.OnMouseIn() : root.context.OnMouseOut()
     }
 

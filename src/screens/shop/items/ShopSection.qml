@@ -16,6 +16,7 @@ ColumnLayout {
 
     // The quick access follows the item under the pointer.
     HoverHandler {
+        enabled: Pointer.moving || hovered
         onHoveredChanged: hovered ? root.context.OnMouseIn() : root.context.OnMouseOut()
     }
 

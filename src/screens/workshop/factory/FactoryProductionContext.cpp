@@ -72,9 +72,10 @@ bool FactoryProductionContext::IsSelected() const
 
 void FactoryProductionContext::Update(float elapsed)
 {
-    LeftResourceMissing = IsMissing(Model.Data.LeftResourceState());
+    // What the panel and the lines show follows the supply, not the step between two cycles.
+    LeftResourceMissing = Model.IsLeftInputShort();
     RefreshLine(Model.LeftResource, LeftResourceMissing, LeftLineColor);
-    RightResourceMissing = IsMissing(Model.Data.RightResourceState());
+    RightResourceMissing = Model.IsRightInputShort();
     RefreshLine(Model.RightResource, RightResourceMissing, RightLineColor);
 
     const bool isSelected = IsSelected();

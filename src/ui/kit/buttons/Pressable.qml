@@ -61,7 +61,7 @@ Item {
         property bool wasHeld: false
 
         anchors.fill: parent
-        hoverEnabled: true
+        hoverEnabled: Pointer.moving || containsMouse
         cursorShape: root.usable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: {
             wasHeld = false

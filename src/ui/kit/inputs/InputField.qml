@@ -104,7 +104,10 @@ ColumnLayout {
                     selectLater.restart()
             }
 
-            HoverHandler { cursorShape: Qt.IBeamCursor }
+            HoverHandler {
+                enabled: Pointer.moving || hovered
+                cursorShape: Qt.IBeamCursor
+            }
         }
 
         IconButton {
