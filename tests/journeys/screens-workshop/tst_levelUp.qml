@@ -104,10 +104,14 @@ Journey {
         playAs({ Level: 4, Points: 3, Money: 1e9, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
         passUntil(() => shows("levelUpScreen"), "the screen by itself", 10)
         verify(shows("levelUpScreen/openedByItself"))
-        tap("levelUpScreen/roll")
-        tap("levelUpScreen/later")
+        // Quick taps, as on the board a moment before: on a reward of the scale, the close button, the roll and
+        // "Not now".
+        for (const target of ["levelUpScreen/scale/reward" + rewards()[0].RewardType, "levelUpScreen/panel/close",
+                              "levelUpScreen/roll", "levelUpScreen/later"])
+            release(press(target))
         verify(shows("levelUpScreen"), "a stray tap put nothing off")
         verify(levelUp().ShowResetSummary, "a stray tap rolled nothing")
+        verify(levelUp().TargetReward === null, "a stray tap aimed the frame nowhere")
         // The mark that the money passed reads in full, and is no sum that the player holds.
         const progress = control("levelUpScreen/progressInfo").text
         verify(progress.includes("passed the $1,000,000,000 mark"), progress)

@@ -19,8 +19,8 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
-    // Opened by itself, it came up under a pointer that was busy with the board: for a moment its buttons take no
-    // tap, so that one meant for the board does not roll, close or put it off unseen.
+    // Opened by itself, it came up under a pointer that was busy with the board: for a moment it takes no tap, so
+    // that one meant for the board does not roll, aim the frame, close or put it off unseen.
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
     property real settle
     readonly property bool settling: openedByItself && settle < 1
@@ -75,6 +75,7 @@ PopupFrame {
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
     preferredWidth: 660
+    holdsTaps: settling
     closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
     onCloseRequested: popups.OnCloseNextLevelReachedPopup()
 
@@ -473,7 +474,6 @@ PopupFrame {
         // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
         PopupButton {
             objectName: "rollAnyway"
-            enabled: !root.settling
             visible: root.warnsEmpty
             kind: GameButton.Danger
             phrase: "LevelUpRollAnyway"
@@ -482,7 +482,6 @@ PopupFrame {
         },
         PopupButton {
             objectName: "later"
-            enabled: !root.settling
             visible: root.offersRoll
             kind: GameButton.Quiet
             phrase: "LevelUpLater"
@@ -491,7 +490,6 @@ PopupFrame {
         },
         PopupButton {
             objectName: "roll"
-            enabled: !root.settling
             visible: root.offersRoll && !root.warnsEmpty
             phrase: "LevelUpRoll"
             accessibleName: text
