@@ -120,6 +120,11 @@ Journey {
         pass(1)
         tap("levelUpScreen/later")
         verify(!shows("levelUpScreen"))
+        // Opened again from the map, it needs no word why, and takes the first tap.
+        tap("worldmap/map/area1/level4")
+        verify(!shows("levelUpScreen/openedByItself"), "opened by a tap on the map")
+        tap("levelUpScreen/later")
+        verify(!shows("levelUpScreen"))
         tap("worldmap/close")
         tap("hud/levelUp")
         verify(!shows("levelUpScreen/openedByItself"), "opened by a tap, it needs no word why")
