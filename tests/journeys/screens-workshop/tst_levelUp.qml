@@ -133,6 +133,28 @@ Journey {
         verify(!levelUp().ShowResetSummary, "a tap rolls at once")
     }
 
+    // The lore card promises only lore that the frame can land on, and goes once the roll is made; a mark too long to
+    // read in full takes the game's short form.
+    function test_theLoreCardPromisesOnlyTheLoreInTheFrame() {
+        playAs({ Level: 4, Points: 2, Money: 1e30, Factories: { Wood: 20, Club: 10 } })
+        tap("hud/levelUp")
+        const card = control("levelUpScreen/loreGain/amount")
+        verify(rewards().every(entry => entry.Icon !== "Lore" || entry.Chance === 0), "the frame stands beyond the lore")
+        compare(card.text, "No lore in the frame")
+        const progress = control("levelUpScreen/progressInfo").text
+        verify(progress.includes("passed the $1E30 mark"), progress)
+
+        tap("levelUpScreen/scale/rewardLore")
+        const lore = rewards().find(entry => entry.RewardType === "Lore")
+        verify(lore.Chance > 0)
+        compare(card.text.replace(/\D/g, ""), String(lore.Amount))
+        verify(card.text.endsWith("lore to win"), card.text)
+
+        tap("levelUpScreen/roll")
+        pass(8)
+        verify(!shows("levelUpScreen/loreGain"), "the reward says what was won")
+    }
+
     /// Whether the needle stands inside the gold frame, as drawn.
     function needleInFrame() {
         const frame = control("levelUpScreen/scale/window")

@@ -19,6 +19,17 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
+    // The lore that the frame can land on now, or -1 where it holds no lore reward: the card promises no lore that the
+    // roll cannot bring. The plain reward comes first on the scale, so where a double one is also in the frame the
+    // card names the amount that its rate a point adds up to.
+    readonly property real loreInReach: {
+        for (let i = 0; i < context.Rewards.Count; ++i) {
+            const entry = context.Rewards.ContextAt(i) as RewardEntry
+            if (entry.Icon === "Lore" && entry.Chance > 0)
+                return Math.max(entry.Amount, 0)
+        }
+        return -1
+    }
     // Opened by itself, it came up under a pointer that was busy with the board: for a moment it takes no tap, so
     // that one meant for the board does not roll, aim the frame, close or put it off unseen.
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
@@ -121,14 +132,19 @@ PopupFrame {
                      : Loca.phrase("LevelUpPointsFromMoney")
         }
 
-        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it.
+        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it, and
+        // once rolled the reward itself says what was won.
         Gain {
             objectName: "loreGain"
+            visible: root.isGuest || root.context.ShowResetSummary
             icon: "Lore"
-            title: Loca.format(root.isGuest ? "LevelUpLoreGain" : "LevelUpLoreToWin",
-                               Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
-            caption: Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
-                                 Loca.grouped(root.context.CraftingLoreConversionRate))
+            title: root.isGuest ? Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
+                 : root.loreInReach >= 0 ? Loca.format("LevelUpLoreToWin", Loca.grouped(root.loreInReach))
+                 : Loca.phrase("LevelUpNoLoreInReach")
+            caption: root.isGuest || root.loreInReach >= 0
+                     ? Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
+                                   Loca.grouped(root.context.CraftingLoreConversionRate))
+                     : Loca.phrase("LevelUpAimAtLore")
         }
 
         Gain {
@@ -157,7 +173,9 @@ PopupFrame {
     // enough to read. Below $100 it has passed nothing worth saying.
     Caption {
         objectName: "progressInfo"
-        readonly property string mark: Loca.money(Math.pow(10, root.context.OrderOfMagnitude), 0, false, 4)
+        // Beyond twelve digits the game's short form, as a mantissa of millions would read worse.
+        readonly property string mark: Loca.money(Math.pow(10, root.context.OrderOfMagnitude), 0, false,
+                                                  root.context.OrderOfMagnitude < 12 ? 4 : 2)
 
         Layout.fillWidth: true
         visible: root.context.OrderOfMagnitude >= 2 && (!root.isRolled || root.isGuest)
