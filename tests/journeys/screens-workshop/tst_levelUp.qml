@@ -134,7 +134,7 @@ Journey {
     }
 
     // The lore card promises only lore that the frame can land on, and goes once the roll is made; a mark too long to
-    // read in full takes the game's short form.
+    // read in full takes the game's short form; a reroll that can only bring the same reward is not sold.
     function test_theLoreCardPromisesOnlyTheLoreInTheFrame() {
         playAs({ Level: 4, Points: 2, Money: 1e30, Factories: { Wood: 20, Club: 10 } })
         tap("hud/levelUp")
@@ -150,9 +150,13 @@ Journey {
         compare(card.text.replace(/\D/g, ""), String(lore.Amount))
         verify(card.text.endsWith("lore to win"), card.text)
 
+        // Aimed at the last reward, the roll lands on it, and a reroll from above could only bring it again.
+        tap("levelUpScreen/scale/reward" + rewards()[rewards().length - 1].RewardType)
         tap("levelUpScreen/roll")
         pass(8)
         verify(!shows("levelUpScreen/loreGain"), "the reward says what was won")
+        const reroll = control("levelUpScreen/rerollOffer/reroll")
+        verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
     }
 
     /// Whether the needle stands inside the gold frame, as drawn.

@@ -19,6 +19,9 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
+    // The reroll's bracket lies wholly in the rolled reward's segment.
+    readonly property bool rerollBringsTheSame: context.CurrentRewardEntry !== null
+                                                && context.CurrentRewardEntry.Chance > 0.999
     // The lore that the frame can land on now, or -1 where it holds no lore reward: the card promises no lore that the
     // roll cannot bring. The plain reward comes first on the scale, so where a double one is also in the frame the
     // card names the amount that its rate a point adds up to.
@@ -335,8 +338,7 @@ PopupFrame {
                 objectName: "rerollText"
                 Layout.fillWidth: true
                 // At the top of the scale a reroll can only bring the same reward again.
-                text: (root.context.CurrentRewardEntry && root.context.CurrentRewardEntry.Chance > 0.999
-                       ? Loca.phrase("LevelUpRerollSame") + " " : "")
+                text: (root.rerollBringsTheSame ? Loca.phrase("LevelUpRerollSame") + " " : "")
                       + Loca.format("LevelUpRerollCost", Loca.grouped(root.context.RerollReset.FinalPrice))
                 wraps: true
             }
@@ -367,6 +369,8 @@ PopupFrame {
         PurchaseButton {
             objectName: "reroll"
             enabled: !spin.Spinning
+            // Gems for certainly the same reward buy nothing.
+            reason: root.rerollBringsTheSame ? Loca.phrase("LevelUpRerollSame") : ""
             context: root.context.RerollReset
             phrase: "Reroll"
             accessibleName: text
