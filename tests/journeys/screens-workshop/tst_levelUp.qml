@@ -141,6 +141,7 @@ Journey {
         const card = control("levelUpScreen/loreGain/amount")
         verify(rewards().every(entry => entry.Icon !== "Lore" || entry.Chance === 0), "the frame stands beyond the lore")
         compare(card.text, "No lore in the frame")
+        picture("level-up-no-lore-in-frame")
         const progress = control("levelUpScreen/progressInfo").text
         verify(progress.includes("passed the $1E30 mark"), progress)
 
@@ -157,6 +158,7 @@ Journey {
         verify(!shows("levelUpScreen/loreGain"), "the reward says what was won")
         const reroll = control("levelUpScreen/rerollOffer/reroll")
         verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
+        picture("level-up-reroll-brings-the-same")
     }
 
     /// Whether the needle stands inside the gold frame, as drawn.
