@@ -22,6 +22,9 @@ Item {
     property alias buttons: footer.data
     // In the header, before the close button.
     property alias actions: actionRow.data
+    // While set, a press anywhere on the popup or its backdrop is taken and does nothing: for a popup that came up by
+    // itself under a pointer that was busy with what lies beneath. The wheel and the pointer's hover still pass.
+    property bool holdsTaps: false
 
     // From 0 to 1 while it eases in.
     property real appearance
@@ -115,5 +118,12 @@ Item {
                 spacing: Theme.gap
             }
         }
+    }
+
+    MouseArea {
+        objectName: "tapHold"
+        anchors.fill: parent
+        enabled: root.holdsTaps
+        acceptedButtons: Qt.AllButtons
     }
 }

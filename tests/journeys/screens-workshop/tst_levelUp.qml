@@ -104,10 +104,14 @@ Journey {
         playAs({ Level: 4, Points: 3, Money: 1e9, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
         passUntil(() => shows("levelUpScreen"), "the screen by itself", 10)
         verify(shows("levelUpScreen/openedByItself"))
-        tap("levelUpScreen/roll")
-        tap("levelUpScreen/later")
+        // Quick taps, as on the board a moment before: on a reward of the scale, the close button, the roll and
+        // "Not now".
+        for (const target of ["levelUpScreen/scale/reward" + rewards()[0].RewardType, "levelUpScreen/panel/close",
+                              "levelUpScreen/roll", "levelUpScreen/later"])
+            release(press(target))
         verify(shows("levelUpScreen"), "a stray tap put nothing off")
         verify(levelUp().ShowResetSummary, "a stray tap rolled nothing")
+        verify(levelUp().TargetReward === null, "a stray tap aimed the frame nowhere")
         // The mark that the money passed reads in full, and is no sum that the player holds.
         const progress = control("levelUpScreen/progressInfo").text
         verify(progress.includes("passed the $1,000,000,000 mark"), progress)
@@ -116,12 +120,45 @@ Journey {
         pass(1)
         tap("levelUpScreen/later")
         verify(!shows("levelUpScreen"))
+        // Opened again from the map, it needs no word why, and takes the first tap.
+        tap("worldmap/map/area1/level4")
+        verify(!shows("levelUpScreen/openedByItself"), "opened by a tap on the map")
+        tap("levelUpScreen/later")
+        verify(!shows("levelUpScreen"))
         tap("worldmap/close")
         tap("hud/levelUp")
         verify(!shows("levelUpScreen/openedByItself"), "opened by a tap, it needs no word why")
         tap("levelUpScreen/roll")
         pass(8)
         verify(!levelUp().ShowResetSummary, "a tap rolls at once")
+    }
+
+    // The lore card promises only lore that the frame can land on, and goes once the roll is made; a mark too long to
+    // read in full takes the game's short form; a reroll that can only bring the same reward is not sold.
+    function test_theLoreCardPromisesOnlyTheLoreInTheFrame() {
+        playAs({ Level: 4, Points: 2, Money: 1e30, Factories: { Wood: 20, Club: 10 } })
+        tap("hud/levelUp")
+        const card = control("levelUpScreen/loreGain/amount")
+        verify(rewards().every(entry => entry.Icon !== "Lore" || entry.Chance === 0), "the frame stands beyond the lore")
+        compare(card.text, "No lore in the frame")
+        picture("level-up-no-lore-in-frame")
+        const progress = control("levelUpScreen/progressInfo").text
+        verify(progress.includes("passed the $1E30 mark"), progress)
+
+        tap("levelUpScreen/scale/rewardLore")
+        const lore = rewards().find(entry => entry.RewardType === "Lore")
+        verify(lore.Chance > 0)
+        compare(card.text.replace(/\D/g, ""), String(lore.Amount))
+        verify(card.text.endsWith("lore to win"), card.text)
+
+        // Aimed at the last reward, the roll lands on it, and a reroll from above could only bring it again.
+        tap("levelUpScreen/scale/reward" + rewards()[rewards().length - 1].RewardType)
+        tap("levelUpScreen/roll")
+        pass(8)
+        verify(!shows("levelUpScreen/loreGain"), "the reward says what was won")
+        const reroll = control("levelUpScreen/rerollOffer/reroll")
+        verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
+        picture("level-up-reroll-brings-the-same")
     }
 
     /// Whether the needle stands inside the gold frame, as drawn.

@@ -19,8 +19,22 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
-    // Opened by itself, it came up under a pointer that was busy with the board: for a moment its buttons take no
-    // tap, so that one meant for the board does not roll, close or put it off unseen.
+    // The reroll's bracket lies wholly in the rolled reward's segment.
+    readonly property bool rerollBringsTheSame: context.CurrentRewardEntry !== null
+                                                && context.CurrentRewardEntry.Chance > 0.999
+    // The lore that the frame can land on now, or -1 where it holds no lore reward: the card promises no lore that the
+    // roll cannot bring. The plain reward comes first on the scale, so where a double one is also in the frame the
+    // card names the amount that its rate a point adds up to.
+    readonly property real loreInReach: {
+        for (let i = 0; i < context.Rewards.Count; ++i) {
+            const entry = context.Rewards.ContextAt(i) as RewardEntry
+            if (entry.Icon === "Lore" && entry.Chance > 0)
+                return Math.max(entry.Amount, 0)
+        }
+        return -1
+    }
+    // Opened by itself, it came up under a pointer that was busy with the board: for a moment it takes no tap, so
+    // that one meant for the board does not roll, aim the frame, close or put it off unseen.
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
     property real settle
     readonly property bool settling: openedByItself && settle < 1
@@ -75,6 +89,7 @@ PopupFrame {
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
     preferredWidth: 660
+    holdsTaps: settling
     closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
     onCloseRequested: popups.OnCloseNextLevelReachedPopup()
 
@@ -120,14 +135,19 @@ PopupFrame {
                      : Loca.phrase("LevelUpPointsFromMoney")
         }
 
-        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it.
+        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it, and
+        // once rolled the reward itself says what was won.
         Gain {
             objectName: "loreGain"
+            visible: root.isGuest || root.context.ShowResetSummary
             icon: "Lore"
-            title: Loca.format(root.isGuest ? "LevelUpLoreGain" : "LevelUpLoreToWin",
-                               Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
-            caption: Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
-                                 Loca.grouped(root.context.CraftingLoreConversionRate))
+            title: root.isGuest ? Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
+                 : root.loreInReach >= 0 ? Loca.format("LevelUpLoreToWin", Loca.grouped(root.loreInReach))
+                 : Loca.phrase("LevelUpNoLoreInReach")
+            caption: root.isGuest || root.loreInReach >= 0
+                     ? Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
+                                   Loca.grouped(root.context.CraftingLoreConversionRate))
+                     : Loca.phrase("LevelUpAimAtLore")
         }
 
         Gain {
@@ -156,7 +176,9 @@ PopupFrame {
     // enough to read. Below $100 it has passed nothing worth saying.
     Caption {
         objectName: "progressInfo"
-        readonly property string mark: Loca.money(Math.pow(10, root.context.OrderOfMagnitude), 0, false, 4)
+        // Beyond twelve digits the game's short form, as a mantissa of millions would read worse.
+        readonly property string mark: Loca.money(Math.pow(10, root.context.OrderOfMagnitude), 0, false,
+                                                  root.context.OrderOfMagnitude < 12 ? 4 : 2)
 
         Layout.fillWidth: true
         visible: root.context.OrderOfMagnitude >= 2 && (!root.isRolled || root.isGuest)
@@ -316,8 +338,7 @@ PopupFrame {
                 objectName: "rerollText"
                 Layout.fillWidth: true
                 // At the top of the scale a reroll can only bring the same reward again.
-                text: (root.context.CurrentRewardEntry && root.context.CurrentRewardEntry.Chance > 0.999
-                       ? Loca.phrase("LevelUpRerollSame") + " " : "")
+                text: (root.rerollBringsTheSame ? Loca.phrase("LevelUpRerollSame") + " " : "")
                       + Loca.format("LevelUpRerollCost", Loca.grouped(root.context.RerollReset.FinalPrice))
                 wraps: true
             }
@@ -348,6 +369,8 @@ PopupFrame {
         PurchaseButton {
             objectName: "reroll"
             enabled: !spin.Spinning
+            // Gems for certainly the same reward buy nothing.
+            reason: root.rerollBringsTheSame ? Loca.phrase("LevelUpRerollSame") : ""
             context: root.context.RerollReset
             phrase: "Reroll"
             accessibleName: text
@@ -473,7 +496,6 @@ PopupFrame {
         // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
         PopupButton {
             objectName: "rollAnyway"
-            enabled: !root.settling
             visible: root.warnsEmpty
             kind: GameButton.Danger
             phrase: "LevelUpRollAnyway"
@@ -482,7 +504,6 @@ PopupFrame {
         },
         PopupButton {
             objectName: "later"
-            enabled: !root.settling
             visible: root.offersRoll
             kind: GameButton.Quiet
             phrase: "LevelUpLater"
@@ -491,7 +512,6 @@ PopupFrame {
         },
         PopupButton {
             objectName: "roll"
-            enabled: !root.settling
             visible: root.offersRoll && !root.warnsEmpty
             phrase: "LevelUpRoll"
             accessibleName: text

@@ -10,7 +10,13 @@ WorldmapLevelContext::WorldmapLevelContext(GameViewContext& parentContext, int l
 {
 }
 
-void WorldmapLevelContext::OnButtonPressed() { parentContext.PopupContext->MoveAlongPopup = true; }
+void WorldmapLevelContext::OnButtonPressed()
+{
+    PopupContext& popups = *parentContext.PopupContext;
+    // Opened by a tap now, whatever opened it the time before.
+    popups.LevelUpOpenedByItself = false;
+    popups.MoveAlongPopup = true;
+}
 
 } // namespace wrenfall
 
