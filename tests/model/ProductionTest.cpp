@@ -177,6 +177,18 @@ TEST_F(CatchUp, ChangesSpeedExactlyWhereABoosterEnds)
     EXPECT_EQ(model.Score.IngameSecondsAfterFirstStart, 0);
 }
 
+TEST_F(CatchUp, ACycleCutWhereABoosterEndsIsFinishedAfterIt)
+{
+    Start();
+    Build("Wood", 3, 1);
+    // Ten boosted cycles of 12.5 s and 5 s of the eleventh, then ten cycles of 25 s in the 5 s and 245 s left.
+    model.BonusManager.RemainingBonusTimes[SPEED_BONUS] = 130;
+    model.BigUpdate(130 + 245, false);
+
+    EXPECT_EQ(model.Money, 20 + (10 + 10) * 20);
+    EXPECT_EQ(model.LastOfflineData->ProducedItems, (10 + 10) * 6);
+}
+
 TEST_F(CatchUp, ATimeWarpRunsAtFullSpeedAndCostsNoBoosterTime)
 {
     Start();
