@@ -48,6 +48,8 @@ struct SettledCase {
     double Settled;
 };
 
+void PrintTo(const SettledCase& test, std::ostream* out) { *out << test.What; }
+
 class SettledIncome : public WorkshopFixture, public testing::WithParamInterface<SettledCase> {};
 
 TEST_P(SettledIncome, IsWhatTheWorkshopKeepsEarningOnceTheStockIsGone)
@@ -251,6 +253,8 @@ struct ChainCase {
     /// cycle's worth first, which the catch-up does not play out; it earns what the board shows as the income.
     bool IsWoodShort = false;
 };
+
+void PrintTo(const ChainCase& chain, std::ostream* out) { *out << chain.What; }
 
 /// A workshop of its own for each way of letting an hour pass.
 struct ChainWorkshop {
