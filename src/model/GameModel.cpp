@@ -102,7 +102,7 @@ void GameModel::ProduceForTime(double elapsed, ProductionTotals& totals, bool is
     for (int round = 0; round < CATCH_UP_ROUNDS; ++round) {
         for (FactoryModel& factory : Factories)
             factory.OfferForCatchUp();
-        for (const FactoryModel& factory : Factories)
+        for (FactoryModel& factory : Factories)
             factory.AskSuppliersForCatchUp();
         bool ran = false;
         for (FactoryModel& factory : Factories)

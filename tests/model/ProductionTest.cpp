@@ -48,6 +48,8 @@ struct SettledCase {
     double Settled;
 };
 
+void PrintTo(const SettledCase& test, std::ostream* out) { *out << test.What; }
+
 class SettledIncome : public WorkshopFixture, public testing::WithParamInterface<SettledCase> {};
 
 TEST_P(SettledIncome, IsWhatTheWorkshopKeepsEarningOnceTheStockIsGone)
@@ -177,6 +179,18 @@ TEST_F(CatchUp, ChangesSpeedExactlyWhereABoosterEnds)
     EXPECT_EQ(model.Score.IngameSecondsAfterFirstStart, 0);
 }
 
+TEST_F(CatchUp, ACycleCutWhereABoosterEndsIsFinishedAfterIt)
+{
+    Start();
+    Build("Wood", 3, 1);
+    // Ten boosted cycles of 12.5 s and 5 s of the eleventh, then ten cycles of 25 s in the 5 s and 245 s left.
+    model.BonusManager.RemainingBonusTimes[SPEED_BONUS] = 130;
+    model.BigUpdate(130 + 245, false);
+
+    EXPECT_EQ(model.Money, 20 + (10 + 10) * 20);
+    EXPECT_EQ(model.LastOfflineData->ProducedItems, (10 + 10) * 6);
+}
+
 TEST_F(CatchUp, ATimeWarpRunsAtFullSpeedAndCostsNoBoosterTime)
 {
     Start();
@@ -239,6 +253,8 @@ struct ChainCase {
     /// cycle's worth first, which the catch-up does not play out; it earns what the board shows as the income.
     bool IsWoodShort = false;
 };
+
+void PrintTo(const ChainCase& chain, std::ostream* out) { *out << chain.What; }
 
 /// A workshop of its own for each way of letting an hour pass.
 struct ChainWorkshop {

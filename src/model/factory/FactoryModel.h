@@ -101,7 +101,7 @@ public:
     void StartCatchUp() { catchUp = {}; }
     void PlanCatchUp(double elapsed, bool isTimeWarp);
     void OfferForCatchUp();
-    void AskSuppliersForCatchUp() const;
+    void AskSuppliersForCatchUp();
     /// Answers whether it ran any cycle.
     bool RunCatchUpCycles();
     /// Adds to `totals`. Paying the revenue is left to the workshop.

@@ -192,7 +192,7 @@ void FactoryModel::OfferForCatchUp()
     catchUp.Asked = 0;
 }
 
-void FactoryModel::AskSuppliersForCatchUp() const
+void FactoryModel::AskSuppliersForCatchUp()
 {
     const double cycles = catchUp.Wanted - catchUp.Done;
     if (LeftResource)

@@ -28,19 +28,17 @@ void GameViewContext::BuildBoard()
 void GameViewContext::UpdateUnits(float elapsed)
 {
     double vendorRevenue = 0;
-    timeWarpRevenuePerMinute = 0;
     for (FactoryBaseContext* factory : FactoryContexts) {
         factory->Update(elapsed, factory == SelectedFactoryContext.value());
-        const FactoryStorageContext& storage = *factory->StorageContext;
-        const FactoryModel& model = factory->Model;
-        if (storage.VendorRevenuePerCycle == 0)
-            continue;
-        vendorRevenue += storage.VendorRevenuePerCycle * 60 / model.Duration();
-        timeWarpRevenuePerMinute +=
-            storage.TimeWarpRevenuePerCycle * 60 / std::min(model.Duration(), model.OfflineDuration());
+        if (const double perCycle = factory->StorageContext->VendorRevenuePerCycle; perCycle != 0)
+            vendorRevenue += perCycle * 60 / factory->Model.Duration();
     }
     VendorRevenuePerMinute = vendorRevenue;
     SettledIncomePerMinute = SettledVendorRevenuePerMinute(Model->Factories);
+    // A time warp runs the cycles that the workshop keeps running, sharing a short product as the settled income does,
+    // at full speed unless the offline bonus makes its cycles shorter still.
+    timeWarpRevenuePerMinute =
+        SettledIncomePerMinute * std::max(1.0, Model->BonusManager.GetMultiplier(BonusEffects::Offline_Production));
 
     for (ExpeditionUnitContext* expedition : ExpeditionContexts)
         expedition->Update(elapsed, expedition == SelectedFactoryContext.value());

@@ -3,6 +3,7 @@
 #include "screens/workshop/factory/FactoryConstructionContext.h"
 #include "screens/workshop/factory/FactoryProductionContext.h"
 #include "screens/workshop/factory/FactoryStorageContext.h"
+#include "screens/workshop/money/MoneyContext.h"
 #include "screens/workshop/side/VendorContext.h"
 #include "support/Tracked.h"
 
@@ -171,24 +172,36 @@ TEST_F(FactoryPanelTest, PlacesTheVendorsThatAreFree)
     EXPECT_EQ(View().VendorContext->VendorsAvailable.value(), 4);
 }
 
-TEST_F(FactoryPanelTest, TellsWhereTheOutputGoesAndCountsForATimeWarpOnlyWhatCanLast)
+TEST_F(FactoryPanelTest, TellsWhereTheOutputGoesAndWhatItEarns)
 {
     FactoryModel& club = Factory("Club");
     FactoryStorageContext& panel = *Select("Club").StorageContext;
     club.ProductsSoldByVendors = 8;
     club.ProductsSoldFromStorage = 4;
     club.ProductsAddedToStorage = 10;
-    Factory("Wood").ProductsAddedToStorage = 0;
+    Factory("Wood").ProductsAddedToStorage = -1;
     Refresh();
     EXPECT_EQ(panel.SoldToMarket.value(), "12 (8) sold");
     EXPECT_EQ(panel.AddedToStorage.value(), "6 (10) stored");
-    EXPECT_NEAR(panel.TimeWarpRevenuePerCycle, 8 * club.VendorProductPrice(), 0.5);
-
-    Factory("Wood").ProductsAddedToStorage = -1;
-    Refresh();
-    EXPECT_EQ(panel.TimeWarpRevenuePerCycle.value(), 0);
     EXPECT_NEAR(panel.VendorRevenuePerCycle, 12 * club.VendorProductPrice(), 0.5);
     EXPECT_DOUBLE_EQ(View().VendorRevenuePerMinute, panel.VendorRevenuePerCycle * 60 / club.Duration());
+}
+
+TEST_F(FactoryPanelTest, ATimeWarpIsOfferedForWhatItBringsAlsoWhereAProductRunsShort)
+{
+    // Clubs, arrows and bows ask for more wood than it makes; only the bows are sold.
+    for (const auto& [product, levels] : {std::pair{"Arrows", 4}, std::pair{"Bow", 3}}) {
+        Workshop().ResearchManager.FactoryResearched(Factory(product));
+        Factory(product).Upgrade(levels, 0);
+    }
+    Factory("Bow").IncreaseVendors(Workshop().AvailableVendors);
+    Refresh();
+    const double offered = View().VisibleMoney->TimeWarpIncomePerMinute;
+    ASSERT_GT(offered, 0);
+
+    const double before = Workshop().Money;
+    Workshop().BigUpdate(3600, true);
+    EXPECT_NEAR((Workshop().Money - before) / 60, offered, 0.05 * offered);
 }
 
 TEST_F(FactoryPanelTest, SellAllPaysWhatItsButtonSaysAlsoAfterThePriceHasRisen)

@@ -20,17 +20,6 @@ QString FlowText(double ownAmount, double fromStorage)
     return fromStorage == 0 ? own : Format(u"{0} ({1})", LocaHelper::AsExponentialString(ownAmount + fromStorage), own);
 }
 
-/// Every supplier up the chain runs, and makes at least what its consumers take.
-bool PositiveResourceProduction(const FactoryModel& factory)
-{
-    const auto keepsUp = [](const FactoryModel* supplier) {
-        return !supplier
-            || (supplier->IsBuilt() && !supplier->ProductionDisabled() && supplier->ProductsAddedToStorage >= 0
-                && PositiveResourceProduction(*supplier));
-    };
-    return keepsUp(factory.LeftResource) && keepsUp(factory.RightResource);
-}
-
 } // namespace
 
 FactoryStorageContext::FactoryStorageContext(GameModel& gameModel, FactoryModel& model)
@@ -94,8 +83,6 @@ void FactoryStorageContext::RefreshVendors()
     PlacedVendors = Model.PlacedVendors();
     TooManyVendors = sold <= Model.VendorCapacity() * (Model.PlacedVendors() - 1.0);
     VendorRevenuePerCycle = RoundHalfEven(price * sold);
-    TimeWarpRevenuePerCycle =
-        byVendors != 0 && PositiveResourceProduction(Model) ? RoundHalfEven(price * byVendors) : 0;
 }
 
 void FactoryStorageContext::Sell()

@@ -31,8 +31,6 @@ public:
     BOUND(bool, TooManyVendors, false)
     BOUND(bool, VendorsSellFromStorage, true)
     BOUND(double, VendorRevenuePerCycle, 0)
-    /// Counts only what can go on without using up a stock.
-    BOUND(double, TimeWarpRevenuePerCycle, 0)
 
     // Units per cycle: as texts, and as the numbers from which those were built.
     BOUND(QString, SoldToMarket)
