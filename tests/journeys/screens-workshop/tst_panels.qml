@@ -186,6 +186,43 @@ Journey {
         compare(bow.Level, 11)
     }
 
+    // A panel moves the view to show its unit beside it; closing it gives the player's view back, unless the player
+    // moved the view meanwhile.
+    function test_aClosedPanelGivesTheViewBack() {
+        playAs({ Level: 5, Factories: { Wood: 24, Club: 4, Arrows: 6, Bow: 12 } })
+        driver.resizeWindow(800, 480)
+        settle()
+        const camera = ingame.GameViewContext.Board.Camera
+        const near = (a, b) => Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5
+        // A copy: the bound point itself follows the camera.
+        const view = () => Qt.point(camera.CurrentPosition.x, camera.CurrentPosition.y)
+        const before = view()
+        let moved = ""
+        for (const product of ["Wood", "Club", "Arrows", "Bow"]) {
+            open(product)
+            settle()
+            if (!near(camera.CurrentPosition, before)) {
+                moved = product
+                break
+            }
+            tap("factoryPanel/close")
+            settle()
+        }
+        verify(moved !== "", "some panel moves the view")
+        tap("factoryPanel/close")
+        settle()
+        verify(near(camera.CurrentPosition, before), "back at " + before + ", not " + camera.CurrentPosition)
+
+        open(moved)
+        settle()
+        keyClick(Qt.Key_Plus)
+        settle()
+        const zoomed = view()
+        tap("factoryPanel/close")
+        settle()
+        verify(near(camera.CurrentPosition, zoomed), "the player's own view stays")
+    }
+
     function test_aProductIsResearchedAndBuilt() {
         playAs({ Level: 3, Money: 9000, Scientists: 1, Factories: { Wood: 5, Club: 1 } })
         const research = ingame.GameViewContext.ResearchContext

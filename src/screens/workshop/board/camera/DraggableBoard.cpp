@@ -82,6 +82,7 @@ void DraggableBoard::OnTouches(std::span<const QPointF> touches)
     // A finger that comes or goes starts a new gesture.
     if (!touches.empty() && touches.size() == oldTouches.size()) {
         glide.Kill();
+        ++playerMoves;
         if (touches.size() == 1)
             camera.Pan(oldTouches[0], touches[0]);
         else
@@ -94,6 +95,7 @@ void DraggableBoard::OnTouches(std::span<const QPointF> touches)
 void DraggableBoard::OnZoom(double step, QPointF pointer)
 {
     glide.Kill();
+    ++playerMoves;
     camera.ZoomStep(step, pointer);
     Publish();
 }

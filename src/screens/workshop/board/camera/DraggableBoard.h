@@ -45,6 +45,10 @@ public:
     void OnZoom(double step, QPointF pointer);
     /// Eases there, unless the player takes over.
     void GlideTo(QPointF position);
+    /// Counts the player's pans, pinches and zoom steps, so that others can tell whether the player moved the view.
+    int PlayerMoves() const { return playerMoves; }
+    /// A finger or the mouse button is down on the board.
+    bool IsHeld() const { return !oldTouches.empty(); }
     /// Applies the bounds again when the player has changed the scale of the screens.
     void ClampAfterScale();
 
@@ -61,6 +65,7 @@ private:
     double coveredWidth;
     QString currentGameType;
     std::vector<QPointF> oldTouches;
+    int playerMoves = 0;
     Sequence glide;
 };
 

@@ -35,6 +35,7 @@ void FactorySelectedAnimation::SetUnit(BoardUnitBaseContext* selected)
 {
     if (selected == unit)
         return;
+    KeepOrRestoreView(unit, selected);
     unit = selected;
     popOut.Kill();
     progress = 0;
@@ -53,6 +54,7 @@ const DraggableFactory* FactorySelectedAnimation::Piece() const
 
 void FactorySelectedAnimation::Update()
 {
+    RestoreView();
     if (!unit || !isVisible() || size().isEmpty())
         return;
     Settle();
@@ -87,6 +89,31 @@ void FactorySelectedAnimation::Settle()
     end = PanelPlacement::PanelArea(stage, anchor).center();
     if (shown)
         DraggableBoard::Instance->GlideTo(PanelPlacement::Reveal(stage, anchor, *shown).Position());
+}
+
+void FactorySelectedAnimation::KeepOrRestoreView(const BoardUnitBaseContext* from, const BoardUnitBaseContext* to)
+{
+    DraggableBoard* board = DraggableBoard::Instance;
+    if (!board)
+        return;
+    if (!from && to && !returnPending) {
+        viewBefore = board->Camera().Position();
+        movesBefore = board->PlayerMoves();
+    } else if (from && !to) {
+        returnPending = viewBefore.has_value();
+    }
+}
+
+void FactorySelectedAnimation::RestoreView()
+{
+    DraggableBoard* board = DraggableBoard::Instance;
+    // A press on the board closes the panel, and may go on as a pan: the view waits for the finger to lift.
+    if (!returnPending || unit || !board || board->IsHeld())
+        return;
+    if (board->PlayerMoves() == movesBefore)
+        board->GlideTo(*viewBefore);
+    returnPending = false;
+    viewBefore.reset();
 }
 
 void FactorySelectedAnimation::PopOut(QPointF from)

@@ -45,6 +45,9 @@ private:
     void Update();
     const DraggableFactory* Piece() const;
     PanelPlacement::Stage CurrentStage() const;
+    /// From one selection to another the view stays where the panels put it; from none and back, it returns.
+    void KeepOrRestoreView(const BoardUnitBaseContext* from, const BoardUnitBaseContext* to);
+    void RestoreView();
     void PopOut(QPointF from);
     void Settle();
     void Draw();
@@ -57,6 +60,11 @@ private:
     QPointF start;
     QPointF end;
     QProperty<double> progress{0};
+    /// Where the camera stood before a panel first had it move, and the player's moves then: a panel that closes
+    /// takes the view back there, unless the player has moved it since.
+    std::optional<QPointF> viewBefore;
+    int movesBefore = 0;
+    bool returnPending = false;
     Sequence popOut;
     Subscription everyFrame;
 };
