@@ -155,6 +155,10 @@ Journey {
         tap("vendors/hire")
         passUntil(() => shows("newAchievement"), "the news of a rank")
         picture("achievement-toast")
+        // It fades out with its words still on it, not as an empty box.
+        const toast = control("newAchievement")
+        passUntil(() => toast.opacity < 1, "the toast's fade", 60)
+        verify(toast.text !== "" && toast.icon !== "", "the fading toast reads '" + toast.text + "'")
         openFromMenu("achievements")
         picture("achievements")
         tap("achievements/LevelCategory")

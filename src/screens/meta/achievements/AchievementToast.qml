@@ -12,16 +12,26 @@ Item {
     readonly property AchievementEntry entry: context.NewAchievements.Count > 0
                                               ? context.NewAchievements.ContextAt(0) as AchievementEntry : null
 
+    // The one announced last, which stays written on the toast while it fades out.
+    property string lastIcon
+    property string lastName
+
     anchors.fill: parent
+    onEntryChanged: {
+        if (entry) {
+            lastIcon = entry.AchievementIcon
+            lastName = entry.AchievementName
+        }
+    }
 
     Toast {
         id: toast
 
         objectName: "newAchievement"
         shown: root.entry !== null
-        icon: root.entry ? root.entry.AchievementIcon : ""
+        icon: root.entry ? root.entry.AchievementIcon : root.lastIcon
         title: Loca.phrase("AchievementNew")
-        text: root.entry ? root.entry.AchievementName : ""
+        text: root.entry ? root.entry.AchievementName : root.lastName
 
         Pressable {
             objectName: "open"
