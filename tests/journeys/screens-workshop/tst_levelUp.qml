@@ -306,4 +306,19 @@ Journey {
         passUntilRunning()
         verify(!shows("offlineSummary/double"), "half a minute earns no video")
     }
+
+    function test_comingBackToABoardThatMadeNothingOffersOnlyToCollect() {
+        playAs({ Level: 3, Money: 20, Factories: { Wood: 0 } })
+        restart(19 * 60)
+        passUntilRunning()
+        verify(shows("offlineSummary"), "the absence is still told")
+        verify(/19min/.test(control("offlineSummary/away").text))
+        verify(!shows("offlineSummary/double"), "no video for nothing")
+        verify(!shows("offlineSummary/doubleTime"))
+        verify(!shows("offlineSummary/doubleText"))
+        verify(shows("offlineSummary/collect"))
+        picture("offline-summary-nothing-made")
+        tap("offlineSummary/collect")
+        verify(!shows("offlineSummary"))
+    }
 }

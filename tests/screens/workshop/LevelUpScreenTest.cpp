@@ -348,5 +348,18 @@ TEST_F(LevelUpScreen, AWelcomeBackWithNothingSoldPointsToTheStoredGoods)
     EXPECT_TRUE(summary.MadeWithoutSales) << "the video doubles goods, not the $0 earned";
 }
 
+TEST_F(LevelUpScreen, AWelcomeBackToABoardThatMadeNothingOffersNoVideo)
+{
+    // The level-up took the board down to its empty factory places.
+    PlayAs({.Level = 3, .Money = 20, .Factories = {{"Wood", 0}}});
+    Restart(19 * 60);
+    PassUntilRunning();
+    Frame();
+    ASSERT_TRUE(Ingame::Instance->ActiveView().PopupContext->ShowOfflineSummary) << "the absence is still told";
+    const GameModel::OfflineData data = *Workshop().LastOfflineData;
+    ASSERT_EQ(data.ProducedItems + data.SoldItemsByVendors + data.VendorRevenue, 0);
+    EXPECT_FALSE(Ingame::Instance->ActiveView().OfflinePopupContext->ShowDoubleBonusOffer);
+}
+
 } // namespace
 } // namespace wrenfall

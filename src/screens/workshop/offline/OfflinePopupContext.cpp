@@ -58,7 +58,9 @@ void OfflinePopupContext::Describe(const GameModel::OfflineData& data)
     MadeWithoutSales = data.ProducedItems > 0 && data.VendorRevenue <= 0;
     HeaderLocaKey = data.WasTimeWarp ? u"TimeWarp"_s : u"WelcomeBack"_s;
     startupBoostPossible = !data.WasTimeWarp && seconds > MIN_SECONDS_FOR_BONUS;
-    ShowDoubleBonusOffer = startupBoostPossible;
+    // Nobody is asked to watch a video that doubles nothing.
+    const bool hasGain = data.ProducedItems > 0 || data.SoldItemsByVendors > 0 || data.VendorRevenue > 0;
+    ShowDoubleBonusOffer = startupBoostPossible && hasGain;
     if (!startupBoostPossible)
         return;
     DoubleTime = Time(2.0 * seconds);
