@@ -56,6 +56,10 @@ bool IsBeyondAllowance(double excess, float remoteElapsed)
                              ServerResponseHandler::ADDITIONAL_ANTI_CHEAT_FACTOR * remoteElapsed);
 }
 
+/// A save that the server rejected gives way whole. A failed time check costs only the workshop that failed it: the
+/// other one passed the same check, and its server copy may be far older.
+bool TakesBothWorkshops(bool failedTimeCheck, bool rejected) { return rejected || !failedTimeCheck; }
+
 } // namespace
 
 QString ServerResponseHandler::TimeCheats::Reason() const
@@ -113,8 +117,9 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
     } else if (!force && IsSuspect(cheats)) {
         Log::Warning(
             Format(u"Integrity Error without time/session missmatch or time cheat! {0}{1}", cheats.Core, cheats.Event));
-        takesCore = core.Game != nullptr;
-        takesEvent = event.Game != nullptr;
+        const bool costsBoth = TakesBothWorkshops(cheats.Any(), rejected);
+        takesCore = core.Game != nullptr && (costsBoth || cheats.Core);
+        takesEvent = event.Game != nullptr && (costsBoth || cheats.Event);
         RaiseSuspicion(cheats);
         RecordDecision("Reason", cheats.Reason());
     }
@@ -169,6 +174,8 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
 
     isTimeAwayChecked = isTimeAwayChecked || core.Game != nullptr;
     const bool rejected = storage.RemoteStorage.SavegameIntegrityError;
+    bool forceCore = force;
+    bool forceEvent = force;
     if (!force && !rejected && cheats.Any()
         && WithholdDisputedTime(cheats, storage.CurrentStoreObject.get(), core, storage.CurrentEventObject.get(),
                                 event)) {
@@ -182,12 +189,14 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
             parent.FirstUpdateAfterLoad = core.Elapsed;
         else if (cheats.Event)
             parent.FirstUpdateAfterLoadEvent = event.Elapsed;
-        force = true;
+        const bool costsBoth = TakesBothWorkshops(cheats.Any(), rejected);
+        forceCore = forceCore || costsBoth || cheats.Core;
+        forceEvent = forceEvent || costsBoth || cheats.Event;
     }
 
     const std::shared_ptr<GameModel> localCore = storage.CurrentStoreObject;
     const std::shared_ptr<GameModel> localEvent = storage.CurrentEventObject;
-    const bool tookCore = ReplaceStored(storage.CurrentStoreObject, core, force, meta.GetCoreRewardIndex(),
+    const bool tookCore = ReplaceStored(storage.CurrentStoreObject, core, forceCore, meta.GetCoreRewardIndex(),
                                         storage.LocalStorage.CoreGame != nullptr);
     if (tookCore) {
         Log::Info(u"Replace local main workshop with server backup"_s);
@@ -197,7 +206,7 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
             RecordDecision("Reason", u"NewerCoreGame"_s);
     }
 
-    const bool tookEvent = ReplaceStored(storage.CurrentEventObject, event, force, meta.GetEventRewardIndex(),
+    const bool tookEvent = ReplaceStored(storage.CurrentEventObject, event, forceEvent, meta.GetEventRewardIndex(),
                                          storage.LocalStorage.EventGame != nullptr);
     if (tookEvent) {
         Log::Info(u"Replace local event workshop with server backup"_s);

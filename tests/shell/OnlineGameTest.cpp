@@ -317,6 +317,48 @@ TEST_F(OnlineGame, ASaveThatTheServerFailsStopsTheGameOnlyUntilTheFileHasIt)
     EXPECT_TRUE(PassUntil([] { return Main().IsGameRunning(); }, 5));
 }
 
+// A device clock that was ahead for a session, on a server that kept the same clock, credited the event workshop hours
+// that the server's right clock later disputes. The event workshop goes back to its server copy; the main workshop,
+// which passes the check, keeps what was played since its own older copy.
+class EventClockCheck : public OnlineGame, public WithParamInterface<bool> {};
+
+TEST_P(EventClockCheck, AnEventWorkshopThatFailsItCostsOnlyItself)
+{
+    const bool answersLater = GetParam();
+    PlayAs({.Level = 8, .Event = u"Running"_s});
+    Pass(2);
+    Root().SetActiveGameTab(Ingame::EVENT_TAB);
+    ASSERT_TRUE(Root().InitEventGame(false));
+    Pass(5);
+    Root().EventModel->ReplaceMoney(700);
+    Root().EventModel->Score.SecondsAfterFirstStart += 3 * HOUR;
+    Root().SetActiveGameTab(Ingame::CORE_TAB);
+    Earn(5'000'000);
+    Quit();
+    // Left by the first start, which took the server's copy of the player's later state.
+    DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
+
+    Clock.Advance(60);
+    if (answersLater)
+        Server.Down();
+    Play();
+    Pass(5);
+    if (answersLater) {
+        Server.Up();
+        ASSERT_TRUE(PassUntil([] { return Root().MetaContext->TransactionPopup.value(); }, 900));
+    }
+    EXPECT_GE(Core().Money, 5'000'000) << "the main workshop stays";
+    ASSERT_TRUE(Root().EventModel);
+    EXPECT_LT(Root().EventModel->Score.SecondsAfterFirstStart, HOUR) << "the unconfirmed hours are not kept";
+    EXPECT_LT(Root().EventModel->Money, 700);
+    EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("has been restored"));
+    EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_EVENT_FILE));
+    EXPECT_FALSE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventClockCheck, Bool(),
+                         [](const auto& info) { return info.param ? "AnsweredOnceRunning" : "AnsweredAtTheStart"; });
+
 TEST_F(OnlineGame, TheEventWorkshopIsSavedWithTheCoreOneAndGoesWithItsEvent)
 {
     PlayAs({.Level = 8, .Event = u"Running"_s});
