@@ -1,4 +1,5 @@
 #include "ui/KitStage.h"
+#include "ui/pictures/Arc.h"
 #include "ui/pictures/SpriteLoader.h"
 #include "ui/pictures/WebSpriteLoader.h"
 #include "ui/setters/ImageFillAmountSmoothSetter.h"
@@ -119,6 +120,42 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
     EXPECT_EQ(scaleAfter(2), 0.5 * screen);
     far->setVisible(true);
     EXPECT_EQ(scaleAfter(2), screen);
+}
+
+/// Tells which node the renderer was handed for it last.
+class WatchedArc : public Arc {
+public:
+    QSGNode* Shown = nullptr;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override
+    {
+        return Shown = Arc::updatePaintNode(previous, data);
+    }
+};
+
+TEST_F(Pictures, ARingThatFillsRedrawsInTheNodeItHas)
+{
+    QQuickItem& stage = Show("Item { width: 100; height: 100 }");
+    WatchedArc ring;
+    ring.setSize({100, 100});
+    ring.setProperty("thickness", 50);
+    ring.setProperty("color", QColor(Qt::red));
+    ring.setParentItem(&stage);
+    const auto redAt = [&](QPoint point) {
+        Frame();
+        return window.grabWindow().pixelColor(point) == QColor(Qt::red);
+    };
+
+    // The share from the top: the right half fills first, the left once the ring is more than half full.
+    ring.SetValue(0.25);
+    EXPECT_TRUE(redAt({75, 40}));
+    EXPECT_FALSE(redAt({25, 60}));
+    QSGNode* const first = ring.Shown;
+    ASSERT_NE(first, nullptr);
+    ring.SetValue(0.75);
+    EXPECT_TRUE(redAt({25, 60})) << "the new drawing is what shows";
+    EXPECT_EQ(ring.Shown, first);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <memory>
+
 namespace wrenfall {
 namespace {
 
@@ -41,8 +43,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
     if (image.isNull())
         return nullptr;
     if (!node || uploadedImage != image.cacheKey()) {
-        node.reset(window()->createImageNode());
-        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        QSGTexture* fresh = window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+        if (node) {
+            // A redrawn picture keeps its node, so the renderer changes what it draws in place instead of taking a
+            // node out and putting a new one in for each step of a filling ring.
+            std::unique_ptr<QSGTexture> old(node->texture());
+            node->setOwnsTexture(false);
+            node->setTexture(fresh);
+        } else {
+            node.reset(window()->createImageNode());
+            node->setTexture(fresh);
+        }
         node->setOwnsTexture(true);
         node->setSourceRect(image.rect());
         uploadedImage = image.cacheKey();

@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// The lines into one unit: a pale road, with the state of the supply down its middle.
+// The lines into one unit: a pale road, with the state of the supply down its middle. A unit that is not on the board
+// yet has no lines, and its holder stays out of what is drawn.
 Item {
     id: root
 
     required property DraggableFactory context
+
+    visible: context.IsOnBoard
 
     ArrayRepeater {
         model: root.context.Path.Lines
