@@ -39,16 +39,21 @@ TEST_F(HubSaves, ASummaryWrittenInOneLanguageIsShownInTheLanguageOfNow)
     ASSERT_EQ(Saves()[0]->Meta[0]->Key.value(), Phrase(MarlMain::PREMIUM_LABEL));
     const QString russianDate = Saves()[0]->Meta[1]->Value;
 
-    Localization::Instance->SetLanguage(u"German"_s);
-    Overlay().SaveGames->UpdateUser(KynManager::Instance->KynUser);
-    const KynSaveContext& save = *Saves()[0];
-    ASSERT_EQ(save.Meta.Count(), 2);
-    EXPECT_EQ(save.Meta[0]->Key.value(), u"Edelsteine"_s);
-    EXPECT_EQ(save.Meta[1]->Key.value(), Phrase(MarlMain::LAST_PLAYED_LABEL));
     const std::optional<qint64> moment = KynUser::ReadFullDateAndTime(russianDate, QLocale(u"ru"_s));
     ASSERT_TRUE(moment) << russianDate.toStdString();
-    EXPECT_EQ(save.Meta[1]->Value.value(), KynUser::FullDateAndTime(*moment, QLocale(u"de"_s)));
-    EXPECT_NE(save.Meta[1]->Value.value(), russianDate);
+
+    // The card on show under the switch, and the list made anew for the account.
+    Localization::Instance->SetLanguage(u"German"_s);
+    for (const bool listedAnew : {false, true}) {
+        if (listedAnew)
+            Overlay().SaveGames->UpdateUser(KynManager::Instance->KynUser);
+        const KynSaveContext& save = *Saves()[0];
+        ASSERT_EQ(save.Meta.Count(), 2);
+        EXPECT_EQ(save.Meta[0]->Key.value(), u"Edelsteine"_s) << listedAnew;
+        EXPECT_EQ(save.Meta[1]->Key.value(), Phrase(MarlMain::LAST_PLAYED_LABEL));
+        EXPECT_EQ(save.Meta[1]->Value.value(), KynUser::FullDateAndTime(*moment, QLocale(u"de"_s)));
+        EXPECT_NE(save.Meta[1]->Value.value(), russianDate);
+    }
 }
 
 TEST_F(HubSaves, SavingReportsWhetherTheServerTookTheSave)

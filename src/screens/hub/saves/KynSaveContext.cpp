@@ -59,12 +59,27 @@ std::pair<QString, QString> InCurrentLanguage(const QString& label, const QStrin
 KynSaveContext::KynSaveContext(const KynGame& save, KynContext& parent)
     : parent(parent), id(save.id), authToken(save.authToken)
 {
-    SaveTime = FormatSaveTime(save.lastlogin);
-    for (const auto& [key, value] : save.meta) {
-        const auto [label, text] = InCurrentLanguage(key, value);
-        Meta.Emplace(label, text);
-    }
+    for (const auto& [key, value] : save.meta)
+        summary.emplace_back(key, value);
+    WriteTexts(save.lastlogin);
     IsCurrentSavegame = id == PlatformManager::Instance->UserId();
+    // The account's saves are listed once for the account, and may be on show under a change of language.
+    languageChanges =
+        Localization::LanguageChanged.Subscribe([this, lastlogin = save.lastlogin] { WriteTexts(lastlogin); });
+}
+
+void KynSaveContext::WriteTexts(const QString& lastlogin)
+{
+    SaveTime = FormatSaveTime(lastlogin);
+    for (qsizetype i = 0; i < std::ssize(summary); ++i) {
+        const auto [label, text] = InCurrentLanguage(summary[i].first, summary[i].second);
+        if (i < Meta.Count()) {
+            Meta[i]->Key = label;
+            Meta[i]->Value = text;
+        } else {
+            Meta.Emplace(label, text);
+        }
+    }
 }
 
 KynSaveContext::~KynSaveContext() = default;

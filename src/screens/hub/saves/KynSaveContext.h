@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "engine/binding/UpdatedContext.h"
+
+#include <vector>
 
 Q_MOC_INCLUDE("screens/hub/saves/KynSaveMetaContext.h")
 
@@ -40,9 +43,15 @@ public:
     static QString FormatSaveTime(const QString& lastlogin);
 
 private:
+    /// Its time and summary in the language of the moment.
+    void WriteTexts(const QString& lastlogin);
+
     KynContext& parent;
     QString id;
     QString authToken;
+    /// The summary as the save wrote it, in the language of the moment it was saved.
+    std::vector<std::pair<QString, QString>> summary;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall
