@@ -9,17 +9,23 @@ namespace wrenfall {
 /// of opening and closing every screen, a sixth of what the game held was such free room.
 class FreedMemory {
 public:
-    /// Free room that the game keeps before it is given back.
+    /// Room freed since the last trim that the game keeps before it is given back.
     static constexpr double MOST_KEPT_BYTES = 24e6;
     /// How often the free room is looked at, in seconds of frames.
     static constexpr double LOOK_SECONDS = 5;
 
     FreedMemory();
 
+    /// Whether free room of `freeBytes` holds more than `MOST_KEPT_BYTES` freed since it was last given back.
+    bool ShouldGiveBack(double freeBytes);
+    /// The free room left counted after a trim, which gave back its pages.
+    void GaveBack(double freeBytes);
+
 private:
     void Look();
 
     double lastLook = 0;
+    double leastFree = 0;
     Subscription everyFrame;
 };
 

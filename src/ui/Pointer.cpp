@@ -9,7 +9,8 @@
 namespace wrenfall {
 namespace {
 
-/// Sees each movement before the window hands it on, so that the controls take hover again before it reaches them.
+/// Sees each movement, press, wheel turn and key before the window hands it on, so that the controls take hover again
+/// before it reaches them.
 class MovementFilter : public QObject {
 public:
     double LastMoved = 0;
@@ -17,9 +18,16 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
+        // A press, a turn of the wheel or a key can open or scroll a control in under a resting pointer, which
+        // should take hover as it would under a moving one.
         case QEvent::MouseMove:
         case QEvent::Enter:
         case QEvent::TabletMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
             LastMoved = FrameLoop::Instance ? FrameLoop::Instance->Time() : 0;
             Moved();
             break;

@@ -16,7 +16,8 @@ class Pointer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// True until a watched window has seen no movement for `REST_SECONDS`, and again from its next movement.
+    /// True until a watched window has seen no movement, press, wheel turn or key for `REST_SECONDS`, and again from
+    /// the next one.
     Q_PROPERTY(bool moving READ IsMoving NOTIFY movingChanged)
 
 public:

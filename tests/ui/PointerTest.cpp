@@ -1,7 +1,13 @@
 #include "ui/Pointer.h"
 #include "ui/KitStage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace wrenfall {
 namespace {
@@ -55,6 +61,42 @@ TEST_F(Pointers, WhileThePointerRestsOnlyTheControlUnderItTakesHover)
     }
     EXPECT_TRUE(Pointer::IsMoving()) << "without a watch, every control takes hover";
     EXPECT_TRUE(takesHover("under"));
+}
+
+TEST_F(Pointers, APressAWheelOrAKeyUnderARestingPointerLetsTheControlsTakeHoverAgain)
+{
+    // What a press opens, a wheel scrolls or a key brings up under the resting pointer takes hover from the next frame.
+    QQuickItem& stage = Show(R"(Item {
+        width: 400; height: 100
+        Pressable { objectName: "beside"; x: 200; width: 100; height: 100 }
+    })");
+    const QPointF at{50, 50};
+    const std::vector<std::function<std::unique_ptr<QEvent>()>> inputs{
+        [&] {
+            return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton,
+                                                 Qt::NoModifier);
+        },
+        [&] {
+            return std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton,
+                                                 Qt::NoModifier);
+        },
+        [&] {
+            return std::make_unique<QWheelEvent>(at, at, QPoint{}, QPoint{0, 120}, Qt::NoButton, Qt::NoModifier,
+                                                 Qt::NoScrollPhase, false);
+        },
+        [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); },
+    };
+    const Subscription watching = Pointer::Watch(window);
+    MoveTo(window, at);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        for (double passed = 0; passed < Pointer::REST_SECONDS * 1.5; passed += FRAME_SECONDS)
+            Frame();
+        ASSERT_FALSE(Pointer::IsMoving()) << i;
+        const std::unique_ptr<QEvent> input = inputs[i]();
+        QCoreApplication::sendEvent(&window, input.get());
+        EXPECT_TRUE(Pointer::IsMoving()) << i;
+        EXPECT_TRUE(stage.findChild<QQuickItem*>(u"beside"_s)->childItems().first()->acceptHoverEvents()) << i;
+    }
 }
 
 } // namespace
