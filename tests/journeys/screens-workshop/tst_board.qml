@@ -124,7 +124,6 @@ Journey {
         const point = pointOf("board/Expedition0")
         mouseMove(driver, point.x, point.y)
         control("neededProducts")
-        if (driver.wantsPictures())
-            driver.savePicture("expedition-tooltip-1280")
+        pictureAsIs("expedition-tooltip-1280")
     }
 }

@@ -78,16 +78,14 @@ Journey {
                    "the amounts lie over " + path)
         }
         verify(bubble.x + bubble.width <= 800 && bubble.y + bubble.height <= 480, "the amounts leave the window")
-        if (driver.wantsPictures())
-            driver.savePicture("hire-holding-800")
+        pictureAsIs("hire-holding-800")
         releaseOn("factoryPanel/title")
         driver.resizeWindow(1280, 720)
         settle()
         hold("factoryPanel/buy")
         moveTo("amounts/Ten")
         compare(wood.ConstructionContext.NumLevelUps, 10)
-        if (driver.wantsPictures())
-            driver.savePicture("factory-holding-1280")
+        pictureAsIs("factory-holding-1280")
         releaseOn("amounts/Ten")
         compare(wood.Level, 12)
 

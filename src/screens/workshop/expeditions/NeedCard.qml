@@ -37,7 +37,9 @@ PressableCard {
 
                 Caption {
                     objectName: "state"
-                    Layout.maximumWidth: root.width * 0.45
+                    // The state keeps its words whole; a long product name gives way first.
+                    Layout.maximumWidth: root.width * 0.6
+                    Layout.minimumWidth: Math.min(implicitWidth, Layout.maximumWidth)
                     text: root.context.IsProductReady ? Loca.phrase("NeedMet")
                         : !root.context.IsProductResearched ? Loca.phrase("NeedNotResearched")
                         : root.context.IsNotProduced ? Loca.phrase("NeedNotProduced") : root.context.TimeRemaining

@@ -293,4 +293,20 @@ TestCase {
             frames(1)
         }
     }
+
+    // A picture of this moment at the window's size, for what a resize would end (a hold, a hover). Under
+    // `./dev shots` with a language chosen, it shows that language, as the options would switch it.
+    function pictureAsIs(name) {
+        if (!driver.wantsPictures())
+            return
+        const language = driver.pictureLanguage && driver.switchLanguage(driver.pictureLanguage)
+        if (language)
+            frames(1)
+        driver.render()
+        driver.savePicture(name)
+        if (language) {
+            driver.switchLanguage(language)
+            frames(1)
+        }
+    }
 }
