@@ -100,13 +100,31 @@ QString Choose(QStringView pattern, std::span<const QString> arguments, const QS
     while (i < pattern.size()) {
         const bool opens =
             pattern[i] == u'{' && i + 2 < pattern.size() && pattern[i + 1].isDigit() && pattern[i + 2] == u'|';
-        const qsizetype close = opens ? pattern.indexOf(u'}', i) : -1;
         const int index = opens ? pattern[i + 1].digitValue() : -1;
+        // A form may hold placeholders of its own ("{0|is {0} gem|are {0} gems}"): the choice ends at the brace
+        // that closes it, and only its own bars part its forms.
+        QList<QStringView> forms;
+        qsizetype close = -1;
+        if (opens) {
+            int depth = 0;
+            qsizetype formStart = i + 3;
+            for (qsizetype j = formStart; j < pattern.size() && close < 0; ++j) {
+                if (pattern[j] == u'{') {
+                    ++depth;
+                } else if (pattern[j] == u'}' && depth > 0) {
+                    --depth;
+                } else if (depth == 0 && (pattern[j] == u'|' || pattern[j] == u'}')) {
+                    forms.append(pattern.sliced(formStart, j - formStart));
+                    formStart = j + 1;
+                    if (pattern[j] == u'}')
+                        close = j;
+                }
+            }
+        }
         if (close < 0 || index >= std::ssize(arguments)) {
             result += pattern[i++];
             continue;
         }
-        const QList<QStringView> forms = pattern.sliced(i + 3, close - i - 3).split(u'|');
         const int form = FormOf(code, CountIn(arguments[index]));
         result += forms[std::min<qsizetype>(form, forms.size() - 1)];
         i = close + 1;

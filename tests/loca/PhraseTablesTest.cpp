@@ -143,7 +143,8 @@ TEST(PhraseTables, EveryTranslationKeepsThePlaceholdersAndTagsOfEnglish)
 
 TEST(PhraseTables, EveryPluralChoiceHoldsTheFormsOfItsLanguage)
 {
-    static const QRegularExpression choice(uR"(\{\d\|([^{}]*)\})"_s);
+    // A form may hold placeholders of its own.
+    static const QRegularExpression choice(uR"(\{\d\|((?:[^{}]|\{\d\})*)\})"_s);
     QStringList languages = TranslatedLanguages();
     languages << u"en"_s;
     int choices = 0;
@@ -160,6 +161,22 @@ TEST(PhraseTables, EveryPluralChoiceHoldsTheFormsOfItsLanguage)
         }
     }
     EXPECT_GT(choices, 0);
+}
+
+TEST(PhraseTables, EveryPluralChoiceIsResolvedWhateverTheCount)
+{
+    QStringList languages = TranslatedLanguages();
+    languages << u"en"_s;
+    const std::vector<QString> counts(10, u"2"_s);
+    for (const QString& code : languages) {
+        for (const auto& [file, phrases] : FilesOf(code)) {
+            for (const auto& [key, text] : phrases) {
+                const QString chosen = Plurals::Choose(text, counts, code.toUpper());
+                EXPECT_FALSE(chosen.contains(u'|'))
+                    << (code + u'/' + file + u' ' + key + u": "_s + chosen).toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -60,6 +60,20 @@ TEST_F(PluralsTest, APhraseTakesItsFormsByTheCountOfTheirArgument)
         // A form too few stands for the rest; what is no choice stays as it is.
         {"Russian", "{0} {0|день|дня}", {u"5"_s}, "5 дня"},
         {"English", "{0|a} {x|y} {9|z}", {u"5"_s}, "a {x|y} {9|z}"},
+        // A form may hold the count itself, where the words around it change with it.
+        {"German",
+         "Inzwischen {0|ist {0} Edelstein|sind {0} Edelsteine} da.",
+         {u"1"_s},
+         "Inzwischen ist 1 Edelstein da."},
+        {"German",
+         "Inzwischen {0|ist {0} Edelstein|sind {0} Edelsteine} da.",
+         {u"3"_s},
+         "Inzwischen sind 3 Edelsteine da."},
+        {"Russian",
+         "{0|пришёл {0} кристалл|пришло {0} кристалла|пришло {0} кристаллов}.",
+         {u"21"_s},
+         "пришёл 21 кристалл."},
+        {"Italian", "{0} richiede {1|un'altra gemma|altre {1} gemme}.", {u"X"_s, u"4"_s}, "X richiede altre 4 gemme."},
     };
     for (const auto& [language, pattern, arguments, text] : cases) {
         localization.SetLanguage(QString::fromUtf8(language));
