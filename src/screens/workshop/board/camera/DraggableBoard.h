@@ -49,8 +49,6 @@ public:
     int PlayerMoves() const { return playerMoves; }
     /// A finger or the mouse button is down on the board.
     bool IsHeld() const { return !oldTouches.empty(); }
-    /// The game type of the workshop the camera shows: a view remembered in one workshop means nothing in another.
-    const QString& ShownGameType() const { return currentGameType; }
     /// Applies the bounds again when the player has changed the scale of the screens.
     void ClampAfterScale();
 

@@ -99,7 +99,6 @@ void FactorySelectedAnimation::KeepOrRestoreView(const BoardUnitBaseContext* fro
     if (!from && to && !returnPending) {
         viewBefore = board->Camera().Position();
         movesBefore = board->PlayerMoves();
-        workshopBefore = board->ShownGameType();
     } else if (from && !to) {
         returnPending = viewBefore.has_value();
     }
@@ -111,8 +110,7 @@ void FactorySelectedAnimation::RestoreView()
     // A press on the board closes the panel, and may go on as a pan: the view waits for the finger to lift.
     if (!returnPending || unit || !board || board->IsHeld())
         return;
-    // A switch to the other workshop also closes the panel; its board keeps its own view.
-    if (board->PlayerMoves() == movesBefore && board->ShownGameType() == workshopBefore)
+    if (board->PlayerMoves() == movesBefore)
         board->GlideTo(*viewBefore);
     returnPending = false;
     viewBefore.reset();

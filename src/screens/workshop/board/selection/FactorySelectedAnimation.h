@@ -63,7 +63,6 @@ private:
     /// Where the camera stood before a panel first had it move, and the player's moves then: a panel that closes
     /// takes the view back there, unless the player has moved it since.
     std::optional<QPointF> viewBefore;
-    QString workshopBefore;
     int movesBefore = 0;
     bool returnPending = false;
     Sequence popOut;
