@@ -56,9 +56,23 @@ bool IsBeyondAllowance(double excess, float remoteElapsed)
                              ServerResponseHandler::ADDITIONAL_ANTI_CHEAT_FACTOR * remoteElapsed);
 }
 
+/// The medals that an event workshop wins are kept in the main one. A main workshop that holds more of them than its
+/// server copy may hold what an event workshop won with unconfirmed time.
+bool HoldsMedalsBeyond(const GameModel* localCore, const GameModel* serverCore)
+{
+    return localCore && serverCore
+        && localCore->Score.Achievements.GetEventMedalsCount() > serverCore->Score.Achievements.GetEventMedalsCount();
+}
+
 /// A save that the server rejected gives way whole. A failed time check costs only the workshop that failed it: the
-/// other one passed the same check, and its server copy may be far older.
-bool TakesBothWorkshops(bool failedTimeCheck, bool rejected) { return rejected || !failedTimeCheck; }
+/// other one passed the same check, and its server copy may be far older. A failed event workshop still takes the main
+/// workshop with it when that holds medals its server copy does not, since they may have been won with the disputed
+/// time.
+bool TakesBothWorkshops(bool coreCheat, bool eventCheat, bool rejected, const GameModel* localCore,
+                        const GameModel* serverCore)
+{
+    return rejected || !(coreCheat || eventCheat) || (eventCheat && HoldsMedalsBeyond(localCore, serverCore));
+}
 
 } // namespace
 
@@ -117,7 +131,8 @@ bool ServerResponseHandler::ReloadRunningGame(Ingame& ingame, const ServerCopy& 
     } else if (!force && IsSuspect(cheats)) {
         Log::Warning(
             Format(u"Integrity Error without time/session missmatch or time cheat! {0}{1}", cheats.Core, cheats.Event));
-        const bool costsBoth = TakesBothWorkshops(cheats.Any(), rejected);
+        const bool costsBoth =
+            TakesBothWorkshops(cheats.Core, cheats.Event, rejected, ingame.CoreModel.get(), core.Game.get());
         takesCore = core.Game != nullptr && (costsBoth || cheats.Core);
         takesEvent = event.Game != nullptr && (costsBoth || cheats.Event);
         RaiseSuspicion(cheats);
@@ -189,7 +204,8 @@ void ServerResponseHandler::ReloadStoredGame(const ServerCopy& core, const Serve
             parent.FirstUpdateAfterLoad = core.Elapsed;
         else if (cheats.Event)
             parent.FirstUpdateAfterLoadEvent = event.Elapsed;
-        const bool costsBoth = TakesBothWorkshops(cheats.Any(), rejected);
+        const bool costsBoth =
+            TakesBothWorkshops(cheats.Core, cheats.Event, rejected, storage.CurrentStoreObject.get(), core.Game.get());
         forceCore = forceCore || costsBoth || cheats.Core;
         forceEvent = forceEvent || costsBoth || cheats.Event;
     }

@@ -319,41 +319,61 @@ TEST_F(OnlineGame, ASaveThatTheServerFailsStopsTheGameOnlyUntilTheFileHasIt)
 
 // A device clock that was ahead for a session, on a server that kept the same clock, credited the event workshop hours
 // that the server's right clock later disputes. The event workshop goes back to its server copy; the main workshop,
-// which passes the check, keeps what was played since its own older copy.
-class EventClockCheck : public OnlineGame, public WithParamInterface<bool> {};
+// which passes the check, keeps what was played since its own older copy, unless it holds medals that the event
+// workshop may have won with those hours.
+class EventClockCheck : public OnlineGame, public WithParamInterface<bool> {
+protected:
+    /// A session whose event workshop was credited three hours that no server confirms, and a start a minute later,
+    /// answered by the server at the start or only once the game runs.
+    void ComeBackAfterAnEventSessionAhead(bool eventWonMedals)
+    {
+        const bool answersLater = GetParam();
+        PlayAs({.Level = 8, .Event = u"Running"_s});
+        Pass(2);
+        Root().SetActiveGameTab(Ingame::EVENT_TAB);
+        ASSERT_TRUE(Root().InitEventGame(false));
+        Pass(5);
+        Root().EventModel->ReplaceMoney(700);
+        Root().EventModel->Score.SecondsAfterFirstStart += 3 * HOUR;
+        // What the event workshop wins with those hours is kept in the main workshop.
+        if (eventWonMedals)
+            Core().Score.SetEventMedals(u"Running"_s, 3, u"Token"_s);
+        Root().SetActiveGameTab(Ingame::CORE_TAB);
+        Earn(5'000'000);
+        Quit();
+        // Left by the first start, which took the server's copy of the player's later state.
+        DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
+
+        Clock.Advance(60);
+        if (answersLater)
+            Server.Down();
+        Play();
+        Pass(5);
+        if (answersLater) {
+            Server.Up();
+            ASSERT_TRUE(PassUntil([] { return Root().MetaContext->TransactionPopup.value(); }, 900));
+        }
+        ASSERT_TRUE(Root().EventModel);
+        EXPECT_LT(Root().EventModel->Score.SecondsAfterFirstStart, HOUR) << "the unconfirmed hours are not kept";
+        EXPECT_LT(Root().EventModel->Money, 700);
+        EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("has been restored"));
+        EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_EVENT_FILE));
+    }
+};
 
 TEST_P(EventClockCheck, AnEventWorkshopThatFailsItCostsOnlyItself)
 {
-    const bool answersLater = GetParam();
-    PlayAs({.Level = 8, .Event = u"Running"_s});
-    Pass(2);
-    Root().SetActiveGameTab(Ingame::EVENT_TAB);
-    ASSERT_TRUE(Root().InitEventGame(false));
-    Pass(5);
-    Root().EventModel->ReplaceMoney(700);
-    Root().EventModel->Score.SecondsAfterFirstStart += 3 * HOUR;
-    Root().SetActiveGameTab(Ingame::CORE_TAB);
-    Earn(5'000'000);
-    Quit();
-    // Left by the first start, which took the server's copy of the player's later state.
-    DataFolder(Folder.path(), Clock).Remove(ServerResponseHandler::REPLACED_CORE_FILE);
-
-    Clock.Advance(60);
-    if (answersLater)
-        Server.Down();
-    Play();
-    Pass(5);
-    if (answersLater) {
-        Server.Up();
-        ASSERT_TRUE(PassUntil([] { return Root().MetaContext->TransactionPopup.value(); }, 900));
-    }
+    ASSERT_NO_FATAL_FAILURE(ComeBackAfterAnEventSessionAhead(false));
     EXPECT_GE(Core().Money, 5'000'000) << "the main workshop stays";
-    ASSERT_TRUE(Root().EventModel);
-    EXPECT_LT(Root().EventModel->Score.SecondsAfterFirstStart, HOUR) << "the unconfirmed hours are not kept";
-    EXPECT_LT(Root().EventModel->Money, 700);
-    EXPECT_THAT(Root().MetaContext->TransactionMessage.value().toStdString(), HasSubstr("has been restored"));
-    EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_EVENT_FILE));
     EXPECT_FALSE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
+}
+
+TEST_P(EventClockCheck, AMainWorkshopHoldingMedalsTheEventWonGoesBackWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ComeBackAfterAnEventSessionAhead(true));
+    EXPECT_EQ(Core().Score.Achievements.GetEventMedalsCount(), 0) << "no medal stays that the server never saw";
+    EXPECT_LT(Core().Money, 5'000'000);
+    EXPECT_TRUE(Engine::Instance->Files.Exists(ServerResponseHandler::REPLACED_CORE_FILE));
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventClockCheck, Bool(),
