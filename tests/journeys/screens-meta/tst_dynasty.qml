@@ -28,6 +28,19 @@ Journey {
         compare(friends().Friends.ContextAt(0).Name, "Old Master Brannock")
         picture("dynasty-empty")
 
+        // The way to other players stays inside the card at the smallest window, under the longer words too.
+        driver.resizeWindow(800, 480)
+        for (const language of ["German", "Russian", "French", "English"]) {
+            driver.switchLanguage(language)
+            settle()
+            const card = control("dynasty/dynastyCard")
+            const link = control("dynasty/dynastyCard/discord")
+            const bottom = link.mapToItem(card, 0, link.height).y
+            verify(bottom <= card.height - card.borderWidth, language + ": " + bottom + " > " + card.height)
+        }
+        driver.resizeWindow(1280, 720)
+        settle()
+
         // The VIP friend's slot leads to the VIP tab of the hub.
         tap("dynasty/friends/list/vip/action")
         passUntil(() => ingame.MetaContext.kynContext.VipDisplayed, "the VIP tab")

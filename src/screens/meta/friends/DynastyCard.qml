@@ -14,7 +14,8 @@ Panel {
     title: Loca.phrase("DynastyTitle")
     icon: "Sprites/Crown"
 
-    // Tight enough that the way to other players still fits below the rating at the smallest window.
+    // Tight enough that the way to other players still fits below the rating at the smallest window: where the
+    // texts need the room, the portrait gives way first.
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gapSmall
@@ -22,8 +23,11 @@ Panel {
         PressableCard {
             objectName: "portrait"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 84
+            Layout.preferredWidth: height
+            Layout.fillHeight: true
+            Layout.minimumHeight: 48
             Layout.preferredHeight: 84
+            Layout.maximumHeight: 84
             accessibleName: Loca.phrase("ChangePortrait")
             onClicked: root.friends.OnEditDynasty()
 
