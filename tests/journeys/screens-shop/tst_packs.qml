@@ -96,7 +96,24 @@ Journey {
         driver.switchLanguage("German")
         verify(guarantee().startsWith("Garantiert"), guarantee())
         verify(name() !== english, name())
+        // The bundles' amounts and savings keep inside their cards at the smallest window, whole, in the longer words too.
+        driver.resizeWindow(800, 480)
+        for (const language of ["French", "German", "Russian"]) {
+            driver.switchLanguage(language)
+            settle()
+            for (const bundle of ["smallBundle", "largeBundle", "vipBundle"]) {
+                const card = control("boosterPack/" + bundle).children[0]
+                for (const part of ["amount", "discount"]) {
+                    const item = control("boosterPack/" + bundle + "/" + part)
+                    const right = item.mapToItem(card, item.width, 0).x
+                    verify(right <= card.width - card.borderWidth, [language, bundle, part, right, card.width].join(" "))
+                    compare(cutTexts(item), [], [language, bundle, part].join(" "))
+                }
+            }
+        }
+        driver.resizeWindow(1280, 720)
         driver.switchLanguage("English")
+        settle()
         verify(guarantee().startsWith("Guaranteed"), guarantee())
         compare(name(), english)
 

@@ -11,7 +11,8 @@ Card {
 
     signal unlockRequested
 
-    padding: Theme.gap
+    // Narrow at the smallest window: the amount and the price need the width more than the edge does.
+    padding: Theme.gapSmall
 
     ColumnLayout {
         anchors.fill: parent
@@ -25,9 +26,14 @@ Card {
             shrinks: true
         }
 
+        // The amount and the saving shrink inside the card, in the longer words too, rather than run over its edge.
         IconLabel {
             objectName: "amount"
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: implicitWidth
+            centered: true
             sprite: root.context.Items.Count > 0 ? (root.context.Items.ContextAt(0) as ItemEntryContext).Icon : "Sprites/Blueprint"
             text: Loca.format("BoosterPackTokensFormat", root.context.Amount)
         }
@@ -35,6 +41,9 @@ Card {
         Chip {
             objectName: "discount"
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: implicitWidth
             visible: root.context.Discount > 0
             color: Theme.gold
             text: Loca.format("BoosterPackDiscountFormat", root.context.Discount)
