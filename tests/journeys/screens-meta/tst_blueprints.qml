@@ -317,6 +317,19 @@ Journey {
         openTab()
         verify(meta.TooManyBlueprints)
         picture("blueprints-full")
+        // The set's score keeps inside its box in the narrow column, in the longer words too.
+        driver.resizeWindow(800, 480)
+        for (const language of ["French", "German", "Russian", "English"]) {
+            driver.switchLanguage(language)
+            settle()
+            const score = control("setScore")
+            // Its column is the box's inside, within the padding.
+            const right = score.x + score.width
+            verify(right <= score.parent.width + 0.5, [language, right, score.parent.width].join(" "))
+            compare(cutTexts(score), [], language)
+        }
+        driver.resizeWindow(1280, 720)
+        settle()
         wheel("blueprintList", -60)
         settle()
         picture("blueprints-full-scrolled")

@@ -53,8 +53,11 @@ Item {
                             anchors.fill: parent
                             spacing: 0
 
+                            // Shrinks in the narrow column rather than run past the box's edge.
                             IconLabel {
                                 objectName: "setScore"
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 0
                                 sprite: root.setIcons[root.context.ActiveSetIndex] ?? "Sprites/Star"
                                 text: Loca.format("BlueprintSetScore", Loca.grouped(root.context.SetScore))
                             }
