@@ -21,8 +21,10 @@ Item {
             WindowTransitionHandler {
                 objectName: "blueprintsTab"
 
+                // The hint below takes its own strip, so that it covers no blueprint's buttons.
                 BlueprintsPage {
                     anchors.fill: parent
+                    anchors.bottomMargin: multiSellHint.visible ? multiSellHint.height : 0
                     meta: root.context.MetaContext
                 }
             }
@@ -46,6 +48,7 @@ Item {
 
     // It lives as long as the tabs, so that a closed hint stays closed.
     MultiSellHintAnimation {
+        id: multiSellHint
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         context: root.context
