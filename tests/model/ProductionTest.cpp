@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SettledCase{"a vendor who sells out of a stock as well", {{"Wood", 1, 1}}, 100, 60},
         SettledCase{"a consumer that its supplier cannot keep up with", {{"Wood", 1, 0}, {"Club", 10, 3}}, 200, 300},
-        SettledCase{"a supplier that sells what its consumer leaves", {{"Wood", 5, 2}, {"Club", 1, 1}}, 0, 240 + 300}),
+        SettledCase{"a supplier that sells what its consumer leaves", {{"Wood", 5, 2}, {"Club", 1, 1}}, 0, 240 + 300},
+        SettledCase{"a consumer at half speed, whose vendor sells 4 of each cycle's 6 clubs",
+                    {{"Wood", 3, 0}, {"Club", 6, 1}},
+                    0,
+                    600}),
     [](const testing::TestParamInfo<SettledCase>& info) { return std::to_string(info.index); });
 
 TEST_F(Production, ACycleWaitsForBothInputs)

@@ -89,8 +89,10 @@ double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
             revenue += RoundHalfEven(factory.VendorProductPrice() * factory.ProductsSoldByVendors) / factory.Duration();
             continue;
         }
+        // The vendors sell at the end of each cycle that the factory finishes, so a factory held back by its
+        // suppliers also holds its vendors back.
         const double capacity =
-            static_cast<double>(factory.PlacedVendors()) * factory.VendorCapacity() / factory.Duration();
+            speed.Of(&factory) * factory.PlacedVendors() * factory.VendorCapacity() / factory.Duration();
         revenue += std::clamp(outputPerSecond(factory) - taken, 0.0, capacity) * factory.VendorProductPrice();
     }
     return 60 * revenue;

@@ -26,6 +26,11 @@ Journey {
         compare(friends().FriendCount, 2)
         verify(shows("dynasty/friends/list/invite") && shows("dynasty/friends/list/vip"))
         compare(friends().Friends.ContextAt(0).Name, "Old Master Brannock")
+        // Ready now says for how long, with no second clock beside it.
+        verify(friends().Friends.ContextAt(0).CanInvest)
+        verify(/^Ready now: today's investment is open for .*\d.* more$/.test(
+                   control("dynasty/friends/list/row0/caption").text), control("dynasty/friends/list/row0/caption").text)
+        verify(!shows("dynasty/friends/list/row0/nextDay"))
         picture("dynasty-empty")
 
         // The way to other players stays inside the card at the smallest window, under the longer words too.

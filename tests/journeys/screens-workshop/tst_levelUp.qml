@@ -297,7 +297,10 @@ Journey {
         pass(6)
         verify(!shows("offlineSummary/double"))
         verify(control("offlineSummary/revenue/value").text !== revenue)
-        verify(/2h/.test(control("offlineSummary/away").text))
+        // Away an hour, which the video counted as two.
+        verify(/^You were away for 1h\. .* 2h\.$/.test(control("offlineSummary/away").text),
+               control("offlineSummary/away").text)
+        verify(shows("offlineSummary/revenueIn"))
         picture("offline-summary-doubled")
 
         tap("offlineSummary/collect")

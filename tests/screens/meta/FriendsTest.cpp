@@ -2,6 +2,7 @@
 #include "engine/io/Preferences.h"
 #include "hub/KynManager.h"
 #include "hub/client/KynRequests.h"
+#include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "model/GameModel.h"
 #include "model/records/Options.h"
@@ -11,6 +12,7 @@
 #include "screens/meta/friends/RewardTimerContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "shell/Ingame.h"
+#include "shop/PremiumManager.h"
 #include "support/Tracked.h"
 
 #include <QRegularExpression>
@@ -179,6 +181,35 @@ TEST_F(FriendsTest, ARollShowsTheWindowOfTheLevelOnTheTierOfTheRank)
     EXPECT_EQ(roll.Rewards[4], Friends().FriendRewards[21]);
     EXPECT_EQ(roll.Rewards[0], Friends().FriendRewards[11]);
     EXPECT_EQ(roll.RolledRewardText.value(), Friends().FriendRewards[21]->Tooltip.value());
+}
+
+/// The roll that the server grants, with only the types of these local slots free to be rolled.
+TEST_F(FriendsTest, ARolledMultiplierSaysHowLongItWorksAndARewardHadAtOnceDoesNot)
+{
+    struct Case {
+        const char* Type;
+        bool Lasts;
+    };
+    // The mentor's window at friendship level 0 on the first tier: an income multiplier, and a booster item.
+    for (const Case& each : {Case{"Income", true}, Case{"Boost", false}}) {
+        FriendEntryContext& mentor = *Friends().Friends.Find(
+            [](const FriendEntryContext& row) { return row.Data.Name == FriendData::NPC_MENTOR; });
+        for (RewardTimerContext* timer : Friends().RewardTimer)
+            timer->Time = timer->RewardType == each.Type ? QString() : u"1h"_s;
+        mentor.OnUseFriendToken();
+        RewardAnimContext* roll = Friends().CurrentRewardAnim.Get();
+        ASSERT_NE(roll, nullptr);
+        EXPECT_EQ(roll->RolledRewardLasts.value(), QString()) << "nothing is told before the server grants it";
+
+        ASSERT_TRUE(PassUntil([&] { return roll->RolledReward >= 0; }));
+        Frame();
+        const double left = PremiumManager::TimeUntilDailyRewardAvailale(each.Type);
+        ASSERT_GT(left, 0) << "the grant starts the cool-down";
+        EXPECT_EQ(roll->RolledRewardLasts.value(), each.Lasts ? LocaHelper::AsTimeString(left, true, false) : QString())
+            << each.Type;
+        roll->OnRemove();
+        Pass(1);
+    }
 }
 
 /// The investing row's own window counts, even with no friend open, and a refused investment costs nothing.

@@ -183,6 +183,17 @@ TEST_F(FactoryPanelTest, TellsWhereTheOutputGoesAndWhatItEarns)
     Refresh();
     EXPECT_EQ(panel.SoldToMarket.value(), "12 (8) sold");
     EXPECT_EQ(panel.AddedToStorage.value(), "6 (10) stored");
+    EXPECT_EQ(panel.FlowNote.value(),
+              "The figures in brackets are what each cycle makes itself. Vendors also sell 4 out "
+              "of storage each cycle.");
+
+    // Without sales out of storage there are no brackets to explain.
+    club.ProductsSoldFromStorage = 0;
+    Refresh();
+    EXPECT_EQ(panel.SoldToMarket.value(), "8 sold");
+    EXPECT_EQ(panel.FlowNote.value(), QString());
+    club.ProductsSoldFromStorage = 4;
+    Refresh();
     EXPECT_NEAR(panel.VendorRevenuePerCycle, 12 * club.VendorProductPrice(), 0.5);
     EXPECT_DOUBLE_EQ(View().VendorRevenuePerMinute, panel.VendorRevenuePerCycle * 60 / club.Duration());
 }

@@ -294,11 +294,16 @@ TEST_F(LevelUpScreen, TheWelcomeBackTellsAndDoublesWhatWasMade)
     const GameModel::OfflineData data = *Workshop().LastOfflineData;
     ASSERT_GT(data.VendorRevenue, 0);
     EXPECT_FALSE(summary->MadeWithoutSales);
+    EXPECT_TRUE(summary->RevenueAlreadyIn) << "the money came in with the catch-up, before Collect";
+    const QString timeAway = summary->TimeSinceLastSession;
     const double money = Workshop().Money;
     summary->ApplyDoubleOfflineBonus();
     EXPECT_DOUBLE_EQ(Workshop().Money, money + data.VendorRevenue);
     EXPECT_FALSE(summary->ShowDoubleBonusOffer);
     EXPECT_EQ(summary->VendorRevenue.value(), summary->DoubleRevenue.value());
+    EXPECT_TRUE(summary->DoubleApplied);
+    EXPECT_EQ(summary->TimeSinceLastSession.value(), timeAway) << "the time away is not doubled";
+    EXPECT_NE(summary->DoubleTime.value(), timeAway);
     summary->ApplyDoubleOfflineBonus();
     EXPECT_DOUBLE_EQ(Workshop().Money, money + data.VendorRevenue) << "only once";
     Frame();
@@ -346,6 +351,7 @@ TEST_F(LevelUpScreen, AWelcomeBackWithNothingSoldPointsToTheStoredGoods)
     ASSERT_GT(Workshop().LastOfflineData->ProducedItems, 0);
     EXPECT_EQ(Workshop().LastOfflineData->VendorRevenue, 0);
     EXPECT_TRUE(summary.MadeWithoutSales) << "the video doubles goods, not the $0 earned";
+    EXPECT_FALSE(summary.RevenueAlreadyIn);
 }
 
 TEST_F(LevelUpScreen, AWelcomeBackToABoardThatMadeNothingOffersNoVideo)

@@ -57,6 +57,7 @@ void FriendRewardContext::DescribePlainReward()
             Tooltip = u"<size=+4><sprite=\"Premium\" index=0></size> "_s + amount + u' ' + Phrase(u"OfferWallHeader"_s);
         } else {
             Name = u"x"_s + amount;
+            lastsWhileCoolingDown = true;
             Tooltip = Phrase(u"MultiplierReward"_s, Name.value(), Phrase(look.Effect));
         }
         return;

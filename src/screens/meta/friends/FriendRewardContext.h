@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void OnTooltip();
     const QString& ItemName() const { return itemName; }
     RewardTimerContext& Timer() const { return *TimerContext.value(); }
+    /// A multiplier, which works for as long as its type cools down; the other rewards are had at once.
+    bool LastsWhileCoolingDown() const { return lastsWhileCoolingDown; }
 
 private:
     /// Its name and tooltip, in the language of the moment: the board is built once and outlives a change of it.
@@ -43,6 +45,7 @@ private:
     void DescribeItem();
 
     QString itemName;
+    bool lastsWhileCoolingDown = false;
     Subscription languageChanges;
     FriendsContext& parent;
 };

@@ -14,7 +14,10 @@ ListRow {
     title: context.Name
     caption: context.IsInvite ? (friends.InviteLink !== "" ? friends.InviteLink : Loca.phrase("InviteFriendText"))
                               : context.IsVIPTeaser ? Loca.phrase("VIPFriendTeaser")
-                                                    : context.CanInvest ? Loca.phrase("FriendReady") : context.CantInvestText
+                                                    : !context.CanInvest ? context.CantInvestText
+                                                    // Open until the friend's day ends, which the clock counts down.
+                                                    : context.TimeRemaining !== "" ? Loca.format("FriendReadyUntil", context.TimeRemaining)
+                                                    : Loca.phrase("FriendReady")
 
     RichLabel {
         visible: !row.context.IsInvite && !row.context.IsVIPTeaser
@@ -22,7 +25,8 @@ ListRow {
     }
 
     Chip {
-        visible: row.context.TimeRemaining !== "" && !row.context.IsInvite
+        objectName: "nextDay"
+        visible: row.context.TimeRemaining !== "" && !row.context.IsInvite && !row.context.CanInvest
         icon: "Sprites/Clock"
         text: row.context.TimeRemaining
     }

@@ -108,8 +108,10 @@ void FriendsContext::Update(float elapsed)
     HasGemsToInvest = PremiumManager::CurrentPremiumCurrency() >= InvestWithGemsPrice;
     if (const QString link = PlatformManager::Instance->InviteLink(); link != InviteLink.value())
         InviteLink = link;
-    if (CurrentRewardAnim)
+    if (CurrentRewardAnim) {
+        CurrentRewardAnim->Update();
         return;
+    }
 
     const bool isInventoryNew = std::exchange(premiumVersion, PremiumManager::InventoryVersion) != premiumVersion;
     if (MetaManager::Instance->MetaVersion != metaVersion || EventTokenIcon() != listEventToken)

@@ -20,6 +20,9 @@ class RewardAnimContext : public wrenfall::Context {
     BOUND(int, RolledReward, -1)
     /// Markup.
     BOUND(QString, RolledRewardText)
+    /// How long the rolled multiplier works: the time left of its type's cool-down, which the grant starts. Empty for
+    /// a reward that is had at once, and until the server has granted it.
+    BOUND(QString, RolledRewardLasts)
     /// The pitch of the board's cells, which the roll's cells keep.
     Q_PROPERTY(double RewardX READ RewardX CONSTANT)
     Q_PROPERTY(double RewardY READ RewardY CONSTANT)
@@ -33,12 +36,16 @@ public:
     static double RewardY();
 
     void StartFinishSequence() { RolledReward = rolledReward; }
+    /// Each frame while the roll is shown.
+    void Update();
     /// Ends the roll, and lets the friends screen follow the game again.
     Q_INVOKABLE void OnRemove();
 
 private:
     FriendsContext& parent;
     int rolledReward;
+    /// The reward type whose cool-down the rolled multiplier lasts; empty for a reward had at once.
+    QString lastingType;
 };
 
 } // namespace wrenfall

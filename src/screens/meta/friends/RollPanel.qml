@@ -179,6 +179,15 @@ Item {
                 markup: root.context.RolledRewardText
             }
 
+            Caption {
+                objectName: "lasts"
+                Layout.fillWidth: true
+                visible: root.context.RolledRewardLasts !== ""
+                centered: true
+                text: Loca.format("FriendRewardLasts", root.context.RolledRewardLasts)
+                wraps: true
+            }
+
             GameButton {
                 objectName: "collect"
                 Layout.alignment: Qt.AlignHCenter

@@ -61,8 +61,11 @@ void FactoryStorageContext::RefreshFlowTexts()
     const double fromStorage = Model.ProductsSoldFromStorage;
     const bool hasFromStorageChanged = SoldFromStorageAmount != fromStorage;
 
-    if (SoldToMarketAmount != byVendors || hasFromStorageChanged)
+    if (SoldToMarketAmount != byVendors || hasFromStorageChanged) {
         SoldToMarket = Phrase(u"MarketChangeFormat"_s, FlowText(byVendors, fromStorage));
+        FlowNote =
+            fromStorage == 0 ? QString() : Phrase(u"FactoryFlowNote"_s, LocaHelper::AsExponentialString(fromStorage));
+    }
     if (NeededForProductionAmount != needed)
         NeededAsResource = Phrase(u"ConsumersChangeFormat"_s, LocaHelper::AsExponentialString(needed));
     if (AddedToStorageAmount != toStorage || hasFromStorageChanged)

@@ -36,6 +36,8 @@ public:
     BOUND(QString, SoldToMarket)
     BOUND(QString, NeededAsResource)
     BOUND(QString, AddedToStorage)
+    /// What the figures in brackets are, while the vendors also sell out of storage; empty otherwise.
+    BOUND(QString, FlowNote)
     BOUND(double, SoldToMarketAmount, NOT_SHOWN)
     BOUND(double, NeededForProductionAmount, NOT_SHOWN)
     BOUND(double, AddedToStorageAmount, NOT_SHOWN)

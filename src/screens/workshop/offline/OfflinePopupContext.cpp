@@ -56,6 +56,8 @@ void OfflinePopupContext::Describe(const GameModel::OfflineData& data)
     SoldItemsByVendors = Count(data.SoldItemsByVendors);
     VendorRevenue = Money(data.VendorRevenue);
     MadeWithoutSales = data.ProducedItems > 0 && data.VendorRevenue <= 0;
+    RevenueAlreadyIn = data.VendorRevenue > 0;
+    DoubleApplied = false;
     HeaderLocaKey = data.WasTimeWarp ? u"TimeWarp"_s : u"WelcomeBack"_s;
     startupBoostPossible = !data.WasTimeWarp && seconds > MIN_SECONDS_FOR_BONUS;
     // Nobody is asked to watch a video that doubles nothing.
@@ -80,7 +82,8 @@ void OfflinePopupContext::FollowFriends()
 void OfflinePopupContext::ApplyDoubleOfflineBonus()
 {
     model.ApplyDoubleOfflineBonus();
-    TimeSinceLastSession = DoubleTime.value();
+    // The time away stays what it was: the video doubles what it brought, and the summary says so.
+    DoubleApplied = true;
     ProducedItems = DoubleItems.value();
     SoldItemsByVendors = DoubleSold.value();
     VendorRevenue = DoubleRevenue.value();

@@ -28,6 +28,11 @@ class OfflinePopupContext : public wrenfall::Context {
     BOUND(QString, DoubleSold, u""_s)
     BOUND(QString, DoubleRevenue, u""_s)
     BOUND(bool, ShowDoubleBonusOffer, false)
+    /// The video doubled what this summary tells; `TimeSinceLastSession` stays the time away, `DoubleTime` what it
+    /// counted as.
+    BOUND(bool, DoubleApplied, false)
+    /// The vendors' money is added to the workshop's money by the catch-up itself, before the summary shows.
+    BOUND(bool, RevenueAlreadyIn, false)
     /// Goods were made and none sold: they wait in storage, and a video doubles goods rather than money.
     BOUND(bool, MadeWithoutSales, false)
     /// Given for free since the inventory was last refreshed, which a time warp never brings.

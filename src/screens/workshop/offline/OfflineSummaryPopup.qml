@@ -52,8 +52,11 @@ PopupFrame {
 
     Paragraph {
         objectName: "away"
-        text: Loca.format(root.context.HeaderLocaKey === "TimeWarp" ? "OfflineTimeWarp" : "OfflineAway",
-                          root.context.TimeSinceLastSession)
+        text: root.context.HeaderLocaKey === "TimeWarp"
+              ? Loca.format("OfflineTimeWarp", root.context.TimeSinceLastSession)
+              : root.context.DoubleApplied
+                ? Loca.format("OfflineAwayDoubled", root.context.TimeSinceLastSession, root.context.DoubleTime)
+                : Loca.format("OfflineAway", root.context.TimeSinceLastSession)
     }
 
     Caption {
@@ -106,6 +109,14 @@ PopupFrame {
         visible: root.context.ShowDoubleBonusOffer
         text: root.context.MadeWithoutSales ? Loca.format("OfflineDoubleGoodsText", root.context.DoubleItems)
                                             : Loca.format("OfflineDoubleText", root.context.DoubleRevenue)
+        wraps: true
+    }
+
+    Caption {
+        objectName: "revenueIn"
+        Layout.fillWidth: true
+        visible: root.context.RevenueAlreadyIn
+        phrase: "OfflineRevenueIn"
         wraps: true
     }
 
