@@ -1,3 +1,4 @@
+#include "engine/time/FrameLoop.h"
 #include "ui/KitStage.h"
 #include "ui/pictures/Arc.h"
 #include "ui/pictures/SpriteLoader.h"
@@ -5,6 +6,8 @@
 #include "ui/setters/ImageFillAmountSmoothSetter.h"
 
 #include <QBuffer>
+
+#include <array>
 
 namespace wrenfall {
 namespace {
@@ -156,6 +159,63 @@ TEST_F(Pictures, ARingThatFillsRedrawsInTheNodeItHas)
     ring.SetValue(0.75);
     EXPECT_TRUE(redAt({25, 60})) << "the new drawing is what shows";
     EXPECT_EQ(ring.Shown, first);
+}
+
+/// Counts its drawings.
+class CountedArc : public Arc {
+public:
+    int Drawings = 0;
+
+protected:
+    QImage Render(QSize room) override
+    {
+        ++Drawings;
+        return Arc::Render(room);
+    }
+};
+
+TEST_F(Pictures, RingsMoveTogetherAndNoMoreThanThirtyTimesASecond)
+{
+    QQuickItem& stage = Show("Item { width: 100; height: 100 }");
+    std::array<CountedArc, 2> rings;
+    for (CountedArc& ring : rings) {
+        ring.setSize({50, 50});
+        ring.setParentItem(&stage);
+    }
+    window.grabWindow();
+    // Like a running factory's, each frame's update moves the rings a step: each frame would have something new.
+    bool isRunning = true;
+    const Subscription production = FrameLoop::Instance->EveryFrame([&](float) {
+        for (CountedArc& ring : rings)
+            if (isRunning)
+                ring.SetValue(ring.Value() + 1.0 / 120);
+    });
+    const auto framesDrawn = [&](float seconds, int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const int before = rings[0].Drawings;
+            Frame(seconds);
+            window.grabWindow();
+            EXPECT_EQ(rings[0].Drawings, rings[1].Drawings) << "the rings move on the same frames";
+            drawn += rings[0].Drawings != before;
+        }
+        return drawn;
+    };
+
+    EXPECT_LE(framesDrawn(1.0f / 60, 30), 16) << "at sixty frames a second";
+    EXPECT_EQ(framesDrawn(1.0f / 30, 10), 10) << "saving energy, every frame moves";
+
+    // A ring that stops between two beats shows its last step in the next frame.
+    int before = 0;
+    do {
+        before = rings[0].Drawings;
+        Frame();
+        window.grabWindow();
+    } while (rings[0].Drawings != before);
+    isRunning = false;
+    Frame();
+    window.grabWindow();
+    EXPECT_EQ(rings[0].Drawings, before + 1) << "a ring that stops off the beat";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <cmath>
+
 namespace wrenfall {
 
 FrameLoop::~FrameLoop() { Shutdown(); }
@@ -17,6 +19,11 @@ void FrameLoop::Step(float deltaSeconds)
     for (std::size_t phase = 0; phase < hooks.size(); ++phase)
         RunHooks(hooks[phase], countsAtStart[phase]);
     DeleteRetired();
+}
+
+bool FrameLoop::IsBeat(double perSecond) const
+{
+    return std::floor(time * perSecond) != std::floor((time - deltaTime) * perSecond);
 }
 
 Subscription FrameLoop::EveryFrame(Hook hook, FramePhase phase)

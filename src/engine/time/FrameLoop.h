@@ -34,6 +34,10 @@ public:
     /// The sum of all frame times, in seconds. It stands still while the game is paused.
     double Time() const { return time; }
     quint64 FrameCount() const { return frameCount; }
+    /// Whether this frame begins one of `perSecond` even shares of a second. What moves on the beats moves on the
+    /// same frames, and leaves the frames between them with nothing to draw.
+    bool IsBeat(double perSecond = BEATS_PER_SECOND) const;
+    static constexpr double BEATS_PER_SECOND = 30;
 
     /// Deletes `object` at the end of the frame, when no handler of it can be running. First in, first deleted.
     static void Retire(QObject* object);

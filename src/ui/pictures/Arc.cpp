@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/Text.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/pictures/RasterCache.h"
 
 #include <QPainter>
@@ -21,11 +22,35 @@ void Arc::SetValue(qreal share)
 {
     if (share == value)
         return;
-    const int previous = Step();
     value = share;
-    if (Step() != previous)
-        Redraw();
+    if (Step() != drawnStep)
+        DrawOnBeat();
     emit valueChanged();
+}
+
+void Arc::DrawOnBeat()
+{
+    FrameLoop* frames = FrameLoop::Instance;
+    if (!frames || frames->IsBeat()) {
+        pending.reset();
+        DrawStep();
+        return;
+    }
+    // A step between beats shows in the next frame, whatever the value does by then.
+    if (!pending)
+        pending = frames->EveryFrame(
+            [this](float) {
+                pending.reset();
+                DrawStep();
+            },
+            FramePhase::Late);
+}
+
+void Arc::DrawStep()
+{
+    const int step = Step();
+    if (std::exchange(drawnStep, step) != step)
+        Redraw();
 }
 
 int Arc::Step() const { return std::clamp(RoundToInt(value * STEPS), 0, STEPS); }
@@ -34,15 +59,16 @@ QImage Arc::Render(QSize room)
 {
     const int side = std::min(room.width(), room.height());
     const qreal stroke = thickness * PixelScale();
-    const QString key = Format(u"arc {0} {1} {2} {3} {4}", Step(), stroke, color.rgba(), trackColor.rgba(), roundEnds);
+    const QString key =
+        Format(u"arc {0} {1} {2} {3} {4}", drawnStep, stroke, color.rgba(), trackColor.rgba(), roundEnds);
 
     return RasterCache::Get(key, {side, side}, [&](QPainter& painter) {
         const QRectF circle(stroke / 2, stroke / 2, side - stroke, side - stroke);
         painter.setPen(QPen(trackColor, stroke));
         painter.drawEllipse(circle);
         painter.setPen(QPen(color, stroke, Qt::SolidLine, roundEnds ? Qt::RoundCap : Qt::FlatCap));
-        if (Step() > 0)
-            painter.drawArc(circle, FULL_TURN / 4, -FULL_TURN * Step() / STEPS);
+        if (drawnStep > 0)
+            painter.drawArc(circle, FULL_TURN / 4, -FULL_TURN * drawnStep / STEPS);
     });
 }
 

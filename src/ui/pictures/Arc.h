@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "ui/pictures/RasterItem.h"
 
 namespace wrenfall {
 
-/// A share of a ring, clockwise from the top.
+/// A share of a ring, clockwise from the top. Its drawing moves on the frames' beats (`FrameLoop::IsBeat`), at most
+/// thirty times a second, together with the other rings of the board.
 class Arc : public wrenfall::RasterItem {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +32,13 @@ protected:
 
 private:
     int Step() const;
+    void DrawOnBeat();
+    void DrawStep();
 
     qreal value = 0;
+    /// The step of the drawing, which follows the value's on the next beat.
+    int drawnStep = 0;
+    Subscription pending;
     qreal thickness = 4;
     QColor color = Qt::black;
     QColor trackColor = Qt::transparent;

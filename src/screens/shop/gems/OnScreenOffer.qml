@@ -19,18 +19,31 @@ Pressable {
 
     onClicked: context.OnPromotionOpened()
 
+    // A swell redraws the board beneath the icon, and its time at a new size: it grows in steps of a few pixels, on
+    // the frames on which the rings of the board move.
+    BeatValue {
+        id: swelling
+        value: 1 + Math.round(holder.swell * 50) / 50
+    }
+
     ContextHolder {
+        id: holder
+
+        // How much larger than at rest.
+        property real swell
+
         anchors.fill: parent
         context: root.context.CurrentSpecialDeal
+        scale: swelling.shown
 
         // Calls for a look until the player has opened the deal.
-        SequentialAnimation on scale {
+        SequentialAnimation on swell {
             running: root.context.BlinkSpecialDeal
             loops: Animation.Infinite
             alwaysRunToEnd: true
 
-            NumberAnimation { to: 1.12; duration: 400; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 0.12; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 0; duration: 400; easing.type: Easing.InOutQuad }
         }
 
         Item {
