@@ -13,9 +13,9 @@ Journey {
         verify(Math.hypot(actual.x - expected.x, actual.y - expected.y) < 2, what + ": " + actual + ", not " + expected)
     }
 
-    function area(path) {
+    function area(path, within) {
         const item = control(path)
-        return item.mapToItem(driver, 0, 0, item.width, item.height)
+        return item.mapToItem(within ?? driver, 0, 0, item.width, item.height)
     }
 
     function overlap(a, b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom }
@@ -72,11 +72,96 @@ Journey {
         }
 
         back()
-        tap("board/Boots")
-        verify(shows("board/Boots/selectionRing"))
+        tap("board/Bow")
+        verify(shows("board/Bow/selectionRing"))
         picture("board-selected")
         tap(Qt.point(1270, area("board").top + 5))
         verify(!view().SelectedFactoryContext)
+    }
+
+    function inside(a, b) { return a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom }
+
+    // Shown whole, and clear of the shop's items and the offers in the corner.
+    function verifyClear(product) {
+        const unit = area("board/" + product)
+        verify(inside(unit, area("board")), product + " is cut off at the board's edge")
+        for (const cover of ["shopItems", "quickAccess"])
+            verify(!overlap(unit, area(cover)), product + " is under " + cover)
+    }
+
+    // As far to the top right as the view goes, by dragging the bare board: first along its lower edge, which the
+    // units up there never cross, then down its left side.
+    function panToTopRight() {
+        const board = control("board")
+        const view = area("board")
+        const scale = view.width / board.width
+        for (let i = 0; i < 10; ++i)
+            drag(Qt.point(view.right - (board.coveredRight + 20) * scale, view.bottom - 20), -0.5 * view.width, 0)
+        for (let i = 0; i < 10; ++i)
+            drag(Qt.point(view.left + (board.coveredWidth + 20) * scale, view.top + 20), 0, view.height - 40)
+    }
+
+    // What the layout reports as covered takes in the shop's items, the offers and the event's goals. In the board's
+    // own units, which are not the window's.
+    function verifyCovers() {
+        const board = control("board")
+        for (const cover of ["quickAccess"].concat(shows("eventBanner") ? ["eventBanner"] : []))
+            verify(board.coveredTop >= area(cover, board).bottom + 4, cover + " reaches below " + board.coveredTop)
+        verify(board.coveredRight >= board.width - area("shopItems", board).left + 4)
+    }
+
+    // Into the corner under the shop's items and the offers, as far as a unit goes; then the view follows it there.
+    function verifyTheCornerComesClear(product) {
+        const piece = control("board/" + product).piece
+        piece.OnPress(piece.Place)
+        piece.OnDrag(Qt.point(1e5, 1e5))
+        piece.OnEndDrag()
+        frames(2)
+        for (const size of [Qt.size(1280, 720), Qt.size(800, 480)]) {
+            driver.resizeWindow(size.width, size.height)
+            panToTopRight()
+            verifyClear(product)
+        }
+    }
+
+    function test_no_factory_is_left_under_the_shop_or_the_offers() {
+        playAs({ Level: 3, Factories: { Wood: 5, Club: 3, Arrows: 2 }, Money: 1e6, Scientists: 40, Deal: "BoosterSale" })
+        for (const product of ["Wood", "Club", "Arrows"])
+            verifyClear(product)
+        verifyCovers()
+        verifyTheCornerComesClear("Arrows")
+        picture("board-corner")
+
+        // What is built next goes where nothing covers it, at either size.
+        const research = ingame.GameViewContext.ResearchContext
+        let product
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            passUntil(() => research.Researchs.ContextAt(0).IsDeployable, "the research", 300)
+            product = research.Researchs.ContextAt(0).Name
+            tap("sidePanel/researchs/" + product + "/action")
+            tap("factoryPanel/close")
+            verifyClear(product)
+        }
+
+        // The covers are kept clear also while a panel hides the shop's items.
+        const board = control("board")
+        const covered = [board.coveredTop, board.coveredRight]
+        tap("board/" + product)
+        verify(!shows("shopItems"))
+        compare([board.coveredTop, board.coveredRight], covered)
+    }
+
+    function test_the_event_workshop_keeps_its_factories_clear_of_its_goals_too() {
+        playAs({ Level: 8, Event: "Running", EventFactories: { Wheat: 3, "Horn of Plenty": 1 }, Deal: "BoosterSale" })
+        tap("tabs/EventGame")
+        passUntil(() => ingame.GameViewContext === ingame.EventGameViewContext, "the event workshop")
+        settle()
+        verifyClear("Wheat")
+        verifyCovers()
+        verifyTheCornerComesClear("Wheat")
+        picture("event-board-corner")
     }
 
     function flyingCoins() {

@@ -7,8 +7,11 @@ Item {
     id: root
 
     required property GameViewContext context
-    // How much of the left side lies under the side panel.
+    // How much of the left side lies under the side panel, and how much of the top and the right side the controls
+    // over the board may take.
     property real coveredWidth: 0
+    property real coveredTop: 0
+    property real coveredRight: 0
 
     readonly property BoardContext board: context.Board
     readonly property BoardUnitBaseContext selected: context.SelectedFactoryContext
@@ -31,6 +34,8 @@ Item {
         objectName: "ground"
         anchors.fill: parent
         coveredWidth: root.coveredWidth
+        coveredTop: root.coveredTop
+        coveredRight: root.coveredRight
         onTouched: root.context.Deselect()
         Accessible.role: Accessible.Canvas
         Accessible.name: Loca.phrase("BoardName")

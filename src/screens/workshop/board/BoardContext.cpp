@@ -61,8 +61,9 @@ QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
         if (piece != &newcomer && BoardGrid::IsPlaced(piece->Unit.Position))
             taken.push_back(piece->Unit.Position);
     }
-    // The tutorial shows the side panel only later, and it must not cover the first factories then.
-    QRectF area = Camera()->FreeArea();
+    // The tutorial shows the side panel and the shop's controls only later, and they must not cover the first
+    // factories then.
+    QRectF area = Camera()->ClearArea();
     area.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
     return BoardGrid::FirstPlace(Camera()->Camera().ToBoard(area), newcomer.Unit.Diameter, taken);
 }

@@ -39,7 +39,7 @@ public:
 
     /// By transport identifier; none when there is no such unit.
     DraggableFactory* Find(const QString& identifier) const { return piecesByIdentifier.value(identifier); }
-    /// Near the middle of what the player sees, and clear of the other pieces.
+    /// Near the middle of what the player sees clear of the controls over the board, and clear of the other pieces.
     QPointF FirstPlace(const DraggableFactory& newcomer) const;
     int NextOrder() { return ++lastOrder; }
 

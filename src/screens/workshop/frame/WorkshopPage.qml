@@ -25,10 +25,17 @@ Rectangle {
             anchors.fill: parent
             context: root.context
             coveredWidth: drawer.reachWidth
+            // What the offers, the event's goals and the shop's items take, also while they are hidden: a unit left
+            // there would be covered once they show. The gaps keep it clear of the offers' blink.
+            coveredTop: Theme.gap + Math.max(dealSticker.implicitHeight, hubPromo.implicitHeight,
+                                             banner.visible ? goals.height : 0) + Theme.gap
+            coveredRight: shopItems.width + 2 * Theme.gap
         }
 
         // Along the top edge: the event's goals
         RowLayout {
+            id: goals
+
             x: drawer.coveredWidth + Theme.touch
             y: Theme.gap
             // Up to the offers in the corner, which it must not run under.
@@ -36,6 +43,8 @@ Rectangle {
             spacing: Theme.gap
 
             EventBanner {
+                id: banner
+
                 Layout.fillWidth: true
                 visible: root.ingame.EventGameViewContext === root.context
                 context: root.ingame.EventOverlayContext
@@ -55,11 +64,15 @@ Rectangle {
             spacing: Theme.gap
 
             OnScreenOffer {
+                id: dealSticker
+
                 context: root.ingame.MetaContext.IAPPopupContext
             }
 
             // The way into the hub's offer of the week.
             PromoPopupButton {
+                id: hubPromo
+
                 meta: root.ingame.MetaContext
             }
         }

@@ -30,10 +30,11 @@ BoardCamera::BoardCamera(QSizeF viewport, double canvasScale) : viewport(viewpor
     Resize((viewport.height() - UI_WIDTH / (canvasScale * canvasScale)) / 2);
 }
 
-void BoardCamera::Reframe(QSizeF newViewport, double newTopMargin)
+void BoardCamera::Reframe(QSizeF newViewport, double newTopMargin, const QMarginsF& newCovered)
 {
     viewport = newViewport;
     topMargin = newTopMargin;
+    covered = newCovered;
     MoveTo(position);
 }
 
@@ -42,8 +43,12 @@ void BoardCamera::MoveTo(QPointF wanted)
     const double margin = UI_WIDTH * Zoom();
     const QPointF halfView = Middle() * Zoom();
     const QPointF reach = QPointF(BOARD.width(), BOARD.height()) / 2 - halfView;
-    position = {Between(wanted.x(), -reach.x() - LEFT_MARGIN * margin, reach.x()),
-                Between(wanted.y(), -reach.y(), reach.y() + topMargin * margin)};
+    // How far the view may pass each edge: the margins for the side panel and the top, or more where more is covered.
+    const QMarginsF beyond(std::max(LEFT_MARGIN * margin, covered.left() * Zoom()),
+                           std::max(topMargin * margin, covered.top() * Zoom()), covered.right() * Zoom(),
+                           covered.bottom() * Zoom());
+    position = {Between(wanted.x(), -reach.x() - beyond.left(), reach.x() + beyond.right()),
+                Between(wanted.y(), -reach.y() - beyond.bottom(), reach.y() + beyond.top())};
 }
 
 void BoardCamera::Resize(double wanted) { size = std::clamp(wanted, MIN_ZOOM, MAX_ZOOM); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 
@@ -36,8 +37,10 @@ public:
     QRectF ToBoard(const QRectF& screen) const { return {ToBoard(screen.topLeft()), screen.size() * Zoom()}; }
     QPointF ToScreen(QPointF board) const { return Middle() + (board - position) / Zoom(); }
 
-    /// `topMargin` is in margin units.
-    void Reframe(QSizeF newViewport, double topMargin);
+    /// `topMargin` is in margin units. `covered` is how much of each side of the view lies under the controls over the
+    /// board, in screen points; the view may pass each edge of the board so far that a unit there comes out from under
+    /// them.
+    void Reframe(QSizeF newViewport, double topMargin, const QMarginsF& covered = {});
     void MoveTo(QPointF wanted);
     /// Brings the board point at `from` to `to`.
     void Pan(QPointF from, QPointF to) { MoveTo(position + (from - to) * Zoom()); }
@@ -58,6 +61,7 @@ private:
 
     QSizeF viewport;
     double topMargin = 0;
+    QMarginsF covered;
     QPointF position;
     double size = MIN_ZOOM;
 };

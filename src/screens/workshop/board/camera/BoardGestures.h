@@ -11,13 +11,16 @@ class BoardGestures : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// How much of its left side lies under the side panel.
-    Q_PROPERTY(qreal coveredWidth MEMBER coveredWidth NOTIFY coveredWidthChanged)
+    Q_PROPERTY(qreal coveredWidth MEMBER coveredWidth NOTIFY coveredChanged)
+    /// How much of its top and of its right side the controls over the board may take.
+    Q_PROPERTY(qreal coveredTop MEMBER coveredTop NOTIFY coveredChanged)
+    Q_PROPERTY(qreal coveredRight MEMBER coveredRight NOTIFY coveredChanged)
 
 public:
     explicit BoardGestures(QQuickItem* parent = nullptr);
 
 signals:
-    void coveredWidthChanged();
+    void coveredChanged();
     /// The bare board was touched.
     void touched();
 
@@ -39,6 +42,8 @@ private:
     QPointF Flipped(QPointF point) const { return {point.x(), height() - point.y()}; }
 
     qreal coveredWidth = 0;
+    qreal coveredTop = 0;
+    qreal coveredRight = 0;
     /// Where the mouse was last seen in the window.
     std::optional<QPointF> mouse;
     Subscription everyFrame;

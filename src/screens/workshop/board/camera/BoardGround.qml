@@ -1,7 +1,7 @@
 import QtQuick
 import Wrenfall
 
-// Dots that move with the board, and shade beyond the two edges that the camera may pass.
+// Dots that move with the board, and shade beyond the edges that the camera may pass.
 Item {
     id: root
 
@@ -13,6 +13,7 @@ Item {
     // Grid points, thinned out as they close up.
     readonly property real spacing: 20 * zoom * Math.pow(2, Math.max(0, Math.ceil(Math.log2(0.9 / zoom))))
     readonly property point corner: Qt.point(origin.x + extent.x * zoom, origin.y + extent.y * zoom)
+    readonly property point farCorner: Qt.point(corner.x + extent.width * zoom, corner.y + extent.height * zoom)
 
     function firstDot(offset: real): real { return offset - Math.ceil(offset / spacing) * spacing }
 
@@ -33,9 +34,25 @@ Item {
     }
 
     Rectangle {
-        x: beyondLeft.width
+        id: beyondRight
+        x: Math.max(beyondLeft.width, Math.min(root.width, root.farCorner.x))
         width: root.width - x
+        height: root.height
+        color: Theme.shade
+    }
+
+    Rectangle {
+        x: beyondLeft.width
+        width: beyondRight.x - x
         height: Math.max(0, root.corner.y)
+        color: Theme.shade
+    }
+
+    Rectangle {
+        x: beyondLeft.width
+        y: Math.max(0, Math.min(root.height, root.farCorner.y))
+        width: beyondRight.x - x
+        height: root.height - y
         color: Theme.shade
     }
 }

@@ -22,11 +22,17 @@ BoardCamera StartCamera(QSizeF viewport) { return {viewport, DpCanvasScaler::Cur
 
 DraggableBoard::DraggableBoard()
     : camera(StartCamera(QSizeF(Engine::Instance->Display.Size) / DpCanvasScaler::CurrentScaleFactor)),
-      coveredWidth(PanelPlacement::SIDE_PANEL_WIDTH)
+      covered(PanelPlacement::SIDE_PANEL_WIDTH, 0, 0, 0)
 {
 }
 
-QRectF DraggableBoard::FreeArea() const { return QRectF({}, camera.Viewport()).adjusted(coveredWidth, 0, 0, 0); }
+QRectF DraggableBoard::FreeArea() const { return QRectF({}, camera.Viewport()).adjusted(covered.left(), 0, 0, 0); }
+
+// Screen points count upward, so the rectangle's top() is the view's lower edge.
+QRectF DraggableBoard::ClearArea() const
+{
+    return QRectF({}, camera.Viewport()).adjusted(covered.left(), covered.bottom(), -covered.right(), -covered.top());
+}
 
 QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
 {
@@ -50,15 +56,15 @@ void DraggableBoard::RestoreView()
     Publish();
 }
 
-void DraggableBoard::SetScreen(const QQuickItem& item, double covered)
+void DraggableBoard::SetScreen(const QQuickItem& item, const QMarginsF& nowCovered)
 {
     screen = &item;
-    coveredWidth = covered;
+    const bool isCoverChanged = std::exchange(covered, nowCovered) != nowCovered;
     if (!std::exchange(isMeasured, true)) {
         camera = StartCamera(item.size());
-        camera.Reframe(item.size(), DpCanvasScaler::currentSliderValue);
+        camera.Reframe(item.size(), DpCanvasScaler::currentSliderValue, covered);
         RestoreView();
-    } else if (item.size() != camera.Viewport()) {
+    } else if (item.size() != camera.Viewport() || isCoverChanged) {
         Reframe(item.size());
     }
     ClampAfterScale();
@@ -72,7 +78,7 @@ void DraggableBoard::ClampAfterScale()
 
 void DraggableBoard::Reframe(QSizeF viewport)
 {
-    camera.Reframe(viewport, DpCanvasScaler::currentSliderValue);
+    camera.Reframe(viewport, DpCanvasScaler::currentSliderValue, covered);
     Publish();
 }
 

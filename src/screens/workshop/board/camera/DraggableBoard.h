@@ -32,13 +32,17 @@ public:
     const BoardCamera& Camera() const { return camera; }
     /// The part of the view that the side panel leaves free.
     QRectF FreeArea() const;
+    /// The part that nothing over the board covers: clear of the side panel, the column of shop items and the offers
+    /// in the corner, whether or not they show now.
+    QRectF ClearArea() const;
     /// The board point under the middle of an item, which may lie anywhere in the window.
     QPointF BoardPointOf(const QQuickItem& item) const;
 
     /// Takes up that workshop's saved view; without one, the view stays.
     void ShowWorkshop(const QString& gameType);
-    /// The layout reports where it shows the board, every frame. `covered` is the width of the side panel.
-    void SetScreen(const QQuickItem& item, double covered);
+    /// The layout reports where it shows the board, every frame, and how much of each side lies under its controls:
+    /// the left is the side panel's.
+    void SetScreen(const QQuickItem& item, const QMarginsF& covered);
 
     /// The fingers that are down now. Only the first two count.
     void OnTouches(std::span<const QPointF> touches);
@@ -62,7 +66,7 @@ private:
     QPointer<const QQuickItem> screen;
     /// Until a layout has reported, the viewport is a guess, and the view is not saved.
     bool isMeasured = false;
-    double coveredWidth;
+    QMarginsF covered;
     QString currentGameType;
     std::vector<QPointF> oldTouches;
     int playerMoves = 0;
