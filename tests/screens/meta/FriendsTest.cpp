@@ -141,6 +141,14 @@ TEST_F(FriendsTest, TheRowsAndTheBoardSpeakTheLanguageOfTheMoment)
     for (qsizetype i = 0; i < english.size(); ++i)
         EXPECT_NE(german[i], english[i]) << english[i].toStdString();
     EXPECT_EQ(texts(), english);
+
+    // The row's countdown is written when its minute changes, and anew with the language.
+    const QString countdown = row.TimeRemaining;
+    ASSERT_TRUE(countdown.endsWith(u"min")) << countdown.toStdString();
+    Localization::Instance->SetLanguage(u"Russian"_s);
+    EXPECT_TRUE(row.TimeRemaining.value().endsWith(u"мин")) << row.TimeRemaining.value().toStdString();
+    Localization::Instance->SetLanguage(u"English"_s);
+    EXPECT_EQ(row.TimeRemaining.value(), countdown);
 }
 
 TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAnewInEveryFrame)
@@ -210,6 +218,16 @@ TEST_F(FriendsTest, ARolledMultiplierSaysHowLongItWorksAndARewardHadAtOnceDoesNo
         roll->OnRemove();
         Pass(1);
     }
+
+    // The running cool-down speaks the language of the moment, not only from its next minute on.
+    RewardTimerContext& income =
+        *Friends().RewardTimer.Find([](const RewardTimerContext& timer) { return timer.RewardType == u"Income"; });
+    ASSERT_GT(PremiumManager::TimeUntilDailyRewardAvailale(u"Income"_s), 3600);
+    Localization::Instance->SetLanguage(u"Russian"_s);
+    EXPECT_TRUE(income.Time.value().contains(u"ч")) << income.Time.value().toStdString();
+    Localization::Instance->SetLanguage(u"English"_s);
+    EXPECT_TRUE(income.Time.value().contains(u'h') && !income.Time.value().contains(u"ч"))
+        << income.Time.value().toStdString();
 }
 
 /// The investing row's own window counts, even with no friend open, and a refused investment costs nothing.

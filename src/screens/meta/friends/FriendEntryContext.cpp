@@ -91,6 +91,9 @@ void FriendEntryContext::WriteTexts()
     SetLevel(Level);
     if (!CanInvest)
         CantInvestText = ChooseCantInvestText();
+    // The countdown is otherwise written only when its minute changes.
+    if (TimeRemainingNumber > 0)
+        TimeRemaining = LocaHelper::AsTimeString(TimeRemainingNumber, true, false);
 }
 
 FriendEntryContext::~FriendEntryContext() = default;

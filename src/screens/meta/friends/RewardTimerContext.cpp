@@ -1,6 +1,7 @@
 #include "screens/meta/friends/RewardTimerContext.h"
 
 #include "loca/LocaHelper.h"
+#include "loca/Localization.h"
 #include "shop/PremiumManager.h"
 
 #include <cmath>
@@ -12,6 +13,14 @@ namespace {
 constexpr double MINUTE_ABOVE = 3600;
 
 } // namespace
+
+RewardTimerContext::RewardTimerContext(QString rewardType) : RewardType(std::move(rewardType))
+{
+    languageChanges = Localization::LanguageChanged.Subscribe([this] {
+        if (timeRemaining > 0 && !Time.value().isNull())
+            Time = LocaHelper::AsTimeString(timeRemaining, true, false);
+    });
+}
 
 void RewardTimerContext::Update(float)
 {

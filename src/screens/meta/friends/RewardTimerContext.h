@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 namespace wrenfall {
@@ -14,7 +15,7 @@ class RewardTimerContext : public wrenfall::Context {
     BOUND(QString, Time)
 
 public:
-    explicit RewardTimerContext(QString rewardType) : RewardType(std::move(rewardType)) {}
+    explicit RewardTimerContext(QString rewardType);
 
     const QString RewardType;
 
@@ -24,6 +25,8 @@ public:
 private:
     /// The seconds last shown.
     double timeRemaining = 0;
+    /// The board may be on show under the options while the language changes: the time is written anew then.
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall
