@@ -28,18 +28,13 @@ Rectangle {
         }
 
         // Along the top edge: the event's goals
-        RowLayout {
+        EventBanner {
             x: drawer.coveredWidth + Theme.touch
             y: Theme.gap
             // Up to the offers in the corner, which it must not run under.
             width: Math.max(0, offers.x - x - Theme.gap)
-            spacing: Theme.gap
-
-            EventBanner {
-                Layout.fillWidth: true
-                visible: root.ingame.EventGameViewContext === root.context
-                context: root.ingame.EventOverlayContext
-            }
+            visible: root.ingame.EventGameViewContext === root.context
+            context: root.ingame.EventOverlayContext
         }
 
         // From the top right corner inward: videos, items and offers. An open panel may reach up here, and covers them.
