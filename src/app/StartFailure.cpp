@@ -7,6 +7,7 @@
 #include "loca/LocaHelper.h"
 #include "loca/LocaSetup.h"
 #include "loca/Localization.h"
+#include "loca/Plurals.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -42,6 +43,19 @@ QString StartFailure::ReasonOf(const std::exception& failure)
     return u"StartFailedOther"_s;
 }
 
+QString StartFailure::DetailOf(const std::exception& failure)
+{
+    const auto* error = dynamic_cast<const Error*>(&failure);
+    if (!error || error->PhraseKey().isEmpty())
+        return ToText(failure.what());
+    QStringList arguments = error->PhraseArguments();
+    for (QString& argument : arguments) {
+        if (argument.startsWith(u"FailureReason"_s))
+            argument = Phrase(argument);
+    }
+    return FillPhrase(Phrase(error->PhraseKey()), std::span<const QString>(arguments.constData(), arguments.size()));
+}
+
 QString StartFailure::LanguageOf(const QString& dataPath, const QLocale& system)
 {
     // The preferences may be the very file that failed, so they are read here without the game's own checks.
@@ -66,7 +80,7 @@ void StartFailure::Show(const std::exception& failure, const QString& dataPath)
 
     Localization phrases;
     phrases.SetLanguage(LanguageOf(dataPath));
-    StartFailure context(ReasonOf(failure), ToText(failure.what()));
+    StartFailure context(ReasonOf(failure), DetailOf(failure));
 
     QQmlEngine qml;
     qml.addImportPath(u":/qml"_s);

@@ -24,6 +24,8 @@ public:
 
     /// The phrase for a failure.
     static QString ReasonOf(const std::exception& failure);
+    /// The failure in the language of the phrases, where it has words of its own for a player; else as logged.
+    static QString DetailOf(const std::exception& failure);
     /// The language that the player chose for the game in that folder, else the system's, else English.
     static QString LanguageOf(const QString& dataPath, const QLocale& system = QLocale());
 

@@ -1,6 +1,8 @@
 #include "app/StartFailure.h"
 #include "backend/storage/Database.h"
 #include "engine/io/DataFolder.h"
+#include "engine/time/Clock.h"
+#include "loca/Localization.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,29 @@ TEST(StartFailure, EachKindOfFailureHasItsOwnAdvice)
     EXPECT_EQ(StartFailure::ReasonOf(backend::DatabaseError(u"full"_s)), u"StartFailedServer"_s);
     EXPECT_EQ(StartFailure::ReasonOf(FileError(u"unreadable"_s)), u"StartFailedFiles"_s);
     EXPECT_EQ(StartFailure::ReasonOf(Error(u"other"_s)), u"StartFailedOther"_s);
+}
+
+TEST(StartFailure, TellsWhatFailedInThePlayersLanguage)
+{
+    const QTemporaryDir folder;
+    ManualClock clock;
+    const DataFolder held(folder.path(), clock);
+    Localization phrases;
+    phrases.SetLanguage(u"Russian"_s);
+    try {
+        const DataFolder second(folder.path(), clock);
+        FAIL() << "a second game took the folder";
+    } catch (const FolderInUseError& error) {
+        EXPECT_EQ(StartFailure::DetailOf(error),
+                  u"Другая копия Wrenfall уже работает с папкой данных "_s + folder.path());
+        EXPECT_THAT(error.Message().toStdString(), testing::StartsWith("Another Wrenfall")) << "the log's stays";
+    }
+
+    const Error full(u"Cannot write save.dat: No space left on device"_s, u"FailureFile"_s,
+                     {u"save.dat"_s, u"FailureReasonNoSpace"_s});
+    EXPECT_EQ(StartFailure::DetailOf(full), u"Не удаётся использовать файл save.dat: диск заполнен"_s);
+    // A failure without words of its own is shown as it was logged.
+    EXPECT_EQ(StartFailure::DetailOf(Error(u"Something else"_s)), u"Something else"_s);
 }
 
 TEST(StartFailure, SpeaksThePlayersLanguageEvenWhenThePreferencesCannotBeRead)

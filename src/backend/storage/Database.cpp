@@ -148,7 +148,8 @@ QString Database::FindValue(const char* sql, Values values)
 void Database::Check(int result) const
 {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw DatabaseError(Format(u"The backend's database failed: {0}", sqlite3_errmsg(connection.get())));
+        throw DatabaseError(Format(u"The backend's database failed: {0}", sqlite3_errmsg(connection.get())),
+                            u"FailureDatabase"_s, {QString::fromUtf8(sqlite3_errmsg(connection.get()))});
 }
 
 } // namespace wrenfall::backend

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +24,19 @@ QByteArray Native(const QString& name) { return QFile::encodeName(name); }
 
 /// Enough for any folder that a player could have left, and it bounds the search for a free name.
 constexpr int MAX_ASIDE = 100;
+
+/// The phrase key of the reasons that a player can do something about; the system's words for any other.
+QString ReasonOf(int number)
+{
+    switch (number) {
+    case ENOSPC:
+    case EDQUOT: return u"FailureReasonNoSpace"_s;
+    case EACCES:
+    case EPERM: return u"FailureReasonNoRight"_s;
+    case EROFS: return u"FailureReasonReadOnly"_s;
+    default: return QString::fromLocal8Bit(std::strerror(number));
+    }
+}
 
 } // namespace
 
@@ -44,11 +58,15 @@ DataFolder::DataFolder(QString folderPath, const Clock& clock) : path(std::move(
     QDir().mkpath(path);
     folder = open(Native(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     auto closeOnFailure = qScopeGuard([this] { close(folder); });
-    if (folder < 0 || fchmod(folder, FOLDER_MODE) != 0)
-        throw FileError(Format(u"Cannot use the data folder {0}: {1}", path, std::strerror(errno)));
+    if (folder < 0 || fchmod(folder, FOLDER_MODE) != 0) {
+        const int reason = errno;
+        throw FileError(Format(u"Cannot use the data folder {0}: {1}", path, std::strerror(reason)), u"FailureFolder"_s,
+                        {path, ReasonOf(reason)});
+    }
     // The kernel drops this lock with the process, so a crash leaves none behind.
     if (flock(folder, LOCK_EX | LOCK_NB) != 0)
-        throw FolderInUseError(Format(u"Another Wrenfall is already running on the data folder {0}", path));
+        throw FolderInUseError(Format(u"Another Wrenfall is already running on the data folder {0}", path),
+                               u"FailureFolderInUse"_s, {path});
     closeOnFailure.dismiss();
 }
 
@@ -129,7 +147,8 @@ long DataFolder::Attempt(const char* action, const QString& name, const std::fun
             return result;
         reason = errno;
     }
-    throw FileError(Format(u"Cannot {0} {1}: {2}", action, PathOf(name), std::strerror(reason)));
+    throw FileError(Format(u"Cannot {0} {1}: {2}", action, PathOf(name), std::strerror(reason)), u"FailureFile"_s,
+                    {PathOf(name), ReasonOf(reason)});
 }
 
 DataFolder::Descriptor DataFolder::Open(const QString& name, int flags) const
@@ -165,7 +184,8 @@ void DataFolder::ClearPlaceOf(const QString& name)
         SyncFolder();
         return;
     }
-    throw FileError(Format(u"Cannot move {0} aside: every name for it is taken", PathOf(name)));
+    throw FileError(Format(u"Cannot move {0} aside: every name for it is taken", PathOf(name)), u"FailureFile"_s,
+                    {PathOf(name), u"FailureReasonNamesTaken"_s});
 }
 
 void DataFolder::SyncFolder()

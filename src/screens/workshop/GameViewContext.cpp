@@ -141,7 +141,12 @@ void GameViewContext::RecreateAchievementsContext()
     const AchievementCategoryEntry* shown =
         AchievementsContext ? AchievementsContext->SelectedAchievementType.value() : nullptr;
     const QString category = shown ? shown->Category.value() : QString();
-    wrenfall::AchievementsContext& made = AchievementsContext.Emplace(*Model);
+    // The ranks reached before the switch and not yet announced are announced in the new words.
+    auto next = MakeOwned<wrenfall::AchievementsContext>(*Model);
+    if (AchievementsContext)
+        next->TakeOverNews(*AchievementsContext);
+    wrenfall::AchievementsContext& made = *next;
+    AchievementsContext.Reset(std::move(next));
     for (AchievementCategoryEntry* entry : made.CategoryEntries) {
         if (!category.isNull() && entry->Category.value() == category)
             made.OnOpenSubAchievements(entry);

@@ -64,6 +64,19 @@ TEST_F(AchievementsTest, LevelsAlreadyReachedCountQuietlyAndTheNextOneIsAnnounce
     EXPECT_TRUE(Screen().NewAchievements.IsEmpty());
 }
 
+TEST_F(AchievementsTest, ARankNotYetAnnouncedIsAnnouncedInTheNewWordsAfterASwitchOfLanguage)
+{
+    const_cast<AchievementTemplate&>(Rank(ScoreType::Level, 9).Achievement).ScoreValue = 9;
+    Updates(AchievementsContext::FRAMES_PER_PASS);
+    ASSERT_EQ(Screen().NewAchievements.Count(), 1);
+
+    Root().CoreGameViewContext->RecreateAchievementsContext();
+    ASSERT_EQ(Screen().NewAchievements.Count(), 1);
+    EXPECT_EQ(Screen().NewAchievements[0], &Rank(ScoreType::Level, 9));
+    Updates(AchievementsContext::FRAMES_PER_PASS);
+    EXPECT_EQ(Screen().NewAchievements.Count(), 1) << "announced once";
+}
+
 TEST_F(AchievementsTest, TheDynastyCountsEachUnlockedAchievementOnceADynastyTabShowsIt)
 {
     MetaContext& hub = *Root().MetaContext;

@@ -32,23 +32,38 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
 
-                RowLayout {
+                // The way to the instructions is placed by hand at the right: a layout kept its width for the words of
+                // the language before a switch, and cut the new ones short.
+                Item {
                     Layout.fillWidth: true
+                    implicitHeight: Math.max(rankRow.implicitHeight, instructions.implicitHeight)
 
-                    Heading {
-                        objectName: "rank"
-                        text: root.context.Rank > 0 ? Loca.phrase("KynRank" + root.context.Rank) : Loca.phrase("KynVipNoRank")
-                    }
+                    RowLayout {
+                        id: rankRow
+                        anchors.left: parent.left
+                        anchors.right: instructions.left
+                        anchors.rightMargin: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
 
-                    IconLabel {
-                        objectName: "points"
-                        Layout.fillWidth: true
-                        sprite: "Sprites/VipPoints"
-                        text: Loca.format("KynVipPoints", Loca.grouped(root.context.CurrentPoints))
+                        Heading {
+                            objectName: "rank"
+                            text: root.context.Rank > 0 ? Loca.phrase("KynRank" + root.context.Rank) : Loca.phrase("KynVipNoRank")
+                        }
+
+                        IconLabel {
+                            objectName: "points"
+                            Layout.fillWidth: true
+                            sprite: "Sprites/VipPoints"
+                            text: Loca.format("KynVipPoints", Loca.grouped(root.context.CurrentPoints))
+                        }
                     }
 
                     LinkButton {
+                        id: instructions
                         objectName: "instructions"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: implicitWidth
                         phrase: "KynVipHow"
                         onClicked: root.context.OpenVipInstructions()
                     }

@@ -10,6 +10,7 @@
 #include "shell/Ingame.h"
 #include "shop/PremiumManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace wrenfall {
@@ -184,6 +185,22 @@ void AchievementsContext::Update(float elapsed)
         if (timeToUpdatePremiumInventory <= 0 && PremiumManager::Instance)
             PremiumManager::Instance->RefreshInventory();
     }
+}
+
+void AchievementsContext::TakeOverNews(const AchievementsContext& replaced)
+{
+    for (const AchievementEntry* news : replaced.NewAchievements) {
+        const ScoreType type = news->Achievement.ScoreType;
+        for (AchievementCategoryEntry* category : CategoryEntries) {
+            if (category->Type != type)
+                continue;
+            for (AchievementEntry* entry : category->AchievementEntries) {
+                if (entry->Idx == news->Idx)
+                    NewAchievements.Add(entry);
+            }
+        }
+    }
+    timeToUpdatePremiumInventory = std::max(timeToUpdatePremiumInventory, replaced.timeToUpdatePremiumInventory);
 }
 
 void AchievementsContext::OnOpenSubAchievements(AchievementCategoryEntry* category)

@@ -48,6 +48,9 @@ public:
     void Update(float elapsed);
     /// Takes over what has been reached, without news; after the workshop was replaced by the server's copy.
     void DismissAchievements() { UpdateAllAchievementEntries(false); }
+    /// Takes over the news not yet announced and a pending inventory fetch from the screen that this one replaces,
+    /// as after a switch of language.
+    void TakeOverNews(const AchievementsContext& replaced);
     /// None for the overview.
     void OnOpenSubAchievements(AchievementCategoryEntry* category);
     Q_INVOKABLE void ClosePopup();

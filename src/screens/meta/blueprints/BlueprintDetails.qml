@@ -30,8 +30,10 @@ Panel {
         }
 
         GridLayout {
+            Layout.fillWidth: true
             visible: !root.isLocked
-            columns: 2
+            // In a narrow window each caption stands over its figure, so that neither is cut short.
+            columns: root.width < 280 ? 1 : 2
             columnSpacing: Theme.gap
             rowSpacing: 2
 

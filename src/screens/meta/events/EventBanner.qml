@@ -1,31 +1,37 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Wrenfall
 
 // Over the event workshop: how long the event still runs, the medals won so far, and the way to its goals.
-RowLayout {
+// Placed by hand rather than by a layout: after a switch of language the layout kept the widths of the old words,
+// and cut the new ones short.
+Item {
     id: root
 
     required property EventOverlayContext context
 
     objectName: "eventBanner"
-    spacing: Theme.gapSmall
+    implicitWidth: remaining.implicitWidth + Theme.gapSmall + goals.implicitWidth
+    implicitHeight: Math.max(remaining.implicitHeight, goals.implicitHeight)
 
     Chip {
+        id: remaining
         objectName: "remaining"
+        width: implicitWidth
+        anchors.verticalCenter: parent.verticalCenter
         icon: "Sprites/Clock"
         text: Loca.format("EventEndsIn", root.context.RemainingTime)
         color: Theme.card
     }
 
     GameButton {
+        id: goals
         objectName: "goals"
+        x: remaining.width + Theme.gapSmall
         // Where the row is short, its text takes a second line.
-        Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
-        Layout.minimumWidth: 56
+        width: Math.min(implicitWidth, Math.max(56, root.width - x))
+        anchors.verticalCenter: parent.verticalCenter
         compact: true
         icon: root.context.EventGoals.GoldReward.MedalTokenIcon
         text: Loca.format("EventMedalsWon", root.context.MedalsWon)

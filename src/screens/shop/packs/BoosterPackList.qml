@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Wrenfall
 
 // The player's booster packs. A tap opens one in the pack popup.
@@ -10,7 +11,8 @@ PooledList {
 
     objectName: "boosterPacks"
     model: context.BoosterPacks
-    rowHeight: 76
+    // Room for a name on two lines, rather than one cut short.
+    rowHeight: 100
     emptySprite: "Sprites/TokenApprentice"
     emptyTitle: Loca.phrase("BoosterPackNone")
     emptyText: Loca.phrase("BoosterPackNoneText")
@@ -24,25 +26,33 @@ PooledList {
         objectName: "pack" + index
         icon: context.TokenIcon
         title: context.BoosterPackName
+        titleWraps: true
         caption: context.RemainingTime !== "" ? context.RemainingTime
                  : Loca.format("BoosterPackHiddenFormat", context.TokensToOpenAll)
         greyed: !context.IsEnabled
-        // Under the small print, so that a narrow column leaves the name its room.
-        details: IconLabel {
-            objectName: "tokens"
-            sprite: row.context.TokenIcon
-            text: Loca.grouped(row.context.Tokens)
-        }
+        // Under the small print, beside the tokens, so that a narrow column leaves the name its room.
+        details: RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
 
-        GameButton {
-            id: show
+            IconLabel {
+                objectName: "tokens"
+                sprite: row.context.TokenIcon
+                text: Loca.grouped(row.context.Tokens)
+            }
 
-            objectName: "show"
-            compact: true
-            phrase: "BoosterPackShow"
-            onClicked: {
-                Overlay.opener = show
-                row.context.OpenBoosterPack()
+            Spacer {}
+
+            GameButton {
+                id: show
+
+                objectName: "show"
+                compact: true
+                phrase: "BoosterPackShow"
+                onClicked: {
+                    Overlay.opener = show
+                    row.context.OpenBoosterPack()
+                }
             }
         }
     }

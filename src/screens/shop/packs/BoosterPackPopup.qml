@@ -130,22 +130,29 @@ Item {
 
                             Spacer {}
 
-                            RowLayout {
+                            // Placed by hand: a layout kept the buttons' widths for the words of the language before
+                            // a switch, and cut the new ones short.
+                            Item {
                                 Layout.fillWidth: true
-                                spacing: Theme.gap
+                                implicitHeight: Math.max(tokenCount.implicitHeight, openAll.implicitHeight)
 
                                 IconLabel {
+                                    id: tokenCount
                                     objectName: "tokens"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: implicitWidth
                                     Accessible.name: Loca.format("BoosterPackTokensOwned", root.context.Tokens)
                                     sprite: root.context.TokenIcon
                                     text: Loca.grouped(tokens.value)
                                     color: counting.color
                                 }
 
-                                Spacer {}
-
                                 GameButton {
                                     objectName: "discard"
+                                    anchors.right: openAll.visible ? openAll.left : parent.right
+                                    anchors.rightMargin: openAll.visible ? Theme.gap : 0
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: implicitWidth
                                     visible: root.context.CanDiscard
                                     compact: true
                                     kind: GameButton.Danger
@@ -155,7 +162,11 @@ Item {
                                 }
 
                                 GameButton {
+                                    id: openAll
                                     objectName: "openAll"
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: implicitWidth
                                     visible: root.context.RewardsLeft
                                     compact: true
                                     phrase: "BoosterPackOpenAll"

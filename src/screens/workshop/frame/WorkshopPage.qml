@@ -28,27 +28,20 @@ Rectangle {
             // What the offers, the event's goals and the shop's items take, also while they are hidden: a unit left
             // there would be covered once they show. The gaps keep it clear of the offers' blink.
             coveredTop: Theme.gap + Math.max(dealSticker.implicitHeight, hubPromo.implicitHeight,
-                                             banner.visible ? goals.height : 0) + Theme.gap
+                                             banner.visible ? banner.height : 0) + Theme.gap
             coveredRight: shopItems.width + 2 * Theme.gap
         }
 
         // Along the top edge: the event's goals
-        RowLayout {
-            id: goals
+        EventBanner {
+            id: banner
 
             x: drawer.coveredWidth + Theme.touch
             y: Theme.gap
             // Up to the offers in the corner, which it must not run under.
             width: Math.max(0, offers.x - x - Theme.gap)
-            spacing: Theme.gap
-
-            EventBanner {
-                id: banner
-
-                Layout.fillWidth: true
-                visible: root.ingame.EventGameViewContext === root.context
-                context: root.ingame.EventOverlayContext
-            }
+            visible: root.ingame.EventGameViewContext === root.context
+            context: root.ingame.EventOverlayContext
         }
 
         // From the top right corner inward: videos, items and offers. An open panel may reach up here, and covers them.

@@ -38,6 +38,9 @@ Card {
                 text: root.title
                 color: root.greyed ? Theme.inkSoft : Theme.ink
                 wraps: root.titleWraps
+                // A name that may wrap takes the room that is left, not the room of its one long line: else the
+                // row and its name would measure each other without end.
+                Layout.preferredWidth: root.titleWraps ? 0 : -1
                 maximumLineCount: 3
             }
 
