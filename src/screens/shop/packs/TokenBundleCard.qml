@@ -18,24 +18,39 @@ Card {
         anchors.fill: parent
         spacing: Theme.gapSmall
 
+        // Three bundles share a narrow column in the smallest window: the name takes a second line there, and the
+        // amount is the token's picture beside its figure, rather than pushing the card and its button into the next.
         Label {
             objectName: "name"
             Layout.fillWidth: true
             keyOrText: root.context.BundleLocaKey
             centered: true
-            shrinks: true
+            wraps: true
+            maximumLineCount: 2
         }
 
         // The amount and the saving shrink inside the card, in the longer words too, rather than run over its edge.
         IconLabel {
+            id: amount
+
+            readonly property string words: Loca.format("BoosterPackTokensFormat", root.context.Amount)
+
             objectName: "amount"
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: iconSize + spacing + Math.ceil(wordsWidth.advanceWidth)
+            Layout.maximumWidth: Layout.preferredWidth
             centered: true
             sprite: root.context.Items.Count > 0 ? (root.context.Items.ContextAt(0) as ItemEntryContext).Icon : "Sprites/Blueprint"
-            text: Loca.format("BoosterPackTokensFormat", root.context.Amount)
+            text: width >= Layout.maximumWidth ? words : Loca.grouped(root.context.Amount)
+            Accessible.name: words
+
+            TextMetrics {
+                id: wordsWidth
+                font: amount.font
+                text: amount.words
+            }
         }
 
         Chip {

@@ -69,10 +69,12 @@ PopupFrame {
                 Layout.fillWidth: true
                 spacing: 0
 
+                // A long name of what is won takes a second line rather than losing its end.
                 Figure {
                     objectName: "amount"
                     Layout.fillWidth: true
                     text: gain.title
+                    wraps: true
                 }
 
                 Caption {
