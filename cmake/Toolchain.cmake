@@ -19,11 +19,15 @@ endif()
 add_link_options(LINKER:--as-needed)
 
 # Set up so that checkouts in different folders share one cache, precompiled headers included.
+# A header written while a file that includes it compiles must not be taken as what the compiler read: the cache then
+# keeps an object built on the old header under the new one's name, and every checkout that has the new header links
+# it (a class's size that differs between two files overruns the heap). So a header newer than the compile start keeps
+# the object out of the cache.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 

@@ -221,6 +221,31 @@ Journey {
         verify(near(camera.CurrentPosition, zoomed), "the player's own view stays")
     }
 
+    // A switch to the event workshop closes the core's panel; the event's board keeps its own view.
+    function test_aPanelClosedByTheOtherWorkshopLeavesItsView() {
+        playAs({ Level: 5, Factories: { Wood: 24, Club: 4 }, Event: "Running", EventFactories: { Wheat: 1 } })
+        const near = (a, b) => Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5
+        const view = () => {
+            const at = ingame.GameViewContext.Board.Camera.CurrentPosition
+            return Qt.point(at.x, at.y)
+        }
+        tap("tabs/EventGame")
+        passUntil(() => ingame.GameViewContext === ingame.EventGameViewContext, "the event workshop")
+        settle()
+        const eventView = view()
+        tap("tabs/CoreGame")
+        settle()
+        const wood = pointOf("board/Wood")
+        drag(Qt.point(wood.x + 150, wood.y + 200), 60, 90)
+        verify(!near(view(), eventView), "the core's view differs from the event's")
+        open("Wood")
+        settle()
+        tap("tabs/EventGame")
+        settle()
+        compare(ingame.GameViewContext, ingame.EventGameViewContext)
+        verify(near(view(), eventView), "the event's view " + eventView + ", not " + view())
+    }
+
     function test_aProductIsResearchedAndBuilt() {
         playAs({ Level: 3, Money: 9000, Scientists: 1, Factories: { Wood: 5, Club: 1 } })
         const research = ingame.GameViewContext.ResearchContext

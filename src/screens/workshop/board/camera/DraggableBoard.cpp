@@ -45,6 +45,10 @@ QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
 void DraggableBoard::ShowWorkshop(const QString& gameType)
 {
     glide.Kill();
+    // The other workshop brings its own view: whatever was waiting to take the camera back to a view of the one left
+    // must see that the view has moved.
+    if (!currentGameType.isNull() && gameType != currentGameType)
+        ++viewChanges;
     currentGameType = gameType;
     RestoreView();
 }
@@ -88,7 +92,7 @@ void DraggableBoard::OnTouches(std::span<const QPointF> touches)
     // A finger that comes or goes starts a new gesture.
     if (!touches.empty() && touches.size() == oldTouches.size()) {
         glide.Kill();
-        ++playerMoves;
+        ++viewChanges;
         if (touches.size() == 1)
             camera.Pan(oldTouches[0], touches[0]);
         else
@@ -101,7 +105,7 @@ void DraggableBoard::OnTouches(std::span<const QPointF> touches)
 void DraggableBoard::OnZoom(double step, QPointF pointer)
 {
     glide.Kill();
-    ++playerMoves;
+    ++viewChanges;
     camera.ZoomStep(step, pointer);
     Publish();
 }

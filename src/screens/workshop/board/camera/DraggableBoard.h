@@ -49,8 +49,9 @@ public:
     void OnZoom(double step, QPointF pointer);
     /// Eases there, unless the player takes over.
     void GlideTo(QPointF position);
-    /// Counts the player's pans, pinches and zoom steps, so that others can tell whether the player moved the view.
-    int PlayerMoves() const { return playerMoves; }
+    /// Counts the player's pans, pinches and zoom steps, and the switches to the other workshop's view, so that others
+    /// can tell whether the view they left is still the one shown.
+    int ViewChanges() const { return viewChanges; }
     /// A finger or the mouse button is down on the board.
     bool IsHeld() const { return !oldTouches.empty(); }
     /// Applies the bounds again when the player has changed the scale of the screens.
@@ -69,7 +70,7 @@ private:
     QMarginsF covered;
     QString currentGameType;
     std::vector<QPointF> oldTouches;
-    int playerMoves = 0;
+    int viewChanges = 0;
     Sequence glide;
 };
 

@@ -98,7 +98,7 @@ void FactorySelectedAnimation::KeepOrRestoreView(const BoardUnitBaseContext* fro
         return;
     if (!from && to && !returnPending) {
         viewBefore = board->Camera().Position();
-        movesBefore = board->PlayerMoves();
+        changesBefore = board->ViewChanges();
     } else if (from && !to) {
         returnPending = viewBefore.has_value();
     }
@@ -110,7 +110,8 @@ void FactorySelectedAnimation::RestoreView()
     // A press on the board closes the panel, and may go on as a pan: the view waits for the finger to lift.
     if (!returnPending || unit || !board || board->IsHeld())
         return;
-    if (board->PlayerMoves() == movesBefore)
+    // The player moved the view since, or a switch to the other workshop closed the panel: that view stays.
+    if (board->ViewChanges() == changesBefore)
         board->GlideTo(*viewBefore);
     returnPending = false;
     viewBefore.reset();

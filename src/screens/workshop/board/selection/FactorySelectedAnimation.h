@@ -60,10 +60,10 @@ private:
     QPointF start;
     QPointF end;
     QProperty<double> progress{0};
-    /// Where the camera stood before a panel first had it move, and the player's moves then: a panel that closes
-    /// takes the view back there, unless the player has moved it since.
+    /// Where the camera stood before a panel first had it move, and the board's count of view changes then: a panel
+    /// that closes takes the view back there, unless the view has changed since.
     std::optional<QPointF> viewBefore;
-    int movesBefore = 0;
+    int changesBefore = 0;
     bool returnPending = false;
     Sequence popOut;
     Subscription everyFrame;
