@@ -63,9 +63,11 @@ QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
     }
     // The tutorial shows the side panel and the shop's controls only later, and they must not cover the first
     // factories then.
-    QRectF area = Camera()->ClearArea();
-    area.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
-    return BoardGrid::FirstPlace(Camera()->Camera().ToBoard(area), newcomer.Unit.Diameter, taken);
+    QRectF clear = Camera()->ClearArea();
+    clear.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
+    const BoardCamera& camera = Camera()->Camera();
+    return BoardGrid::FirstPlace(camera.ToBoard(QRectF({}, camera.Viewport())), camera.ToBoard(clear),
+                                 newcomer.Unit.Diameter, taken);
 }
 
 DraggableBoard* BoardContext::Camera() const { return DraggableBoard::Instance; }
