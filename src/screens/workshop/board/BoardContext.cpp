@@ -66,7 +66,11 @@ QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
     QRectF clear = Camera()->ClearArea();
     clear.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
     const BoardCamera& camera = Camera()->Camera();
-    return BoardGrid::FirstPlace(camera.ToBoard(QRectF({}, camera.Viewport())), camera.ToBoard(clear),
+    std::array<QRectF, 3> covers = Camera()->Covers();
+    covers[0].setRight(PanelPlacement::SIDE_PANEL_WIDTH);
+    for (QRectF& cover : covers)
+        cover = camera.ToBoard(cover);
+    return BoardGrid::FirstPlace(camera.ToBoard(QRectF({}, camera.Viewport())), camera.ToBoard(clear), covers,
                                  newcomer.Unit.Diameter, taken);
 }
 

@@ -18,8 +18,6 @@ constexpr double CLEARANCE = 35;
 /// Makes a row fill up before the next one is begun.
 constexpr double ROW_WEIGHT = 2;
 constexpr double OUT_OF_VIEW_COST = 10'000;
-/// Edges that the view and its clear part share may differ by rounding.
-constexpr double EDGE_TOLERANCE = 0.5;
 
 QRectF Inset(const QRectF& area, double margin) { return area.adjusted(margin, margin, -margin, -margin); }
 
@@ -38,21 +36,20 @@ QPointF Clamp(QPointF point, double diameter)
 
 bool IsPlaced(QPointF position) { return position.x() != NEVER_MOVED_POS && position.y() != NEVER_MOVED_POS; }
 
-QPointF FirstPlace(const QRectF& view, const QRectF& clear, double diameter, std::span<const QPointF> taken)
+QPointF FirstPlace(const QRectF& view, const QRectF& clear, std::span<const QRectF> covers, double diameter,
+                   std::span<const QPointF> taken)
 {
     const QPointF wanted = Snap(clear.center() + QPointF(0, clear.height() / 4));
-    const QRectF inClear = Inset(clear, diameter / 2);
+    const QRectF inView = Inset(view, diameter / 2);
     const auto isClear = [&](QPointF place) {
         return std::ranges::none_of(
             taken, [&](QPointF other) { return QLineF(place, other).length() < diameter + CLEARANCE; });
     };
-    // A unit that is partly shown is covered unless all that shows of it lies in the clear part: one beyond the view
-    // is found by a pan, one under the shop's controls is not seen at all.
+    // A unit beyond the view is found by a pan; one under the shop's controls is not seen at all.
     const auto isCovered = [&](QPointF place) {
-        const QRectF shown = Inset(QRectF(place, QSizeF()), -diameter / 2) & view;
-        return !shown.isEmpty() && !Inset(clear, -EDGE_TOLERANCE).contains(shown);
+        const QRectF unit = Inset(QRectF(place, QSizeF()), -diameter / 2);
+        return std::ranges::any_of(covers, [&](const QRectF& cover) { return cover.intersects(unit); });
     };
-    const auto outsideCost = [&](QPointF place) { return (isCovered(place) ? 2 : 1) * OUT_OF_VIEW_COST; };
 
     QPointF best = wanted;
     double lowestCost = std::numeric_limits<double>::infinity();
@@ -60,8 +57,10 @@ QPointF FirstPlace(const QRectF& view, const QRectF& clear, double diameter, std
         for (int column = FARTHEST_STEP; column >= -FARTHEST_STEP; --column) {
             const QPointF offset((column + row % 2 / 2.0) * SPACING.width(), row * SPACING.height());
             const QPointF place = wanted + offset;
-            const double cost = inClear.contains(place) ? std::hypot(offset.x(), offset.y() * ROW_WEIGHT)
-                                                        : std::hypot(offset.x(), offset.y()) + outsideCost(place);
+            const bool isCoveredPlace = isCovered(place);
+            const double cost = inView.contains(place) && !isCoveredPlace
+                ? std::hypot(offset.x(), offset.y() * ROW_WEIGHT)
+                : std::hypot(offset.x(), offset.y()) + (isCoveredPlace ? 2 : 1) * OUT_OF_VIEW_COST;
             if (cost < lowestCost && Clamp(place, diameter) == place && isClear(place)) {
                 lowestCost = cost;
                 best = place;
