@@ -105,8 +105,11 @@ Journey {
     // own units, which are not the window's.
     function verifyCovers() {
         const board = control("board")
-        for (const cover of ["quickAccess"].concat(shows("eventBanner") ? ["eventBanner"] : []))
-            verify(board.coveredTop >= area(cover, board).bottom + 4, cover + " reaches below " + board.coveredTop)
+        for (const cover of ["quickAccess"].concat(shows("eventBanner") ? ["eventBanner"] : [])) {
+            const shown = area(cover, board)
+            verify(board.coveredTop >= shown.bottom + 4, cover + " reaches below " + board.coveredTop)
+            verify(board.coveredTopWidth >= board.width - shown.left + 4, cover + " reaches past the covered band")
+        }
         verify(board.coveredRight >= board.width - area("shopItems", board).left + 4)
     }
 
@@ -147,10 +150,10 @@ Journey {
 
         // The covers are kept clear also while a panel hides the shop's items.
         const board = control("board")
-        const covered = [board.coveredTop, board.coveredRight]
+        const covered = [board.coveredTop, board.coveredRight, board.coveredTopWidth]
         tap("board/" + product)
         verify(!shows("shopItems"))
-        compare([board.coveredTop, board.coveredRight], covered)
+        compare([board.coveredTop, board.coveredRight, board.coveredTopWidth], covered)
     }
 
     function test_the_event_workshop_keeps_its_factories_clear_of_its_goals_too() {

@@ -8,10 +8,11 @@ Item {
 
     required property GameViewContext context
     // How much of the left side lies under the side panel, and how much of the top and the right side the controls
-    // over the board may take.
+    // over the board may take; the band along the top only so far in from the right.
     property real coveredWidth: 0
     property real coveredTop: 0
     property real coveredRight: 0
+    property real coveredTopWidth: 0
 
     readonly property BoardContext board: context.Board
     readonly property BoardUnitBaseContext selected: context.SelectedFactoryContext
@@ -36,6 +37,7 @@ Item {
         coveredWidth: root.coveredWidth
         coveredTop: root.coveredTop
         coveredRight: root.coveredRight
+        coveredTopWidth: root.coveredTopWidth
         onTouched: root.context.Deselect()
         Accessible.role: Accessible.Canvas
         Accessible.name: Loca.phrase("BoardName")

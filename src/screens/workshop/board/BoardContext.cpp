@@ -63,9 +63,15 @@ QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
     }
     // The tutorial shows the side panel and the shop's controls only later, and they must not cover the first
     // factories then.
-    QRectF area = Camera()->ClearArea();
-    area.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
-    return BoardGrid::FirstPlace(Camera()->Camera().ToBoard(area), newcomer.Unit.Diameter, taken);
+    QRectF clear = Camera()->ClearArea();
+    clear.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
+    const BoardCamera& camera = Camera()->Camera();
+    std::array<QRectF, 3> covers = Camera()->Covers();
+    covers[0].setRight(PanelPlacement::SIDE_PANEL_WIDTH);
+    for (QRectF& cover : covers)
+        cover = camera.ToBoard(cover);
+    return BoardGrid::FirstPlace(camera.ToBoard(QRectF({}, camera.Viewport())), camera.ToBoard(clear), covers,
+                                 newcomer.Unit.Diameter, taken);
 }
 
 DraggableBoard* BoardContext::Camera() const { return DraggableBoard::Instance; }

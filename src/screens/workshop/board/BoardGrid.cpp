@@ -36,13 +36,19 @@ QPointF Clamp(QPointF point, double diameter)
 
 bool IsPlaced(QPointF position) { return position.x() != NEVER_MOVED_POS && position.y() != NEVER_MOVED_POS; }
 
-QPointF FirstPlace(const QRectF& view, double diameter, std::span<const QPointF> taken)
+QPointF FirstPlace(const QRectF& view, const QRectF& clear, std::span<const QRectF> covers, double diameter,
+                   std::span<const QPointF> taken)
 {
-    const QPointF wanted = Snap(view.center() + QPointF(0, view.height() / 4));
+    const QPointF wanted = Snap(clear.center() + QPointF(0, clear.height() / 4));
     const QRectF inView = Inset(view, diameter / 2);
     const auto isClear = [&](QPointF place) {
         return std::ranges::none_of(
             taken, [&](QPointF other) { return QLineF(place, other).length() < diameter + CLEARANCE; });
+    };
+    // A unit beyond the view is found by a pan; one under the shop's controls is not seen at all.
+    const auto isCovered = [&](QPointF place) {
+        const QRectF unit = Inset(QRectF(place, QSizeF()), -diameter / 2);
+        return std::ranges::any_of(covers, [&](const QRectF& cover) { return cover.intersects(unit); });
     };
 
     QPointF best = wanted;
@@ -51,8 +57,10 @@ QPointF FirstPlace(const QRectF& view, double diameter, std::span<const QPointF>
         for (int column = FARTHEST_STEP; column >= -FARTHEST_STEP; --column) {
             const QPointF offset((column + row % 2 / 2.0) * SPACING.width(), row * SPACING.height());
             const QPointF place = wanted + offset;
-            const double cost = inView.contains(place) ? std::hypot(offset.x(), offset.y() * ROW_WEIGHT)
-                                                       : std::hypot(offset.x(), offset.y()) + OUT_OF_VIEW_COST;
+            const bool isCoveredPlace = isCovered(place);
+            const double cost = inView.contains(place) && !isCoveredPlace
+                ? std::hypot(offset.x(), offset.y() * ROW_WEIGHT)
+                : std::hypot(offset.x(), offset.y()) + (isCoveredPlace ? 2 : 1) * OUT_OF_VIEW_COST;
             if (cost < lowestCost && Clamp(place, diameter) == place && isClear(place)) {
                 lowestCost = cost;
                 best = place;

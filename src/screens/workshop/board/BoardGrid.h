@@ -15,8 +15,10 @@ QPointF Snap(QPointF point);
 QPointF Clamp(QPointF point, double diameter);
 bool IsPlaced(QPointF position);
 
-/// The layout's place for a new unit: a grid point clear of `taken`, within `view` if there is room, and as near as
-/// can be to the view's upper middle, which an open panel leaves free.
-QPointF FirstPlace(const QRectF& view, double diameter, std::span<const QPointF> taken);
+/// The layout's place for a new unit: a grid point clear of `taken`, within `view` and clear of its `covers` if there
+/// is room, and as near as can be to the upper middle of `clear`, the widest part of the view that nothing covers,
+/// which an open panel leaves free. Without room there, a place beyond the view's edges comes before one under a cover.
+QPointF FirstPlace(const QRectF& view, const QRectF& clear, std::span<const QRectF> covers, double diameter,
+                   std::span<const QPointF> taken);
 
 } // namespace wrenfall::BoardGrid

@@ -30,6 +30,10 @@ Rectangle {
             coveredTop: Theme.gap + Math.max(dealSticker.implicitHeight, hubPromo.implicitHeight,
                                              banner.visible ? banner.height : 0) + Theme.gap
             coveredRight: shopItems.width + 2 * Theme.gap
+            // In the core workshop the band holds only the offers; the event's goals run along all of it.
+            coveredTopWidth: banner.visible ? width
+                                            : coveredRight + dealSticker.implicitWidth + offers.spacing
+                                              + hubPromo.implicitWidth + Theme.gap
         }
 
         // Along the top edge: the event's goals

@@ -15,6 +15,8 @@ class BoardGestures : public QQuickItem {
     /// How much of its top and of its right side the controls over the board may take.
     Q_PROPERTY(qreal coveredTop MEMBER coveredTop NOTIFY coveredChanged)
     Q_PROPERTY(qreal coveredRight MEMBER coveredRight NOTIFY coveredChanged)
+    /// How far in from the right the covered band along the top reaches.
+    Q_PROPERTY(qreal coveredTopWidth MEMBER coveredTopWidth NOTIFY coveredChanged)
 
 public:
     explicit BoardGestures(QQuickItem* parent = nullptr);
@@ -44,6 +46,7 @@ private:
     qreal coveredWidth = 0;
     qreal coveredTop = 0;
     qreal coveredRight = 0;
+    qreal coveredTopWidth = 0;
     /// Where the mouse was last seen in the window.
     std::optional<QPointF> mouse;
     Subscription everyFrame;

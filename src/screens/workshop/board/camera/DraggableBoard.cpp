@@ -34,6 +34,15 @@ QRectF DraggableBoard::ClearArea() const
     return QRectF({}, camera.Viewport()).adjusted(covered.left(), covered.bottom(), -covered.right(), -covered.top());
 }
 
+std::array<QRectF, 3> DraggableBoard::Covers() const
+{
+    const QSizeF view = camera.Viewport();
+    const double topWidth = std::min(coveredTopWidth, view.width());
+    return {QRectF(0, 0, covered.left(), view.height()),
+            QRectF(view.width() - covered.right(), 0, covered.right(), view.height()),
+            QRectF(view.width() - topWidth, view.height() - covered.top(), topWidth, covered.top())};
+}
+
 QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
 {
     if (!screen)
@@ -60,9 +69,10 @@ void DraggableBoard::RestoreView()
     Publish();
 }
 
-void DraggableBoard::SetScreen(const QQuickItem& item, const QMarginsF& nowCovered)
+void DraggableBoard::SetScreen(const QQuickItem& item, const QMarginsF& nowCovered, double topWidth)
 {
     screen = &item;
+    coveredTopWidth = topWidth;
     const bool isCoverChanged = std::exchange(covered, nowCovered) != nowCovered;
     if (!std::exchange(isMeasured, true)) {
         camera = StartCamera(item.size());

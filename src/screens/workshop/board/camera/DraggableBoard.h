@@ -5,6 +5,7 @@
 #include "engine/time/Sequence.h"
 #include "screens/workshop/board/camera/BoardCamera.h"
 
+#include <array>
 #include <span>
 
 class QQuickItem;
@@ -32,17 +33,20 @@ public:
     const BoardCamera& Camera() const { return camera; }
     /// The part of the view that the side panel leaves free.
     QRectF FreeArea() const;
-    /// The part that nothing over the board covers: clear of the side panel, the column of shop items and the offers
-    /// in the corner, whether or not they show now.
+    /// The part that nothing over the board covers: clear of the side panel, the column of shop items and the band of
+    /// the offers in the corner, whether or not they show now.
     QRectF ClearArea() const;
+    /// What lies over the board, whether or not it shows now: the side panel, the column of shop items and the offers
+    /// with whatever shares their band. Screen points.
+    std::array<QRectF, 3> Covers() const;
     /// The board point under the middle of an item, which may lie anywhere in the window.
     QPointF BoardPointOf(const QQuickItem& item) const;
 
     /// Takes up that workshop's saved view; without one, the view stays.
     void ShowWorkshop(const QString& gameType);
     /// The layout reports where it shows the board, every frame, and how much of each side lies under its controls:
-    /// the left is the side panel's.
-    void SetScreen(const QQuickItem& item, const QMarginsF& covered);
+    /// the left is the side panel's. The band along the top is covered only so far in from the right edge.
+    void SetScreen(const QQuickItem& item, const QMarginsF& covered, double topWidth);
 
     /// The fingers that are down now. Only the first two count.
     void OnTouches(std::span<const QPointF> touches);
@@ -68,6 +72,7 @@ private:
     /// Until a layout has reported, the viewport is a guess, and the view is not saved.
     bool isMeasured = false;
     QMarginsF covered;
+    double coveredTopWidth = 0;
     QString currentGameType;
     std::vector<QPointF> oldTouches;
     int viewChanges = 0;
