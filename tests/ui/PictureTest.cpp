@@ -161,6 +161,21 @@ TEST_F(Pictures, ARingThatFillsRedrawsInTheNodeItHas)
     EXPECT_EQ(ring.Shown, first);
 }
 
+TEST_F(Pictures, ARingMadeBetweenTwoBeatsShowsItsShareInItsFirstPicture)
+{
+    QQuickItem& stage = Show("Item { width: 100; height: 100 }");
+    do
+        Frame();
+    while (FrameLoop::Instance->IsBeat());
+    Arc ring;
+    ring.setSize({100, 100});
+    ring.setProperty("thickness", 50);
+    ring.setProperty("color", QColor(Qt::red));
+    ring.SetValue(0.25);
+    ring.setParentItem(&stage);
+    EXPECT_EQ(window.grabWindow().pixelColor(75, 40), QColor(Qt::red)) << "not an empty ring for a frame";
+}
+
 /// Counts its drawings.
 class CountedArc : public Arc {
 public:

@@ -1,28 +1,14 @@
 #include "ui/animations/BeatValue.h"
 
-#include "engine/time/FrameLoop.h"
-
 namespace wrenfall {
 
 void BeatValue::SetValue(qreal newValue)
 {
-    if (newValue == value && !isFirst)
+    if (newValue == value)
         return;
     value = newValue;
     emit valueChanged();
-    FrameLoop* frames = FrameLoop::Instance;
-    // The first value shows at once: what has just been made does not wait for its looks.
-    if (!frames || std::exchange(isFirst, false) || frames->IsBeat()) {
-        pending.reset();
-        Show();
-    } else if (!pending) {
-        pending = frames->EveryFrame(
-            [this](float) {
-                pending.reset();
-                Show();
-            },
-            FramePhase::Late);
-    }
+    beats.Changed();
 }
 
 void BeatValue::Show()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/time/BeatGate.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -8,8 +8,7 @@
 namespace wrenfall {
 
 /// Passes a number that changes often on to what shows it on the frames' beats only (`FrameLoop::IsBeat`): what
-/// moves with it moves on the same frames as the rings of the board. A change between two beats shows in the next
-/// frame.
+/// moves with it moves on the same frames as the rings of the board.
 class BeatValue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +31,7 @@ private:
 
     qreal value = 0;
     qreal shown = 0;
-    bool isFirst = true;
-    Subscription pending;
+    BeatGate beats{[this] { Show(); }};
 };
 
 } // namespace wrenfall

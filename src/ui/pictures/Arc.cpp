@@ -2,7 +2,6 @@
 
 #include "engine/Numbers.h"
 #include "engine/Text.h"
-#include "engine/time/FrameLoop.h"
 #include "ui/pictures/RasterCache.h"
 
 #include <QPainter>
@@ -24,26 +23,8 @@ void Arc::SetValue(qreal share)
         return;
     value = share;
     if (Step() != drawnStep)
-        DrawOnBeat();
+        beats.Changed();
     emit valueChanged();
-}
-
-void Arc::DrawOnBeat()
-{
-    FrameLoop* frames = FrameLoop::Instance;
-    if (!frames || frames->IsBeat()) {
-        pending.reset();
-        DrawStep();
-        return;
-    }
-    // A step between beats shows in the next frame, whatever the value does by then.
-    if (!pending)
-        pending = frames->EveryFrame(
-            [this](float) {
-                pending.reset();
-                DrawStep();
-            },
-            FramePhase::Late);
 }
 
 void Arc::DrawStep()

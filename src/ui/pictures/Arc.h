@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/time/BeatGate.h"
 #include "ui/pictures/RasterItem.h"
 
 namespace wrenfall {
@@ -32,13 +32,12 @@ protected:
 
 private:
     int Step() const;
-    void DrawOnBeat();
     void DrawStep();
 
     qreal value = 0;
     /// The step of the drawing, which follows the value's on the next beat.
     int drawnStep = 0;
-    Subscription pending;
+    BeatGate beats{[this] { DrawStep(); }};
     qreal thickness = 4;
     QColor color = Qt::black;
     QColor trackColor = Qt::transparent;

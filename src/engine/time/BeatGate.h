@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Event.h"
+
+#include <functional>
+
+namespace wrenfall {
+
+/// Passes the changes of something that moves all the time on to what shows it on the frame loop's beats only
+/// (`FrameLoop::IsBeat`), so that everything that moves this way moves on the same frames and the frames between
+/// them have nothing to draw. The first change shows at once: what has just been made does not wait for its looks.
+class BeatGate {
+public:
+    explicit BeatGate(std::function<void()> show) : show(std::move(show)) {}
+
+    /// Shows now when this frame is a beat, else on the next beat, whatever changes again before then.
+    void Changed();
+
+private:
+    void ShowNow();
+
+    std::function<void()> show;
+    Subscription pending;
+    bool hasShown = false;
+};
+
+} // namespace wrenfall
