@@ -1,5 +1,6 @@
 #include "engine/time/FrameLoop.h"
 #include "ui/KitStage.h"
+#include "ui/flights/FlyingIcons.h"
 #include "ui/pictures/Arc.h"
 #include "ui/pictures/SpriteLoader.h"
 #include "ui/pictures/WebSpriteLoader.h"
@@ -231,6 +232,32 @@ TEST_F(Pictures, RingsMoveTogetherAndNoMoreThanThirtyTimesASecond)
     Frame();
     window.grabWindow();
     EXPECT_EQ(rings[0].Drawings, before + 1) << "a ring that stops off the beat";
+}
+
+TEST_F(Pictures, AnIconThatSetsOffAfterTheFirstFrameShowsWhereItFlies)
+{
+    QQuickItem& stage = Show("Item { width: 100; height: 100 }");
+    FlyingIconPool pool(2);
+    FlyingIcons layer;
+    layer.setProperty("pool", QVariant::fromValue(&pool));
+    layer.setPosition({50, 50});
+    layer.setParentItem(&stage);
+    // The layer has been drawn with nothing in flight, as a board is before its first sale.
+    Frame();
+    const QImage empty = window.grabWindow();
+
+    for (const QPointF at : {QPointF(0, 0), QPointF(-30, 30)}) {
+        FlyingIcon& icon = *pool.Take();
+        icon.Sprite = u"Coin/coin3_0"_s;
+        icon.Position = at;
+        icon.IsFlying = true;
+        // Icons move on the beats: this frame holds one.
+        Frame(1.0f / FrameLoop::BEATS_PER_SECOND);
+        const QImage shown = window.grabWindow();
+        // Y counts upward from the layer's origin.
+        const QPoint onScreen = QPointF(50 + at.x(), 50 - at.y()).toPoint();
+        EXPECT_NE(shown.pixelColor(onScreen), empty.pixelColor(onScreen)) << "at " << at.x() << ", " << at.y();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/flights/ResourceTransportItemsSetter.h"
 
+#include "engine/time/FrameLoop.h"
 #include "support/TestEngine.h"
 #include "ui/flights/FlyingIcons.h"
 
@@ -95,7 +96,8 @@ TEST_F(ResourceTransportItemsSetterTest, TheLayoutShowsTheIconsThatFly)
     layout.setProperty("pool", QVariant::fromValue(&flights.Icons));
 
     flights.CreateItem({8});
-    Frame();
+    // The icons move on the beats: this frame holds one.
+    Frame(1.0f / FrameLoop::BEATS_PER_SECOND);
     EXPECT_EQ(layout.Count(), 3);
     Pass(1);
     EXPECT_EQ(layout.Count(), 0);

@@ -1,6 +1,7 @@
 #include "ui/flights/FlyingIcons.h"
 
 #include "engine/Numbers.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/assets/AssetBundleLoader.h"
 #include "ui/pictures/RasterCache.h"
 
@@ -12,8 +13,11 @@
 namespace wrenfall {
 namespace {
 
-/// One faded image for each icon, and the textures that they share.
-class IconNodes : public QSGNode {
+/// One faded image for each icon, and the textures that they share. A transform node, though it moves nothing: the
+/// software renderer places a node added later by the state it knows of its parent, and it knows that only of
+/// transforms, clips and fades. Under a plain node, an icon that set off after the layer's first frame was drawn at
+/// the window's corner, beneath the top bar, and never where it flew.
+class IconNodes : public QSGTransformNode {
 public:
     explicit IconNodes(QQuickWindow& window) : window(window) {}
 
@@ -73,23 +77,28 @@ FlyingIcons::FlyingIcons(QQuickItem* parent) : PixelItem(parent)
 bool FlyingIcons::Update(float elapsed)
 {
     PixelItem::Update(elapsed);
-    const bool wasEmpty = shown.empty();
-    shown.clear();
-    if (!pool || !isVisible())
+    // Icons move on the beats, with the rings of the board: a frame between two beats has nothing new to draw.
+    if (const FrameLoop* frames = FrameLoop::Instance; frames && !frames->IsBeat())
         return isVisible();
-
-    for (const FlyingIcon* icon : pool->Instances) {
-        if (!Draws(*icon))
-            continue;
-        const QImage& image = ImageOf(icon->Sprite, iconSize * icon->Scale);
-        QRectF place({}, QSizeF(image.size()) / PixelScale());
-        place.moveCenter({icon->Position.value().x(), -icon->Position.value().y()});
-        if (!image.isNull())
-            shown.push_back({image, place, icon->Opacity});
+    std::vector<Shown> next;
+    if (pool && isVisible()) {
+        for (const FlyingIcon* icon : pool->Instances) {
+            if (!Draws(*icon))
+                continue;
+            const QImage& image = ImageOf(icon->Sprite, iconSize * icon->Scale);
+            QRectF place({}, QSizeF(image.size()) / PixelScale());
+            place.moveCenter({icon->Position.value().x(), -icon->Position.value().y()});
+            if (!image.isNull())
+                next.push_back({image, place, icon->Opacity});
+        }
     }
-    if (!wasEmpty || !shown.empty())
+    // An icon that waits to set off, or stands at its goal, looks as it did: asking for the frame anyway would have
+    // the whole scene walked for nothing, every frame for as long as it flies.
+    if (next != shown) {
+        shown = std::move(next);
         update();
-    return true;
+    }
+    return isVisible();
 }
 
 bool FlyingIcons::Draws(const FlyingIcon& icon) const

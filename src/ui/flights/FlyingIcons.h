@@ -28,7 +28,7 @@ signals:
     void lookChanged();
 
 protected:
-    /// Flights start at any time: it looks in every frame.
+    /// Flights start at any time: it looks on every beat of the frames (`FrameLoop::IsBeat`).
     bool Update(float elapsed) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
 
@@ -37,6 +37,11 @@ private:
         QImage Image;
         QRectF Place;
         qreal Opacity;
+
+        bool operator==(const Shown& other) const
+        {
+            return Image.cacheKey() == other.Image.cacheKey() && Place == other.Place && Opacity == other.Opacity;
+        }
     };
 
     bool Draws(const FlyingIcon& icon) const;
