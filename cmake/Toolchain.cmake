@@ -19,13 +19,14 @@ endif()
 add_link_options(LINKER:--as-needed)
 
 # Set up so that checkouts in different folders share one cache, precompiled headers included.
-# A header written while a file that includes it compiles must not be taken as what the compiler read: the cache then
-# keeps an object built on the old header under the new one's name, and every checkout that has the new header links
-# it (a class's size that differs between two files overruns the heap). So a header newer than the compile start keeps
-# the object out of the cache.
+# A header rewritten while a file that includes it compiles (by a checkout, a merge or an editor) leaves an object built
+# on the old header. The build would keep it, the object being newer than the header, and the cache would store it under
+# the new header's name for every checkout to link (a class whose size differs between two files overruns the heap). So
+# each compile dates its object back to its start, and the cache keeps no object whose headers are newer than that.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/compile-dated-to-start)
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options(-fpch-preprocess)

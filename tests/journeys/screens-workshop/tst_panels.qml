@@ -221,7 +221,8 @@ Journey {
         verify(near(camera.CurrentPosition, zoomed), "the player's own view stays")
     }
 
-    // A switch to the event workshop closes the core's panel; the event's board keeps its own view.
+    // A switch to the other workshop closes the panel of the one left: that one gets back the view the player had
+    // before the panel, and the board shown keeps its own view, both ways.
     function test_aPanelClosedByTheOtherWorkshopLeavesItsView() {
         playAs({ Level: 5, Factories: { Wood: 24, Club: 4 }, Event: "Running", EventFactories: { Wheat: 1 } })
         const near = (a, b) => Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5
@@ -237,12 +238,25 @@ Journey {
         settle()
         const wood = pointOf("board/Wood")
         drag(Qt.point(wood.x + 150, wood.y + 200), 60, 90)
-        verify(!near(view(), eventView), "the core's view differs from the event's")
+        const coreView = view()
+        verify(!near(coreView, eventView), "the core's view differs from the event's")
         open("Wood")
         settle()
+        verify(!near(view(), coreView), "the panel moves the view")
         tap("tabs/EventGame")
         settle()
         compare(ingame.GameViewContext, ingame.EventGameViewContext)
+        verify(near(view(), eventView), "the event's view " + eventView + ", not " + view())
+
+        open("Wheat")
+        settle()
+        verify(!near(view(), eventView), "the panel moves the view")
+        tap("tabs/CoreGame")
+        settle()
+        compare(ingame.GameViewContext, ingame.CoreGameViewContext)
+        verify(near(view(), coreView), "the core's view " + coreView + ", not " + view())
+        tap("tabs/EventGame")
+        settle()
         verify(near(view(), eventView), "the event's view " + eventView + ", not " + view())
     }
 

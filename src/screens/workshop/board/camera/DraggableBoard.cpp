@@ -53,11 +53,14 @@ QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
 
 void DraggableBoard::ShowWorkshop(const QString& gameType)
 {
-    glide.Kill();
-    // The other workshop brings its own view: whatever was waiting to take the camera back to a view of the one left
-    // must see that the view has moved.
-    if (!currentGameType.isNull() && gameType != currentGameType)
+    if (!currentGameType.isNull() && gameType != currentGameType) {
+        // What was to move the view of the workshop left moves it now, and that workshop keeps where it was headed.
+        // The other workshop brings its own view: whatever waits to move the camera later must see that it has moved.
+        emit leavingWorkshop();
+        glide.Complete();
         ++viewChanges;
+    }
+    glide.Kill();
     currentGameType = gameType;
     RestoreView();
 }

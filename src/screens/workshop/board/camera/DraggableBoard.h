@@ -61,6 +61,10 @@ public:
     /// Applies the bounds again when the player has changed the scale of the screens.
     void ClampAfterScale();
 
+signals:
+    /// The camera is about to show the other workshop: a move of this one's view that waits must start now.
+    void leavingWorkshop();
+
 private:
     void RestoreView();
     void Reframe(QSizeF viewport);

@@ -27,6 +27,9 @@ FactorySelectedAnimation::FactorySelectedAnimation(QQuickItem* parent)
     : QQuickItem(parent), everyFrame(FrameLoop::Instance->EveryFrame([this](float) { Update(); }, FramePhase::Late))
 {
     setScale(MIN_SCALE);
+    // A switch to the other workshop closes the panel: the workshop left gets the view back before it is left.
+    if (DraggableBoard* board = DraggableBoard::Instance)
+        connect(board, &DraggableBoard::leavingWorkshop, this, &FactorySelectedAnimation::RestoreView);
 }
 
 BoardUnitBaseContext* FactorySelectedAnimation::Unit() const { return unit; }
@@ -110,7 +113,7 @@ void FactorySelectedAnimation::RestoreView()
     // A press on the board closes the panel, and may go on as a pan: the view waits for the finger to lift.
     if (!returnPending || unit || !board || board->IsHeld())
         return;
-    // The player moved the view since, or a switch to the other workshop closed the panel: that view stays.
+    // The player moved the view since, or the other workshop is shown now: that view stays.
     if (board->ViewChanges() == changesBefore)
         board->GlideTo(*viewBefore);
     returnPending = false;
