@@ -63,6 +63,9 @@ Journey {
             driver.resizeWindow(800, 480)
             settle()
             compare(cutTexts(control("eventBanner")), [], language)
+            // The time left takes the width of its new words, not that of the language before.
+            const remaining = control("eventBanner/remaining")
+            compare(remaining.width, remaining.implicitWidth, language)
             driver.resizeWindow(1280, 720)
         }
         driver.switchLanguage("English")

@@ -98,17 +98,24 @@ Journey {
         verify(name() !== english, name())
         // The bundles' amounts and savings keep inside their cards at the smallest window, whole, in the longer words too.
         driver.resizeWindow(800, 480)
-        for (const language of ["French", "German", "Russian"]) {
+        for (const language of ["French", "German", "Russian", "Italian", "English"]) {
             driver.switchLanguage(language)
             settle()
             for (const bundle of ["smallBundle", "largeBundle", "vipBundle"]) {
-                const card = control("boosterPack/" + bundle).children[0]
+                const holder = control("boosterPack/" + bundle)
+                const card = holder.children[0]
                 for (const part of ["amount", "discount"]) {
                     const item = control("boosterPack/" + bundle + "/" + part)
                     const right = item.mapToItem(card, item.width, 0).x
                     verify(right <= card.width - card.borderWidth, [language, bundle, part, right, card.width].join(" "))
                     compare(cutTexts(item), [], [language, bundle, part].join(" "))
                 }
+                // A name that wraps in the new words, or no longer does, leaves the button inside its card, and the
+                // cards side by side.
+                const button = control("boosterPack/" + bundle + (bundle === "vipBundle" ? "/unlock" : "/buy"))
+                const bottom = button.mapToItem(card, 0, button.height).y
+                verify(bottom <= card.height - card.borderWidth, [language, bundle, bottom, card.height].join(" "))
+                compare(holder.y, control("boosterPack/smallBundle").y, language + " " + bundle)
             }
         }
         driver.resizeWindow(1280, 720)

@@ -206,13 +206,17 @@ Item {
 
                         SectionLabel { phrase: "BoosterPackMoreTokens" }
 
+                        // The three cards stand as high as the highest, their buttons on one line; the row itself
+                        // takes no more height than that.
                         RowLayout {
                             Layout.fillWidth: true
+                            Layout.fillHeight: false
                             spacing: Theme.gap
 
                             ContextHolder {
                                 objectName: "smallBundle"
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 context: root.context.SmallBundle
 
@@ -222,6 +226,7 @@ Item {
                             ContextHolder {
                                 objectName: "largeBundle"
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 context: root.context.LargeBundle
 
@@ -231,6 +236,7 @@ Item {
                             ContextHolder {
                                 objectName: "vipBundle"
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 context: root.context.SpecialVIPBundle
 

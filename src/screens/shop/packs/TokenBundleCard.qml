@@ -20,13 +20,23 @@ Card {
 
         // Three bundles share a narrow column in the smallest window: the name takes a second line there, and the
         // amount is the token's picture beside its figure, rather than pushing the card and its button into the next.
+        // The name's room is two lines at every width, so that the card is as high however its name wraps: a row of
+        // cards does not follow a height that changes with the width it gives them.
         Label {
+            id: name
             objectName: "name"
             Layout.fillWidth: true
+            Layout.preferredHeight: 2 * Math.ceil(nameLines.lineSpacing)
             keyOrText: root.context.BundleLocaKey
             centered: true
+            verticalAlignment: Text.AlignVCenter
             wraps: true
             maximumLineCount: 2
+
+            FontMetrics {
+                id: nameLines
+                font: name.font
+            }
         }
 
         // The amount and the saving shrink inside the card, in the longer words too, rather than run over its edge.
