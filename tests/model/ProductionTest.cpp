@@ -77,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         SettledCase{"a consumer at half speed, whose vendor sells 4 of each cycle's 6 clubs",
                     {{"Wood", 3, 0}, {"Club", 6, 1}},
                     0,
-                    600}),
+                    600},
+        SettledCase{
+            "consumers that share a short supplier, one of them held back by its other input",
+            {{"Wood", 10, 0}, {"Arrows", 30, 10}, {"Gold Ore", 1, 0}, {"Copper Ingots", 1, 0}, {"Sword", 10, 0}},
+            0,
+            18000}),
     [](const testing::TestParamInfo<SettledCase>& info) { return std::to_string(info.index); });
 
 TEST_F(Production, ACycleWaitsForBothInputs)

@@ -21,33 +21,45 @@ double FullNeedPerSecond(const FactoryModel& consumer, const FactoryModel& suppl
     return static_cast<double>(perLevel) * consumer.PositiveLevel() / consumer.Duration();
 }
 
-/// The share of its full speed at which each factory keeps running, by the factory's address. It is asked for in every
-/// frame, so it keeps its room from one call to the next.
+/// Rounds in which what a consumer leaves of its supplier's output, held back by its other input, goes to the others.
+constexpr int SHARING_ROUNDS = 3;
+
+/// How each factory keeps running, by the factory's address. It is asked for in every frame, so it keeps its room from
+/// one call to the next.
 class Speeds {
 public:
+    struct Flow {
+        /// The share of its full speed at which the factory keeps running.
+        double Speed = 0;
+        /// In a round: how much faster it could still run, as far as what its suppliers have left goes.
+        double Want = 0;
+        /// In a round: its output per second that its consumers leave, at the round's start.
+        double Offered = 0;
+    };
+
     explicit Speeds(const std::deque<FactoryModel>& factories)
     {
-        shares.clear();
+        flows.clear();
         for (const FactoryModel& factory : factories)
-            shares.emplace_back(&factory, 0.0);
-        std::ranges::sort(shares, {}, &Share::first);
+            flows.emplace_back(&factory, Flow{});
+        std::ranges::sort(flows, {}, &Entry::first);
     }
 
     /// 0 for a factory that is not among them.
     double Of(const FactoryModel* factory) const
     {
-        const auto found = std::ranges::lower_bound(shares, factory, {}, &Share::first);
-        return found != shares.end() && found->first == factory ? found->second : 0.0;
+        const auto found = std::ranges::lower_bound(flows, factory, {}, &Entry::first);
+        return found != flows.end() && found->first == factory ? found->second.Speed : 0.0;
     }
 
-    void Set(const FactoryModel& factory, double share)
+    Flow& operator[](const FactoryModel& factory)
     {
-        std::ranges::lower_bound(shares, &factory, {}, &Share::first)->second = share;
+        return std::ranges::lower_bound(flows, &factory, {}, &Entry::first)->second;
     }
 
 private:
-    using Share = std::pair<const FactoryModel*, double>;
-    static inline thread_local std::vector<Share> shares;
+    using Entry = std::pair<const FactoryModel*, Flow>;
+    static inline thread_local std::vector<Entry> flows;
 };
 
 } // namespace
@@ -71,7 +83,49 @@ double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
             if (asked > 0)
                 share = std::min(share, outputPerSecond(*supplier) / asked);
         }
-        speed.Set(factory, std::clamp(share, 0.0, 1.0));
+        speed[factory].Speed = std::clamp(share, 0.0, 1.0);
+    }
+
+    // A consumer held back by its other input takes less than its share, and the others take what it leaves, as they
+    // do in the workshop and in the catch-up: shared again by what each could still use.
+    const auto left = [&](const FactoryModel& supplier) {
+        double taken = 0;
+        for (const FactoryModel* consumer : supplier.Consumers)
+            taken += speed.Of(consumer) * FullNeedPerSecond(*consumer, supplier);
+        return std::max(0.0, outputPerSecond(supplier) - taken);
+    };
+    for (int round = 0; round < SHARING_ROUNDS; ++round) {
+        for (const FactoryModel& factory : factories)
+            speed[factory].Offered = left(factory);
+        for (const FactoryModel& factory : factories) {
+            double want = Produces(factory) ? 1 - speed.Of(&factory) : 0;
+            for (const FactoryModel* supplier : {factory.LeftResource, factory.RightResource}) {
+                if (const double need = supplier ? FullNeedPerSecond(factory, *supplier) : 0; need > 0)
+                    want = std::min(want, speed[*supplier].Offered / need);
+            }
+            speed[factory].Want = std::max(0.0, want);
+        }
+        bool grew = false;
+        for (const FactoryModel& factory : factories) {
+            double grant = speed[factory].Want;
+            for (const FactoryModel* supplier : {factory.LeftResource, factory.RightResource}) {
+                const double need = supplier && grant > 0 ? FullNeedPerSecond(factory, *supplier) : 0;
+                if (need <= 0)
+                    continue;
+                double asked = 0;
+                for (const FactoryModel* consumer : supplier->Consumers)
+                    asked += speed[*consumer].Want * FullNeedPerSecond(*consumer, *supplier);
+                const double offered = speed[*supplier].Offered;
+                const double share = asked > offered ? offered * speed[factory].Want * need / asked : grant * need;
+                grant = std::min(grant, std::min(share, left(*supplier)) / need);
+            }
+            if (grant > 1e-9) {
+                speed[factory].Speed = std::min(1.0, speed.Of(&factory) + grant);
+                grew = true;
+            }
+        }
+        if (!grew)
+            break;
     }
 
     double revenue = 0;

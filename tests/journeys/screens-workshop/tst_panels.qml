@@ -184,6 +184,37 @@ Journey {
         compare(bow.Level, 11)
     }
 
+    // The sign beside a cycle's figures explains their brackets without covering them, stacked in a narrow panel too.
+    function test_theBracketsAreExplainedOffTheirFigures() {
+        playAs({ Level: 3, Vendors: 1, Factories: { Wood: 1 } })
+        const wood = open("Wood")
+        passUntil(() => wood.StorageContext.Amount >= 20, "a stock", 300)
+        // One vendor sells more than a cycle of one level makes, the rest out of the stock.
+        tap("factoryPanel/vendors/increase")
+        passUntil(() => wood.StorageContext.FlowNote !== "", "sales out of storage")
+        const box = item => {
+            const at = item.mapToItem(null, 0, 0)
+            return Qt.rect(at.x, at.y, item.width, item.height)
+        }
+        const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+                                  && b.y < a.y + a.height
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            // A small window shows the figures in place of the storage, at a tap.
+            if (!shows("factoryPanel/stored"))
+                tap("factoryPanel/toggleStats")
+            tap("factoryPanel/flowNote")
+            const tip = box(control("tooltip"))
+            for (const figure of ["sold", "used", "stored"]) {
+                if (!shows("factoryPanel/" + figure))
+                    continue
+                const shown = box(control("factoryPanel/" + figure))
+                verify(!overlap(tip, shown), figure + " at " + size.width + ": " + shown + " under " + tip)
+            }
+        }
+    }
+
     // A panel moves the view to show its unit beside it; closing it gives the player's view back, unless the player
     // moved the view meanwhile.
     function test_aClosedPanelGivesTheViewBack() {

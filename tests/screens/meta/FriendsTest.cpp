@@ -191,6 +191,25 @@ TEST_F(FriendsTest, ARollShowsTheWindowOfTheLevelOnTheTierOfTheRank)
     EXPECT_EQ(roll.RolledRewardText.value(), Friends().FriendRewards[21]->Tooltip.value());
 }
 
+/// A cell of gems says their number with the form that the number calls for.
+TEST_F(FriendsTest, AGemCellTakesThePluralFormOfItsAmount)
+{
+    struct Case {
+        const char* Language;
+        const char* Item;
+        const char* Ends;
+    };
+    for (const Case& each :
+         {Case{"English", "Gems4", "> 4 free gems"}, Case{"Russian", "Gems4", "> 4 бесплатных кристалла"},
+          Case{"Russian", "Gems6", "> 6 бесплатных кристаллов"}, Case{"German", "Gems1", "> 1 Gratis-Edelstein"}}) {
+        Localization::Instance->SetLanguage(QString::fromUtf8(each.Language));
+        const FriendRewardContext cell(Friends(), QString::fromUtf8(each.Item), *Friends().RewardTimer[0]);
+        EXPECT_TRUE(cell.Tooltip.value().endsWith(QString::fromUtf8(each.Ends)))
+            << each.Language << ": " << cell.Tooltip.value().toStdString();
+    }
+    Localization::Instance->SetLanguage(u"English"_s);
+}
+
 /// The roll that the server grants, with only the types of these local slots free to be rolled.
 TEST_F(FriendsTest, ARolledMultiplierSaysHowLongItWorksAndARewardHadAtOnceDoesNot)
 {

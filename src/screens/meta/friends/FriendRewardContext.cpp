@@ -54,7 +54,7 @@ void FriendRewardContext::DescribePlainReward()
         const QString amount = itemName.mid(look.Prefix.size());
         if (look.Effect.isNull()) {
             Name = amount;
-            Tooltip = u"<size=+4><sprite=\"Premium\" index=0></size> "_s + amount + u' ' + Phrase(u"OfferWallHeader"_s);
+            Tooltip = u"<size=+4><sprite=\"Premium\" index=0></size> "_s + Phrase(u"FriendRewardGems"_s, amount);
         } else {
             Name = u"x"_s + amount;
             lastsWhileCoolingDown = true;

@@ -72,19 +72,11 @@ GridLayout {
         color: root.storage.AddedToStorageAmount < 0 ? Theme.loss : Theme.inkSoft
     }
 
-    // Says what the figures in brackets are, on a hover or a tap.
-    IconButton {
-        id: flowNote
-        objectName: "flowNote"
+    // Stacked, it sits under the figures, so its explanation opens below it rather than over them.
+    FlowNoteButton {
         Layout.alignment: Qt.AlignLeft
-        visible: root.storage.FlowNote !== ""
-        implicitWidth: 24
-        implicitHeight: 24
-        iconSize: 16
-        glyph: "Question"
-        accessibleName: Loca.phrase("FactoryFlowNoteName")
-        tooltip: root.storage.FlowNote
-        onClicked: flowNote.explain()
+        storage: root.storage
+        tooltipBelow: root.stacked
     }
 
     Item {

@@ -105,17 +105,8 @@ ColumnLayout {
                     caption: context.StorageContext.SoldToMarket
 
                     // What the figure in brackets is, as on the factory's panel.
-                    IconButton {
-                        id: flowNote
-                        objectName: "flowNote"
-                        visible: stall.context.StorageContext.FlowNote !== ""
-                        implicitWidth: 24
-                        implicitHeight: 24
-                        iconSize: 16
-                        glyph: "Question"
-                        accessibleName: Loca.phrase("FactoryFlowNoteName")
-                        tooltip: stall.context.StorageContext.FlowNote
-                        onClicked: flowNote.explain()
+                    FlowNoteButton {
+                        storage: stall.context.StorageContext
                     }
 
                     Stepper {
