@@ -40,7 +40,8 @@ Item {
                 objectName: "list"
                 anchors.fill: parent
                 model: root.friends.Friends
-                rowHeight: 60
+                // Room for a name over two lines of small print, as a friend's open investment or the invite link takes.
+                rowHeight: 66
 
                 FriendRow {
                     friends: root.friends
