@@ -66,6 +66,10 @@ TEST_P(SettledIncome, IsWhatTheWorkshopKeepsEarningOnceTheStockIsGone)
     const double before = model.Money;
     Pass(3000);
     EXPECT_NEAR((model.Money - before) / 50, test.Settled, 0.05 * test.Settled) << "what it then earns";
+
+    const double beforeWarp = model.Money;
+    model.BigUpdate(3000, true);
+    EXPECT_NEAR((model.Money - beforeWarp) / 50, test.Settled, 0.05 * test.Settled) << "what a time warp brings";
 }
 
 INSTANTIATE_TEST_SUITE_P(
