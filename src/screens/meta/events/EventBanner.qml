@@ -25,16 +25,25 @@ Item {
         color: Theme.card
     }
 
+    // The medals in words, measured only: where the row is too short for them, as beside an open side panel in a
+    // small window, the button shows the medal and the count alone rather than words cut short.
+    GameButton {
+        id: inWords
+        visible: false
+        compact: true
+        icon: goals.icon
+        text: Loca.format("EventMedalsWon", root.context.MedalsWon)
+    }
+
     GameButton {
         id: goals
         objectName: "goals"
         x: remaining.width + Theme.gapSmall
-        // Where the row is short, its text takes a second line.
         width: Math.min(implicitWidth, Math.max(56, root.width - x))
         anchors.verticalCenter: parent.verticalCenter
         compact: true
         icon: root.context.EventGoals.GoldReward.MedalTokenIcon
-        text: Loca.format("EventMedalsWon", root.context.MedalsWon)
+        text: root.width - x >= inWords.implicitWidth ? inWords.text : root.context.MedalsWon + " / 3"
         accessibleName: Loca.phrase("EventGoals")
         onClicked: root.context.EventGoals.OnOpenDetails()
     }
