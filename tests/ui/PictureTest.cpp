@@ -260,5 +260,36 @@ TEST_F(Pictures, AnIconThatSetsOffAfterTheFirstFrameShowsWhereItFlies)
     }
 }
 
+TEST_F(Pictures, AFlightThatEndedWhileItsLayerWasHiddenIsGoneWhenTheLayerComesBack)
+{
+    QQuickItem& stage = Show("Item { width: 100; height: 100 }");
+    FlyingIconPool pool(1);
+    FlyingIcons layer;
+    layer.setProperty("pool", QVariant::fromValue(&pool));
+    layer.setPosition({50, 50});
+    layer.setParentItem(&stage);
+    Frame();
+    const QColor empty = window.grabWindow().pixelColor(50, 50);
+    FlyingIcon& icon = *pool.Take();
+    icon.Sprite = u"Coin/coin3_0"_s;
+    icon.Position = QPointF(0, 0);
+    icon.IsFlying = true;
+    Frame(1.0f / FrameLoop::BEATS_PER_SECOND);
+    ASSERT_NE(window.grabWindow().pixelColor(50, 50), empty);
+
+    // Hidden and shown again between two beats, as a screen opened over the board and closed at once.
+    const float tick = 1.0f / 240;
+    do
+        Frame(tick);
+    while (!FrameLoop::Instance->IsBeat());
+    layer.setVisible(false);
+    Frame(tick);
+    icon.IsFlying = false;
+    layer.setVisible(true);
+    Frame(tick);
+    ASSERT_FALSE(FrameLoop::Instance->IsBeat());
+    EXPECT_EQ(window.grabWindow().pixelColor(50, 50), empty) << "the coin of before, for a beat";
+}
+
 } // namespace
 } // namespace wrenfall

@@ -77,11 +77,20 @@ FlyingIcons::FlyingIcons(QQuickItem* parent) : PixelItem(parent)
 bool FlyingIcons::Update(float elapsed)
 {
     PixelItem::Update(elapsed);
+    // A hidden layer lets its icons go at once, not on the next beat: it looks no further until it is shown again,
+    // and would then show the icons of before for a beat.
+    if (!isVisible()) {
+        if (!shown.empty()) {
+            shown.clear();
+            update();
+        }
+        return false;
+    }
     // Icons move on the beats, with the rings of the board: a frame between two beats has nothing new to draw.
     if (const FrameLoop* frames = FrameLoop::Instance; frames && !frames->IsBeat())
-        return isVisible();
+        return true;
     std::vector<Shown> next;
-    if (pool && isVisible()) {
+    if (pool) {
         for (const FlyingIcon* icon : pool->Instances) {
             if (!Draws(*icon))
                 continue;
@@ -98,7 +107,7 @@ bool FlyingIcons::Update(float elapsed)
         shown = std::move(next);
         update();
     }
-    return isVisible();
+    return true;
 }
 
 bool FlyingIcons::Draws(const FlyingIcon& icon) const
