@@ -1,3 +1,4 @@
+#include "engine/io/Assets.h"
 #include "model/WorkshopFixture.h"
 #include "model/factory/SettledIncome.h"
 
@@ -112,6 +113,31 @@ TEST_F(Production, ACycleWaitsForBothInputs)
     EXPECT_EQ(Factory("Sword").Sell(1), 5000);
     EXPECT_THAT(transports,
                 testing::ElementsAre("2 Wood to Sword", "2 Copper Ingots to Sword", "5000 Storage to Money"));
+}
+
+TEST_F(Production, AShortProductWaitsForTheConsumerThatHasWaitedLongestUnlessNoMoreIsComing)
+{
+    Start();
+    FactoryModel& wood = Build("Wood", 1);
+    wood.SetProductionDisabled(true);
+    const FactoryModel& statue = Build("Statue", 10);
+    Pass(30);
+    FactoryModel& club = Build("Club", 1);
+    wood.SetAmountInStorage(5);
+    Pass(1);
+    EXPECT_EQ(wood.AmountInStorage(), 3) << "no more wood is coming, so none is kept for the statue";
+
+    wood.SetProductionDisabled(false);
+    Pass(15);
+    EXPECT_EQ(wood.AmountInStorage(), 5);
+    EXPECT_EQ(club.TimeInvested, 0);
+    EXPECT_TRUE(club.IsLeftInputShort()) << "the wood is kept for the statue, which has waited longer";
+    Pass(25);
+    EXPECT_EQ(statue.Data.LeftResourceState(), ResourceState::Ready);
+    EXPECT_EQ(wood.AmountInStorage(), 1);
+    Pass(10.5);
+    EXPECT_EQ(wood.AmountInStorage(), 1) << "the club has its wood again";
+    EXPECT_GT(club.TimeInvested, 0);
 }
 
 TEST_F(Production, ATapHalvesTheWaitAndEarnsTheClickBonusOnce)
@@ -262,9 +288,8 @@ struct ChainCase {
     std::vector<std::tuple<const char*, int, int>> Built; // product, levels, vendors
     double WoodStock = 0;
     double SpeedBoostSeconds = 0;
-    /// Wood that runs short goes to the consumers by what they ask for. Watched, it goes to whoever finds a whole
-    /// cycle's worth first, which the catch-up does not play out; it earns what the board shows as the income.
-    bool IsWoodShort = false;
+    /// The factories that the game ships with, in place of the small list.
+    bool IsShipped = false;
 };
 
 void PrintTo(const ChainCase& chain, std::ostream* out) { *out << chain.What; }
@@ -276,7 +301,9 @@ struct ChainWorkshop {
         world.Core = &model;
         model.SetSurroundings(surroundings);
         model.FTUEManager.CurrentStep = FTUEManager::Step::Completed;
-        model.LoadFactories(true, CORE_GAME, SmallFactoryList());
+        model.LoadFactories(true, CORE_GAME,
+                            chain.IsShipped ? ParseFactoryTemplates(Assets::LoadText(u"Factories"_s).value())
+                                            : SmallFactoryList());
         model.Update(0);
         for (const auto& [product, levels, vendors] : chain.Built) {
             FactoryModel& factory = *model.GetFactory(ToText(product));
@@ -324,10 +351,8 @@ TEST_P(AwayAsWatched, EarnsWhatTheSameCyclesEarnWhileWatched)
     constexpr double HOUR = 3600;
     const ChainCase& chain = GetParam();
     ChainWorkshop watching(chain);
-    double watched = watching.Watched(HOUR, chain.SpeedBoostSeconds);
+    const double watched = watching.Watched(HOUR, chain.SpeedBoostSeconds);
     ASSERT_GT(watched, 0);
-    if (chain.IsWoodShort)
-        watched = SettledVendorRevenuePerMinute(watching.model.Factories) * 60;
 
     const double away = ChainWorkshop(chain).Away(HOUR, chain.SpeedBoostSeconds, false);
     // A factory that is fed loses one step per cycle while it fetches; the catch-up loses no time.
@@ -345,10 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"a middle that sells nothing",
                               {{"Wood", 2, 0}, {"Gold Ore", 2, 0}, {"Copper Ingots", 2, 0}, {"Sword", 2, 2}}},
                     ChainCase{"a product that feeds a consumer that sells nothing and one that sells",
-                              {{"Wood", 2, 0}, {"Club", 3, 0}, {"Arrows", 4, 2}},
-                              0,
-                              0,
-                              true},
+                              {{"Wood", 2, 0}, {"Club", 3, 0}, {"Arrows", 4, 2}}},
                     ChainCase{"a booster that ends halfway",
                               {{"Wood", 2, 0}, {"Gold Ore", 2, 0}, {"Copper Ingots", 2, 0}, {"Sword", 2, 2}},
                               0,
@@ -356,6 +378,50 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"a supplier that starts with a full store", {{"Wood", 1, 1}, {"Club", 4, 2}}, 5000},
                     ChainCase{"a supplier that sells what a consumer short of its other input leaves",
                               {{"Wood", 3, 2}, {"Gold Ore", 1, 0}, {"Copper Ingots", 1, 0}, {"Sword", 4, 1}}}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return std::to_string(info.index); });
+
+class WatchedAsSettled : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(WatchedAsSettled, EarnsTheIncomeThatTheBoardShows)
+{
+    constexpr double FRAME = 1.0 / 60;
+    const ChainCase& chain = GetParam();
+    ChainWorkshop watching(chain);
+    // Until the stocks of the start are spent, and then frame by frame as the running game steps it.
+    watching.Watched(300, 0);
+    const double settled = SettledVendorRevenuePerMinute(watching.model.Factories);
+    const double before = watching.model.Money;
+    for (int frame = 0; frame < 600 / FRAME; ++frame)
+        watching.model.Update(static_cast<float>(FRAME));
+    const double watched = (watching.model.Money - before) / 10;
+
+    std::cout << chain.What << ": " << watched << " a minute watched, " << settled << " settled\n";
+    EXPECT_NEAR(watched, settled, 0.05 * settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Production, WatchedAsSettled,
+    testing::Values(ChainCase{"a plain chain", {{"Wood", 3, 1}, {"Club", 2, 1}}},
+                    ChainCase{"a product that feeds a consumer that sells nothing and one that sells",
+                              {{"Wood", 2, 0}, {"Club", 3, 0}, {"Arrows", 4, 2}}},
+                    ChainCase{"a consumer of large batches of two inputs beside consumers of small batches",
+                              {{"Wood", 3, 1},
+                               {"Club", 1, 5},
+                               {"Arrows", 5, 10},
+                               {"Gold Ore", 1, 0},
+                               {"Copper Ingots", 5, 0},
+                               {"Sword", 10, 3},
+                               {"Statue", 2, 20}}},
+                    ChainCase{"the same of the shipped products, where the shields wait for both wood and leather",
+                              {{"Wood", 3, 1},
+                               {"Club", 1, 5},
+                               {"Arrows", 5, 10},
+                               {"Rawhide", 1, 0},
+                               {"Leather", 5, 0},
+                               {"Wooden Shield", 10, 3}},
+                              0,
+                              0,
+                              true}),
     [](const testing::TestParamInfo<ChainCase>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -112,8 +112,9 @@ public:
     /// Buys `amount` levels for `price` in all.
     void Upgrade(int amount, double price);
     void Downgrade(int amount);
-    /// An input is waited for only while it is not in and its supplier has too little in storage to send it: between
-    /// the end of one cycle and the next step, which takes the input in, nothing is missing yet.
+    /// An input is waited for only while it is not in and its supplier has too little in storage to send it, or
+    /// keeps that for consumers that have waited longer: between the end of one cycle and the next step, which takes
+    /// the input in, nothing is missing yet.
     bool IsLeftInputShort() const;
     bool IsRightInputShort() const;
     /// The player's tap: halves what is left of the cycle and earns the click bonus.
@@ -169,6 +170,11 @@ private:
     void FinishCycle();
     double InputPerCycle(int amountPerLevel) const;
     bool CanTakeIn(const FactoryModel* supplier, ResourceState state, int amountPerLevel) const;
+    /// Whether it waits for its input from `supplier`, and for how many of its own cycles it has.
+    bool IsWaitingFor(const FactoryModel& supplier) const;
+    double CyclesWaitedFor(const FactoryModel& supplier) const;
+    /// What this factory keeps in storage for the consumers whose claim comes before that of `consumer`.
+    double KeptForOthers(const FactoryModel& consumer) const;
     double VendorSalesPerCycle() const;
     double StockAboveReserve() const;
 
@@ -192,6 +198,9 @@ private:
     std::shared_ptr<const BlueprintTemplate> workshopBlueprint;
     int metaVersion = -1;
     double lastOfflineStored = 0;
+    /// Seconds that each input has been waited for since the cycle that used the last one ended.
+    float leftWaited = 0;
+    float rightWaited = 0;
 };
 
 } // namespace wrenfall

@@ -32,6 +32,10 @@ void FactoryModel::Update(float elapsed)
     if (ProductionDisabled())
         return;
     if (!AreInputsReady()) {
+        if (Data.LeftResourceState() == ResourceState::NotAvailable)
+            leftWaited += elapsed;
+        if (Data.RightResourceState() == ResourceState::NotAvailable)
+            rightWaited += elapsed;
         FetchInputs();
         return;
     }
@@ -113,6 +117,8 @@ bool FactoryModel::AreInputsReady() const
 
 void FactoryModel::AwaitInputs()
 {
+    leftWaited = 0;
+    rightWaited = 0;
     if (LeftResource)
         Data.SetLeftResourceState(ResourceState::NotAvailable);
     if (RightResource)
@@ -121,7 +127,51 @@ void FactoryModel::AwaitInputs()
 
 bool FactoryModel::CanTakeIn(const FactoryModel* supplier, ResourceState state, int amountPerLevel) const
 {
-    return supplier && state != ResourceState::Ready && supplier->AmountInStorage() >= InputPerCycle(amountPerLevel);
+    if (!supplier || state == ResourceState::Ready)
+        return false;
+    const double need = InputPerCycle(amountPerLevel);
+    return supplier->AmountInStorage() >= need && supplier->AmountInStorage() - supplier->KeptForOthers(*this) >= need;
+}
+
+bool FactoryModel::IsWaitingFor(const FactoryModel& supplier) const
+{
+    if (!IsBuilt() || ProductionDisabled())
+        return false;
+    return (LeftResource == &supplier && Data.LeftResourceState() == ResourceState::NotAvailable)
+        || (RightResource == &supplier && Data.RightResourceState() == ResourceState::NotAvailable);
+}
+
+double FactoryModel::CyclesWaitedFor(const FactoryModel& supplier) const
+{
+    return (LeftResource == &supplier ? leftWaited : rightWaited) / Duration();
+}
+
+double FactoryModel::KeptForOthers(const FactoryModel& consumer) const
+{
+    // A product that runs short goes first to the consumer that has waited the most of its own cycles, so that each
+    // runs at the same share of its speed, a large batch as well as a small one. Whoever finds a cycle's worth first
+    // would feed the small batches and starve the large ones. Stock that will not grow is kept for nobody.
+    if (!IsBuilt() || ProductionDisabled())
+        return 0;
+    const double claim = consumer.CyclesWaitedFor(*this);
+    double kept = 0;
+    // The consumers stand in list order, which breaks a tie.
+    bool isBefore = true;
+    for (const FactoryModel* other : Consumers) {
+        if (other == &consumer) {
+            isBefore = false;
+            continue;
+        }
+        if (!other->IsWaitingFor(*this))
+            continue;
+        if (const double otherClaim = other->CyclesWaitedFor(*this);
+            otherClaim > claim || (otherClaim == claim && isBefore)) {
+            const int perLevel =
+                other->LeftResource == this ? other->Template.LeftResourceAmount : other->Template.RightResourceAmount;
+            kept += other->InputPerCycle(perLevel);
+        }
+    }
+    return kept;
 }
 
 bool FactoryModel::IsLeftInputShort() const
