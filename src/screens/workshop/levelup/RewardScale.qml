@@ -210,16 +210,35 @@ Item {
                 readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
                 readonly property bool namedInFrame: (!root.rolled || root.knowsRollWindow) && inFrameWidth >= 24
                                                      && inFrameWidth < width
-                readonly property real nameWidth: namedInFrame ? inFrameWidth : width
-                readonly property real nameCenter: namedInFrame ? (inFrameStart + inFrameEnd) / 2 * root.unit - x
-                                                                : width / 2
+                // A segment that the edge of what is out of reach runs through is named on one side of it, so that
+                // the edge runs through no word: within reach where there is room for the amount, else beyond.
+                readonly property real reach: root.context.CurrentMaxReward
+                readonly property bool cutByReach: reach > from && reach < to
+                readonly property bool namedWithinReach: (reach - from) * root.unit - 2 >= 24
+                readonly property real roomStart: namedInFrame ? inFrameStart
+                                                : cutByReach && !namedWithinReach ? reach : from
+                readonly property real roomEnd: namedInFrame ? inFrameEnd
+                                              : cutByReach && namedWithinReach ? reach : to
+                readonly property real nameWidth: namedInFrame || cutByReach ? (roomEnd - roomStart) * root.unit - 2
+                                                                             : width
+                readonly property real nameCenter: (roomStart + roomEnd) / 2 * root.unit - x
                 // A slice of the frame too narrow to name its reward gives its chance under the name instead, so
                 // that no figure stands there alone.
                 readonly property bool chanceUnderName: !namedInFrame && inFrameWidth < 24
+                // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
+                readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
+                                                                    root.amountOf(context), context.TooltipText)
 
+                objectName: "label" + context.RewardType
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
                 height: parent.height
+
+                TextMetrics {
+                    id: amountAndNameWidth
+                    font: amount.font
+                    text: label.amountAndName
+                }
 
                 Picture {
                     objectName: "icon"
@@ -233,6 +252,7 @@ Item {
 
                 // What the reward gives; a wide segment names it too.
                 Caption {
+                    id: amount
                     objectName: "amount"
                     y: 32
                     x: label.nameCenter - width / 2
@@ -241,9 +261,8 @@ Item {
                     centered: true
                     shrinks: true
                     color: Theme.inkLight
-                    text: label.nameWidth >= 110 ? Loca.format("LevelUpRewardAmount", root.amountOf(label.context),
-                                                           label.context.TooltipText)
-                                             : root.amountOf(label.context)
+                    text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
+                                                                                        : root.amountOf(label.context)
                 }
 
                 Caption {
