@@ -198,8 +198,9 @@ Item {
                 required property RewardEntry context
                 readonly property real from: context.AnchorPos.x * 60
                 readonly property real to: Math.min(context.AnchorPos.y, 1) * 60
-                // The part of the segment inside the frame, which its chance comes from.
-                readonly property real frameStart: root.rolled ? root.context.OldMinReward : root.context.MinReward
+                // The part of the segment inside the frame that the next roll draws from, which its chance comes
+                // from: once rolled, that of a reroll, under the scale.
+                readonly property real frameStart: root.context.MinReward
                 readonly property real inFrameStart: Math.max(from, frameStart)
                 readonly property real inFrameEnd: Math.min(to, frameStart + 25)
                 readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
@@ -208,8 +209,7 @@ Item {
                 // A segment that the frame's edge cuts names its reward inside the frame, over its chance: the
                 // part within reach is what the roll can win, and a slice of it must not stand there bare.
                 readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
-                readonly property bool namedInFrame: (!root.rolled || root.knowsRollWindow) && inFrameWidth >= 24
-                                                     && inFrameWidth < width
+                readonly property bool namedInFrame: inFrameWidth >= 24 && inFrameWidth < width
                 // A segment that the edge of what is out of reach runs through is named on one side of it, so that
                 // the edge runs through no word: within reach where there is room for the amount, else beyond.
                 readonly property real reach: root.context.CurrentMaxReward
