@@ -19,6 +19,26 @@ Journey {
         openHub()
         passUntil(() => overlay().SaveGames && overlay().SaveGames.Saves.Count === 1, "the save listed", 10)
         picture("hub-account")
+        // The account's buttons stand whole and side by side in their column, in the words of each language switched
+        // to, at both sizes.
+        for (const language of ["German", "French", "Spanish", "Italian", "Portuguese", "Russian", "English"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const row = control("signIn/accountButtons")
+                let right = 0
+                for (const name of ["newSave", "support", "deleteAccount"]) {
+                    const button = control("signIn/accountButtons/" + name)
+                    const what = [language, size.width, name].join(" ")
+                    verify(button.x >= right, what + " at " + button.x + " after " + right)
+                    right = button.x + button.width
+                    verify(right <= row.width, what + " ends at " + right + " in " + row.width)
+                    compare(button.width, button.implicitWidth, what + " keeps its own width")
+                    compare(cutTexts(button), [], what)
+                }
+            }
+        }
         verify(shows("signIn/socials/socialDiscord") && shows("signIn/socials/socialInstagram"), "the hub's social links")
 
         tap("signIn/Facebook/toggle")

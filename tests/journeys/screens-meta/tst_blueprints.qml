@@ -171,6 +171,20 @@ Journey {
         pass(0.5)
         verify(shows("multiSellHint"))
         picture("blueprints-hint")
+        // Once in, it has a strip of its own below the page, however many lines its words take.
+        pass(1)
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const page = control("blueprintsTab/blueprints"), hint = control("multiSellHint")
+                const pageBottom = page.mapToItem(null, 0, page.height).y
+                const hintTop = hint.mapToItem(null, 0, 0).y
+                verify(pageBottom <= hintTop, [language, size.width, pageBottom, hintTop].join(" "))
+            }
+        }
+        driver.switchLanguage("English")
         tap("tabs/CoreGame")
         pass(0.5)
         verify(!shows("multiSellHint"))

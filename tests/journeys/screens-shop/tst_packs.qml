@@ -129,6 +129,29 @@ Journey {
         verify(!selected().Rewards.ContextAt(4).IsStillHidden)
         compare(selected().Tokens, 9)
         picture("pack-one-open")
+        // The tokens, "Discard" and "Open all" stand whole and side by side inside the slots' side, in the longer
+        // words too, at both sizes.
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const side = control("boosterPack/slotSide")
+                let right = 0
+                for (const part of ["tokens", "discard", "openAll"]) {
+                    const item = control("boosterPack/" + part)
+                    const what = [language, size.width, part].join(" ")
+                    const left = item.mapToItem(side, 0, 0).x
+                    verify(left >= right, what + " at " + left + " after " + right)
+                    right = left + item.width
+                    verify(right <= side.width, what + " ends at " + right + " in " + side.width)
+                    compare(cutTexts(item), [], what)
+                    if (part !== "tokens")
+                        compare(item.width, item.implicitWidth, what + " keeps its own width")
+                }
+            }
+        }
+        driver.switchLanguage("English")
 
         tap("boosterPack/odds")
         waitForAnswer()

@@ -34,6 +34,7 @@ Journey {
         const reward = levelUp().CurrentRewardEntry.RewardType
         verify(rolled > 0)
         picture("level-up-late-rolled")
+        namesStayInTheirRoom()
 
         restart()
         passUntilRunning()
@@ -89,6 +90,33 @@ Journey {
         passUntil(() => flight.icon.IsFlying, "the reward's flight", 2)
         picture("level-up-reward-flies")
         passUntil(() => !flight.icon.IsFlying, "the reward's landing", 3)
+    }
+
+    // In every language and at both sizes each reward's amount, and its name where it joins it, stands whole inside
+    // its segment, and the edge of what is out of reach runs through neither.
+    function namesStayInTheirRoom() {
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const scale = control("levelUpScreen/scale")
+                const edge = shows("levelUpScreen/scale/outOfReach") ? control("levelUpScreen/scale/outOfReach").x : -1
+                for (const entry of rewards()) {
+                    const path = "levelUpScreen/scale/labels/label" + entry.RewardType
+                    if (!shows(path + "/amount"))
+                        continue
+                    const label = control(path), amount = control(path + "/amount")
+                    const what = language + " " + size.width + " " + amount.text
+                    verify(!amount.truncated, what)
+                    const left = amount.mapToItem(scale, (amount.width - amount.contentWidth) / 2, 0).x
+                    const right = left + amount.contentWidth
+                    verify(left >= label.x - 1 && right <= label.x + label.width + 1, what + " inside its segment")
+                    verify(edge < 0 || right <= edge + 1 || left >= edge + 1, what + " clear of the edge at " + edge)
+                }
+            }
+        }
+        driver.switchLanguage("English")
     }
 
     function rewards() {

@@ -60,16 +60,26 @@ RowLayout {
             phrase: "KynAccountHeader"
         }
 
-        // One row: a long name wraps inside its button rather than push the last one out of the popup.
-        RowLayout {
+        // One row, placed by hand: a layout kept the buttons' widths for the words of the language before a switch.
+        // Where the row is short, the buttons give up width alike, and a long name wraps inside its button rather
+        // than push the last one out of the popup.
+        Item {
+            id: accountButtons
+            objectName: "accountButtons"
+
+            readonly property real buttonsWidth: newSave.implicitWidth + support.implicitWidth
+                                                 + deleteAccount.implicitWidth
+            readonly property real buttonsRoom: Math.max(0, width - 2 * Theme.gap)
+            readonly property real squeeze: buttonsWidth > buttonsRoom ? buttonsRoom / buttonsWidth : 1
+
             Layout.fillWidth: true
-            spacing: Theme.gap
+            implicitWidth: buttonsWidth + 2 * Theme.gap
+            implicitHeight: Math.max(newSave.implicitHeight, support.implicitHeight, deleteAccount.implicitHeight)
 
             GameButton {
+                id: newSave
                 objectName: "newSave"
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 56
+                width: Math.max(56, Math.floor(implicitWidth * accountButtons.squeeze))
                 kind: GameButton.Quiet
                 compact: true
                 phrase: "KynNewSave"
@@ -78,10 +88,10 @@ RowLayout {
             }
 
             GameButton {
+                id: support
                 objectName: "support"
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 56
+                x: newSave.width + Theme.gap
+                width: Math.max(56, Math.floor(implicitWidth * accountButtons.squeeze))
                 kind: GameButton.Quiet
                 compact: true
                 glyph: "Mail"
@@ -90,10 +100,10 @@ RowLayout {
             }
 
             GameButton {
+                id: deleteAccount
                 objectName: "deleteAccount"
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 56
+                x: support.x + support.width + Theme.gap
+                width: Math.max(56, Math.floor(implicitWidth * accountButtons.squeeze))
                 kind: GameButton.Danger
                 compact: true
                 phrase: "KynDeleteAccount"

@@ -80,6 +80,7 @@ Item {
                     spacing: Theme.gapLarge
 
                     Item {
+                        objectName: "slotSide"
                         // It shares the room that is left with the rules, as a column of its own would.
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -131,9 +132,23 @@ Item {
                             Spacer {}
 
                             // Placed by hand: a layout kept the buttons' widths for the words of the language before
-                            // a switch, and cut the new ones short.
+                            // a switch, and cut the new ones short. Its words widen the slots' side where they need
+                            // more than the slots, and where even that is short the buttons share what is left.
                             Item {
+                                id: buttonRow
+
+                                readonly property real buttonsWidth: (discard.visible ? discard.implicitWidth : 0)
+                                                                     + (openAll.visible ? openAll.implicitWidth : 0)
+                                readonly property real buttonsRoom: Math.max(0, width - tokenCount.width - Theme.gap
+                                                                                - (discard.visible && openAll.visible
+                                                                                   ? Theme.gap : 0))
+                                // Below 1 where both buttons must give up some of their width.
+                                readonly property real squeeze: buttonsWidth > buttonsRoom ? buttonsRoom / buttonsWidth
+                                                                                           : 1
+
                                 Layout.fillWidth: true
+                                implicitWidth: tokenCount.implicitWidth + Theme.gap + buttonsWidth
+                                               + (discard.visible && openAll.visible ? Theme.gap : 0)
                                 implicitHeight: Math.max(tokenCount.implicitHeight, openAll.implicitHeight)
 
                                 IconLabel {
@@ -148,11 +163,12 @@ Item {
                                 }
 
                                 GameButton {
+                                    id: discard
                                     objectName: "discard"
                                     anchors.right: openAll.visible ? openAll.left : parent.right
                                     anchors.rightMargin: openAll.visible ? Theme.gap : 0
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: implicitWidth
+                                    width: Math.floor(implicitWidth * buttonRow.squeeze)
                                     visible: root.context.CanDiscard
                                     compact: true
                                     kind: GameButton.Danger
@@ -166,7 +182,7 @@ Item {
                                     objectName: "openAll"
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: implicitWidth
+                                    width: Math.floor(implicitWidth * buttonRow.squeeze)
                                     visible: root.context.RewardsLeft
                                     compact: true
                                     phrase: "BoosterPackOpenAll"

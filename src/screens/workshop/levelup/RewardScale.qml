@@ -198,8 +198,9 @@ Item {
                 required property RewardEntry context
                 readonly property real from: context.AnchorPos.x * 60
                 readonly property real to: Math.min(context.AnchorPos.y, 1) * 60
-                // The part of the segment inside the frame, which its chance comes from.
-                readonly property real frameStart: root.rolled ? root.context.OldMinReward : root.context.MinReward
+                // The part of the segment inside the frame that the next roll draws from, which its chance comes
+                // from: once rolled, that of a reroll, under the scale.
+                readonly property real frameStart: root.context.MinReward
                 readonly property real inFrameStart: Math.max(from, frameStart)
                 readonly property real inFrameEnd: Math.min(to, frameStart + 25)
                 readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
@@ -208,18 +209,36 @@ Item {
                 // A segment that the frame's edge cuts names its reward inside the frame, over its chance: the
                 // part within reach is what the roll can win, and a slice of it must not stand there bare.
                 readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
-                readonly property bool namedInFrame: (!root.rolled || root.knowsRollWindow) && inFrameWidth >= 24
-                                                     && inFrameWidth < width
-                readonly property real nameWidth: namedInFrame ? inFrameWidth : width
-                readonly property real nameCenter: namedInFrame ? (inFrameStart + inFrameEnd) / 2 * root.unit - x
-                                                                : width / 2
+                readonly property bool namedInFrame: inFrameWidth >= 24 && inFrameWidth < width
+                // A segment that the edge of what is out of reach runs through is named on one side of it, so that
+                // the edge runs through no word: within reach where there is room for the amount, else beyond.
+                readonly property real reach: root.context.CurrentMaxReward
+                readonly property bool cutByReach: reach > from && reach < to
+                readonly property bool namedWithinReach: (reach - from) * root.unit - 2 >= 24
+                readonly property real roomStart: namedInFrame ? inFrameStart
+                                                : cutByReach && !namedWithinReach ? reach : from
+                readonly property real roomEnd: namedInFrame ? inFrameEnd
+                                              : cutByReach && namedWithinReach ? reach : to
+                readonly property real nameWidth: namedInFrame || cutByReach ? (roomEnd - roomStart) * root.unit - 2
+                                                                             : width
+                readonly property real nameCenter: (roomStart + roomEnd) / 2 * root.unit - x
                 // A slice of the frame too narrow to name its reward gives its chance under the name instead, so
                 // that no figure stands there alone.
                 readonly property bool chanceUnderName: !namedInFrame && inFrameWidth < 24
+                // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
+                readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
+                                                                    root.amountOf(context), context.TooltipText)
 
+                objectName: "label" + context.RewardType
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
                 height: parent.height
+
+                TextMetrics {
+                    id: amountAndNameWidth
+                    font: amount.font
+                    text: label.amountAndName
+                }
 
                 Picture {
                     objectName: "icon"
@@ -233,6 +252,7 @@ Item {
 
                 // What the reward gives; a wide segment names it too.
                 Caption {
+                    id: amount
                     objectName: "amount"
                     y: 32
                     x: label.nameCenter - width / 2
@@ -241,9 +261,8 @@ Item {
                     centered: true
                     shrinks: true
                     color: Theme.inkLight
-                    text: label.nameWidth >= 110 ? Loca.format("LevelUpRewardAmount", root.amountOf(label.context),
-                                                           label.context.TooltipText)
-                                             : root.amountOf(label.context)
+                    text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
+                                                                                        : root.amountOf(label.context)
                 }
 
                 Caption {
