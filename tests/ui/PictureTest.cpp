@@ -106,24 +106,56 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
             Frame();
         return item->property("pixelScale").toDouble();
     };
+    // A new scale is drawn on the frames' beats, together with the rest of what moves.
+    const auto scaleOnTheBeatAfter = [&](int frames) {
+        scaleAfter(frames);
+        while (!FrameLoop::Instance->IsBeat())
+            Frame();
+        return item->property("pixelScale").toDouble();
+    };
     const qreal screen = window.effectiveDevicePixelRatio();
     EXPECT_EQ(scaleAfter(3), screen);
 
     // Long after it came to rest, each change of a holder's scale or place is still seen.
     near->setScale(1.2);
     EXPECT_EQ(scaleAfter(1), screen) << "a zoom still running is not followed";
-    EXPECT_EQ(scaleAfter(1), 1.2 * screen);
+    EXPECT_EQ(scaleOnTheBeatAfter(1), 1.2 * screen);
     near->setScale(2);
-    EXPECT_EQ(scaleAfter(1), 2 * screen) << "a zoom that stretches the pixels too far is followed at once";
+    EXPECT_EQ(scaleOnTheBeatAfter(1), 2 * screen) << "a zoom that stretches the pixels too far is followed at once";
     item->parentItem()->setParentItem(far);
-    EXPECT_EQ(scaleAfter(2), 0.5 * screen);
+    EXPECT_EQ(scaleOnTheBeatAfter(2), 0.5 * screen);
 
     // A hidden item follows nothing, and measures again when it shows.
     far->setVisible(false);
     far->setScale(1);
     EXPECT_EQ(scaleAfter(2), 0.5 * screen);
     far->setVisible(true);
-    EXPECT_EQ(scaleAfter(2), screen);
+    EXPECT_EQ(scaleOnTheBeatAfter(2), screen);
+}
+
+TEST_F(Pictures, APictureInAHolderThatSwellsOnTheBeatsIsDrawnAnewOnTheBeatsOnly)
+{
+    // Like the deal's icon, whose swell steps on the beats: each step is measured in the frame after it.
+    QQuickItem& stage = Show(R"(Item { Item { objectName: "holder"; PixelItem { objectName: "item" } } })");
+    auto* holder = stage.findChild<QQuickItem*>(u"holder"_s);
+    auto* item = stage.findChild<QQuickItem*>(u"item"_s);
+    int offBeat = 0;
+    for (const auto changed : {&PixelItem::pixelScaleChanged, &PixelItem::alignmentChanged})
+        QObject::connect(static_cast<PixelItem*>(item), changed, [&] { offBeat += !FrameLoop::Instance->IsBeat(); });
+    Frame();
+    window.grabWindow();
+
+    qreal swell = 1;
+    int beats = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        if (FrameLoop::Instance->IsBeat() && ++beats % 2 == 0)
+            holder->setScale(swell += 0.02);
+    }
+    EXPECT_EQ(offBeat, 0) << "no picture drawn anew between two beats";
+    Pass(0.2f, 1.0f / 60);
+    EXPECT_DOUBLE_EQ(item->property("pixelScale").toDouble(), swell * window.effectiveDevicePixelRatio())
+        << "drawn for the size it came to rest at";
 }
 
 /// Tells which node the renderer was handed for it last.

@@ -15,10 +15,10 @@ public:
 
     /// Shows now when this frame is a beat, else on the next beat, whatever changes again before then.
     void Changed();
-
-private:
+    /// Shows at once, whatever the beat: for what has just appeared.
     void ShowNow();
 
+private:
     std::function<void()> show;
     Subscription pending;
     bool hasShown = false;

@@ -83,14 +83,25 @@ bool PixelItem::Measure(bool atOnce)
     }
 
     const bool isAtRest = std::exchange(lastMeasured, measured) == measured;
-    const bool adopts = atOnce || isAtRest || measured > pixelScale * MOST_STRETCH;
-    if (adopts && measured != pixelScale && measured >= SMALLEST_SCALE) {
-        pixelScale = measured;
-        emit pixelScaleChanged();
-    }
-    if (const bool aligned = !isTurned && measured == pixelScale; std::exchange(isAligned, aligned) != aligned)
-        emit alignmentChanged();
+    const bool adopts = atOnce || isAtRest || measured > measuredScale * MOST_STRETCH;
+    if (adopts && measured >= SMALLEST_SCALE)
+        measuredScale = measured;
+    measuredAligned = !isTurned && measured == measuredScale;
+    if (atOnce)
+        beats.ShowNow();
+    else if (measuredScale != pixelScale || measuredAligned != isAligned)
+        beats.Changed();
     return isAtRest;
+}
+
+void PixelItem::ShowMeasured()
+{
+    const bool scaleChanges = std::exchange(pixelScale, measuredScale) != measuredScale;
+    const bool alignmentChanges = std::exchange(isAligned, measuredAligned) != measuredAligned;
+    if (scaleChanges)
+        emit pixelScaleChanged();
+    if (alignmentChanges)
+        emit alignmentChanged();
 }
 
 } // namespace wrenfall

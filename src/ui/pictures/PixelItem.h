@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/time/BeatGate.h"
 
 #include <QQuickItem>
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     bool Measure(bool atOnce);
+    /// Hands the scale and alignment last measured on to what draws the item.
+    void ShowMeasured();
     /// A shown item follows the scale, turn and parent of itself and each item that holds it; a hidden one follows
     /// nothing.
     void FollowHolders();
@@ -44,6 +47,11 @@ private:
     qreal pixelScale = 1;
     qreal lastMeasured = 1;
     bool isAligned = true;
+    /// What the item is to be drawn for from the next beat on. A holder that swells on the beats is measured in the
+    /// frame after each step: shown at once, each step would have the scene drawn once more between two beats.
+    qreal measuredScale = 1;
+    bool measuredAligned = true;
+    BeatGate beats{[this] { ShowMeasured(); }};
     bool hasJustAppeared = true;
     Subscription everyFrame;
     std::vector<QMetaObject::Connection> holders;
