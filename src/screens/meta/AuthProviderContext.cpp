@@ -44,14 +44,11 @@ AuthProviderContext::AuthProviderContext(const QString& authMethod) : authMethod
     AchievementImage = looks.AchievementImage;
     LeaderboardImage = looks.LeaderboardImage;
     AuthName = looks.AuthName;
+    languageChanges =
+        Localization::LanguageChanged.Subscribe([this] { AuthName = LooksOf(this->authMethod).AuthName; });
 }
 
-void AuthProviderContext::Update()
-{
-    IsSignedIn = PlatformManager::Instance->IsSignedInWithAuthMethod(authMethod);
-    // Some names are phrases, which the options screen may switch to another language while it shows them.
-    AuthName = LooksOf(authMethod).AuthName;
-}
+void AuthProviderContext::Update() { IsSignedIn = PlatformManager::Instance->IsSignedInWithAuthMethod(authMethod); }
 
 void AuthProviderContext::OnSocialSignIn() const { PlatformManager::Instance->SocialSignIn(authMethod); }
 

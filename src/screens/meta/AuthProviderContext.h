@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 namespace wrenfall {
@@ -30,6 +31,8 @@ public:
 
 private:
     QString authMethod;
+    /// Some names are phrases, which the options screen may switch to another language while it shows them.
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -51,6 +51,10 @@ MetaContext::MetaContext()
     Version = Constants::Instance->GetString(Constants::Type::Version);
     PrivacyText = BuildPrivacyString();
     BuildScreens();
+    itemShopOpens = ItemShopPopup.Property().addNotifier([this] {
+        if (ItemShopPopup && ItemShopContext)
+            ItemShopContext->ShowEntries();
+    });
 
     KynManager& hub = *KynManager::Instance;
     subscriptions.push_back(hub.OnKynUserAvailable.Subscribe([this](const auto& user) { OnKynUserAvailable(user); }));

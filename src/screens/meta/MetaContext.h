@@ -251,6 +251,8 @@ private:
     QString pastMinVersion;
     bool pastResult = false;
     std::vector<Subscription> subscriptions;
+    /// The closed shop lets its entries rest, and brings them up to date as it opens.
+    QPropertyNotifier itemShopOpens;
 };
 
 } // namespace wrenfall

@@ -113,6 +113,8 @@ void GameViewContext::SetSidePanelTab(const QString& tab)
 {
     SidePanelTab = tab;
     MultiplierContext->DeselectMultiplier();
+    if (tab.isEmpty() || tab == wrenfall::ResearchContext::PRODUCTS_TAB)
+        ResearchContext->RefreshEntries();
 }
 
 void GameViewContext::ShowSidePanel(const QString& tab)

@@ -5,6 +5,8 @@
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/meta/achievements/AchievementsContext.h"
+#include "screens/shop/items/ItemShopContext.h"
+#include "screens/shop/items/PremiumTabContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/levelup/MoveAlongContext.h"
 #include "shell/Ingame.h"
@@ -21,6 +23,11 @@ constexpr int BEGINNERS_POINTS_TO_LORE = 10;
 PopupContext::PopupContext(GameModel& model, GameViewContext& view)
     : model(model), view(view), worldmapEnabled(Constants::Instance->GetRemoteBool(u"Worldmap"_s, false, false))
 {
+    speedBoostOpens = SpeedBoostPopup.Property().addNotifier([] {
+        const MetaContext* meta = Ingame::Instance ? Ingame::Instance->MetaContext.Get() : nullptr;
+        if (meta && meta->ItemShopContext)
+            meta->ItemShopContext->SpeedBoosterTab->ShowEntries();
+    });
 }
 
 void PopupContext::Update(float elapsed)

@@ -57,6 +57,8 @@ private:
     bool autoLevelUpShown = false;
     /// Seconds for which this board has been shown.
     float timeSinceStartOrReset = 0;
+    /// The speed boost popup lists the shop's speed items, which rest while nothing shows them.
+    QPropertyNotifier speedBoostOpens;
 };
 
 } // namespace wrenfall

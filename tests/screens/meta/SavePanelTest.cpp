@@ -1,5 +1,6 @@
 #include "MetaScreensFixture.h"
 #include "hub/PlatformManager.h"
+#include "loca/Localization.h"
 #include "platform/accounts/SignInPrompt.h"
 #include "screens/meta/AuthProviderContext.h"
 #include "screens/meta/SaveContext.h"
@@ -36,7 +37,11 @@ TEST_F(SavePanelTest, EachProviderRowShowsItsOwnPictures)
         EXPECT_EQ(row.AchievementImage.value(), test.AchievementImage) << test.Method.toStdString();
         EXPECT_EQ(row.AuthName.value(), test.AuthName) << test.Method.toStdString();
     }
-    EXPECT_TRUE(AuthProviderContext(u"Google+"_s).AuthName.value().contains(u"Google Play Games"_s));
+    const AuthProviderContext legacy(u"Google+"_s);
+    EXPECT_EQ(legacy.AuthName.value(), "Find an older Google Play Games save");
+    Localization::Instance->SetLanguage(u"German"_s);
+    EXPECT_EQ(legacy.AuthName.value(), "Älteren Google Play Games-Spielstand suchen") << "at once, without a frame";
+    Localization::Instance->SetLanguage(u"English"_s);
 }
 
 TEST_F(SavePanelTest, TheNameFollowsTheActiveProviderAndTheOptionsListTheSameProviders)

@@ -35,6 +35,7 @@ TEST_F(ItemShopTest, BuyingWithTooFewGemsOpensTheGemShopWithTheMissingAmount)
 
 TEST_F(ItemShopTest, TwoQuickBuysGoOutAsOneRequestAndSurviveARestart)
 {
+    Meta().OnItemShopClicked(u"WorkshopItems"_s, {});
     PremiumItemPurchaseContext& warp = *Entry("TimeWarp6").PurchaseItemContext;
     warp.OnPurchaseClicked();
     warp.OnPurchaseClicked();
@@ -48,6 +49,32 @@ TEST_F(ItemShopTest, TwoQuickBuysGoOutAsOneRequestAndSurviveARestart)
     Reopen();
     EXPECT_EQ(Gems(), 80);
     EXPECT_EQ(Stock("TimeWarp6"), 3);
+}
+
+TEST_F(ItemShopTest, AClosedShopLetsItsEntriesRestWhileTheBoardFollowsAndOpensOnTheirPresentState)
+{
+    PremiumItemEntry& warp = Entry("TimeWarp6");
+    const PremiumTabContext& clicks = *Shop().ClickBoosterTab;
+    const PremiumTabContextWrapper& clickButton = *Shop().ClickBoosterTabTimeRemaining;
+    ASSERT_EQ(warp.CurrentStock.value(), 1);
+    const QString inactive = clicks.TabRemainingTime;
+
+    warp.PurchaseItemContext->OnPurchaseClicked();
+    Workshop().BonusManager.RemainingBonusTimes[u"ClickBonus"_s] = 600;
+    Pass(1.05, 1.05f);
+    EXPECT_EQ(Stock("TimeWarp6"), 2);
+    EXPECT_EQ(warp.CurrentStock.value(), 1) << "no screen shows the entry";
+    EXPECT_EQ(clicks.TabRemainingTime.value(), inactive);
+    EXPECT_TRUE(clickButton.QuickAccessActive) << "the board's booster column follows";
+    EXPECT_THAT(clickButton.QuickAccessValue.value().toStdString(), testing::HasSubstr("<color=green>"));
+    EXPECT_EQ(Shop().PremiumCurrency.value(), 90) << "and so does the top bar";
+
+    Meta().OnItemShopClicked(u"WorkshopItems"_s, {});
+    EXPECT_EQ(warp.CurrentStock.value(), 2) << "before the open shop's first frame";
+    EXPECT_NE(clicks.TabRemainingTime.value(), inactive);
+    warp.PurchaseItemContext->OnPurchaseClicked();
+    Pass(0.1);
+    EXPECT_EQ(warp.CurrentStock.value(), 3) << "the open shop follows every frame";
 }
 
 TEST_F(ItemShopTest, ARefusedBuyGivesBackTheGemsAndTheStock)

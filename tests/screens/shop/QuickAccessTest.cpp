@@ -29,6 +29,25 @@ TEST_F(QuickAccessTest, AShortPressOpensTheTabAndUsesNothing)
     EXPECT_EQ(button.Openness.value(), 0);
 }
 
+TEST_F(QuickAccessTest, APanelShowsItsEntriesAsTheyStandAndFollowsThemUntilItHasClosed)
+{
+    PremiumItemEntry& small = Size("S");
+    small.PurchaseItemContext->OnPurchaseClicked();
+    Pass(0.5);
+    ASSERT_EQ(Stock("ClickBonus15"), 2);
+    EXPECT_EQ(small.CurrentStock.value(), 1) << "nothing shows the entry";
+
+    button.Press();
+    EXPECT_EQ(small.CurrentStock.value(), 2) << "as the panel starts to open";
+    Pass(0.3, 0.05f);
+    small.PurchaseItemContext->OnPurchaseClicked();
+    button.Release(nullptr, false);
+    Pass(0.05, 0.05f);
+    EXPECT_EQ(small.CurrentStock.value(), 3) << "while the panel closes";
+    Pass(0.5);
+    EXPECT_EQ(Shop().ClickBoosterTab->OpenPanels, 0);
+}
+
 TEST_F(QuickAccessTest, HoldSlideAndReleaseUsesTheItemUnderTheFinger)
 {
     const PremiumTabContextWrapper& view = *Shop().ClickBoosterTabTimeRemaining;

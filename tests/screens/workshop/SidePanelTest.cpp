@@ -30,6 +30,31 @@ TEST_F(SidePanelTest, TheFirstScientistComesAloneAndLaterOnesInAnyNumber)
     EXPECT_FALSE(panel.ShowBadge);
 }
 
+TEST_F(SidePanelTest, TheProductsRestBehindAnotherTabAndShowHowFarTheResearchHasComeAsTheirTabOpens)
+{
+    ResearchContext& panel = *View().ResearchContext;
+    const ResearchEntry& arrows = *Listed("Arrows");
+    Workshop().ResearchManager.ResearchPoints = 1;
+    Workshop().ResearchManager.Research(u"Arrows"_s);
+    Pass(1);
+    ASSERT_TRUE(arrows.IsActiveResearch);
+
+    View().SetSidePanelTab(u"Vendors"_s);
+    const float shown = arrows.ResearchPercent;
+    const QString left = arrows.ResearchRemaining;
+    Pass(2);
+    EXPECT_EQ(arrows.ResearchPercent.value(), shown) << "behind another tab";
+    View().SetSidePanelTab(ResearchContext::PRODUCTS_TAB);
+    EXPECT_GT(arrows.ResearchPercent.value(), shown) << "before the tab's first frame";
+    EXPECT_NE(arrows.ResearchRemaining.value(), left);
+
+    View().SetSidePanelTab(u"Vendors"_s);
+    Workshop().ResearchManager.ResearchPoints = 0;
+    SetMoney(1035);
+    Pass(0.1);
+    EXPECT_TRUE(panel.ShowBadge) << "the tab's dot follows behind another tab";
+}
+
 TEST_F(SidePanelTest, AProductSetAsideLeavesTheListAndComesBackInItsPlace)
 {
     ResearchContext& panel = *View().ResearchContext;

@@ -169,32 +169,81 @@ void ItemShopContext::Update(float elapsed)
                                                && ingame.GameViewContext.value() == ingame.EventGameViewContext.Get());
     const bool isSwitch = wasEventTab != isEventTab;
 
+    // What the board shows of the shop, open or not: the gems, the quick-access buttons' values, dots and timers.
     PremiumCurrency = PremiumManager::CurrentPremiumCurrency();
-    if (isTick)
-        TimeToNextFreeGems = DurationText(PremiumManager::TimeToNextFreePremiumCurrency());
     ShowMoneyPerMinute(false, isSwitch);
     ShowMoneyPerMinute(true, isSwitch);
     TimeWarpEarnsNothing = (isEventTab ? eventMoneyPerMinute : coreMoneyPerMinute) <= 0;
     ShowLorePacks();
-
-    TimeWarpTab->Update(elapsed, false);
-    TimeWarpTabForTime->Update(elapsed, false);
-    for (PremiumTabContext* tab : {ClickBoosterTab.Get(), OfflineBoosterTab.Get(), ResearchBoosterTab.Get(),
-                                   VendorBoosterTab.Get(), SpeedBoosterTab.Get()})
-        tab->Update(elapsed, isTick);
-    LorePackTab->Update(elapsed, false);
-
+    const bool isOpen = IsOpen();
+    for (PremiumTabContext* tab : Tabs())
+        tab->Update(elapsed, isTick && HasTimer(*tab), isOpen || ShowsEntriesElsewhere(*tab));
     if (isTick) {
         ShowBonusTimes();
+        SpeedBoostCanBeProlonged =
+            ShownWorkshop::SecondsLeft(u"SpeedBonus"_s) <= PremiumTabContext::MAX_PROLONGED_SPEED;
+    }
+    // What only the open shop shows. Opening it brings all of it up to date at once.
+    if (isOpen) {
+        if (isTick)
+            ShowShopTimers();
+        SupportsOfferWall = PlatformManager::Instance->IsOfferWallAvailable();
+    } else if (isTick && ShowsEntriesElsewhere(*SpeedBoosterTab)) {
         ShowSpeedBoosts();
     }
-    for (PremiumTabContextWrapper* view :
-         {TimeWarpTabMoney.Get(), ClickBoosterTabTimeRemaining.Get(), OfflineBoosterTabTimeRemaining.Get(),
-          ResearchBoosterTabTimeRemaining.Get(), VendorBoosterTabTimeRemaining.Get(),
-          SpeedBoosterTabTimeRemaining.Get(), LorePackTabWrapper.Get()})
+    for (PremiumTabContextWrapper* view : QuickAccessViews())
         view->Update(elapsed);
     ApplyInventory();
+}
+
+void ItemShopContext::ShowEntries()
+{
+    for (PremiumTabContext* tab : Tabs())
+        tab->Update(0, HasTimer(*tab), true);
+    ShowShopTimers();
     SupportsOfferWall = PlatformManager::Instance->IsOfferWallAvailable();
+}
+
+bool ItemShopContext::IsOpen() const
+{
+    const MetaContext* meta = Ingame::Instance->MetaContext;
+    return meta && meta->ItemShopPopup;
+}
+
+bool ItemShopContext::ShowsEntriesElsewhere(const PremiumTabContext& tab) const
+{
+    if (tab.OpenPanels > 0)
+        return true;
+    const GameViewContext* shown = Ingame::Instance->GameViewContext;
+    return &tab == SpeedBoosterTab.Get() && shown && shown->PopupContext->SpeedBoostPopup;
+}
+
+bool ItemShopContext::HasTimer(const PremiumTabContext& tab) const
+{
+    return &tab != TimeWarpTab.Get() && &tab != TimeWarpTabForTime.Get() && &tab != LorePackTab.Get();
+}
+
+std::array<PremiumTabContext*, 8> ItemShopContext::Tabs() const
+{
+    return {TimeWarpTab.Get(),        TimeWarpTabForTime.Get(), ClickBoosterTab.Get(), OfflineBoosterTab.Get(),
+            ResearchBoosterTab.Get(), VendorBoosterTab.Get(),   SpeedBoosterTab.Get(), LorePackTab.Get()};
+}
+
+std::array<PremiumTabContextWrapper*, 7> ItemShopContext::QuickAccessViews() const
+{
+    return {TimeWarpTabMoney.Get(),
+            ClickBoosterTabTimeRemaining.Get(),
+            OfflineBoosterTabTimeRemaining.Get(),
+            ResearchBoosterTabTimeRemaining.Get(),
+            VendorBoosterTabTimeRemaining.Get(),
+            SpeedBoosterTabTimeRemaining.Get(),
+            LorePackTabWrapper.Get()};
+}
+
+void ItemShopContext::ShowShopTimers()
+{
+    TimeToNextFreeGems = DurationText(PremiumManager::TimeToNextFreePremiumCurrency());
+    ShowSpeedBoosts();
 }
 
 void ItemShopContext::ShowMoneyPerMinute(bool isEventWorkshop, bool isSwitch)
@@ -263,7 +312,6 @@ void ItemShopContext::ShowBonusTimes()
 
 void ItemShopContext::ShowSpeedBoosts()
 {
-    SpeedBoostCanBeProlonged = ShownWorkshop::SecondsLeft(u"SpeedBonus"_s) <= PremiumTabContext::MAX_PROLONGED_SPEED;
     for (PremiumItemEntry* item : SpeedBoosterTab->PremiumItems) {
         const double reward = RewardOf(item->ItemName);
         const QString text = BonusTimeText(reward < 1 ? DEFAULT_SPEED_SECONDS : reward * MINUTE, u'+');

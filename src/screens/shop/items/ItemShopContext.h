@@ -3,6 +3,8 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <array>
+
 Q_MOC_INCLUDE("screens/shop/items/PersistentEntry.h")
 Q_MOC_INCLUDE("screens/shop/items/PremiumTabContext.h")
 Q_MOC_INCLUDE("screens/shop/items/PremiumTabContextWrapper.h")
@@ -70,7 +72,10 @@ public:
     explicit ItemShopContext(IAPPopupContext& gemShop);
     ~ItemShopContext() override;
 
+    /// What the board shows of the shop every frame; the entries and texts of the shop itself only while it is open.
     void Update(float elapsed);
+    /// Brings what the open shop shows up to date at once, for its first frame.
+    void ShowEntries();
 
     Q_INVOKABLE void OpenIAPShop();
     Q_INVOKABLE void OpenOfferWall();
@@ -87,6 +92,14 @@ private:
     PremiumTabContext& SetUpBoosterTab(Child<PremiumTabContext>& tab, const QString& tabName, const ItemFamily& family,
                                        bool withUpgrade, QChar sign);
     void ApplyInventory();
+    bool IsOpen() const;
+    /// A held quick-access panel or the speed boost popup shows the tab's entries.
+    bool ShowsEntriesElsewhere(const PremiumTabContext& tab) const;
+    /// The booster tabs say how long their bonus still runs.
+    bool HasTimer(const PremiumTabContext& tab) const;
+    std::array<PremiumTabContext*, 8> Tabs() const;
+    std::array<PremiumTabContextWrapper*, 7> QuickAccessViews() const;
+    void ShowShopTimers();
     void ShowMoneyPerMinute(bool isEventWorkshop, bool isSwitch);
     void ShowLorePacks();
     void ShowBonusTimes();

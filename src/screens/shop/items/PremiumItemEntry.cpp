@@ -46,6 +46,8 @@ void PremiumItemEntry::UseInTab(const QString& location)
     MetaContext& meta = *Ingame::Instance->MetaContext;
     if (meta.HasNoInternetConnection(true))
         return;
+    // The entry rests while no screen shows it: the stock is read anew.
+    Update(0);
     if (CurrentStock > 0)
         UseItem(location, false);
     else if (meta.ItemShopPopup)

@@ -33,13 +33,23 @@ PremiumTabContext::PremiumTabContext(IAPPopupContext& gemShop, const QString& ta
 
 PremiumTabContext::~PremiumTabContext() = default;
 
-void PremiumTabContext::Update(float elapsed, bool withTimerTexts)
+void PremiumTabContext::Update(float elapsed, bool withTimerTexts, bool withEntries)
 {
     UpdateVideoOffer(elapsed);
+    if (!withEntries)
+        return;
     for (PremiumItemEntry* item : PremiumItems)
         item->Update(elapsed);
     if (withTimerTexts)
         UpdateRemainingTime();
+}
+
+void PremiumTabContext::ShowEntries()
+{
+    for (PremiumItemEntry* item : PremiumItems)
+        item->Update(0);
+    if (VideoItem)
+        VideoItem->Update(0);
 }
 
 void PremiumTabContext::UpdateVideoOffer(float elapsed)

@@ -50,7 +50,14 @@ public:
                       const QStringList& iconNames, const QString& videoItemName, const QString& placement);
     ~PremiumTabContext() override;
 
-    void Update(float elapsed, bool withTimerTexts);
+    /// The video offer is followed every frame, for the button's dot. The entries only while `withEntries`: while
+    /// nothing shows them, what they show is left as it was.
+    void Update(float elapsed, bool withTimerTexts, bool withEntries = true);
+    /// Brings the entries up to date at once, for a screen that is about to show them.
+    void ShowEntries();
+
+    /// Quick-access panels that show this tab's entries, opening, open or closing.
+    int OpenPanels = 0;
 
     Q_INVOKABLE void OnMouseIn();
     Q_INVOKABLE void OnMouseOut();

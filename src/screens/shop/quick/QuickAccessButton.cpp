@@ -15,6 +15,8 @@ QuickAccessButton::QuickAccessButton()
 {
 }
 
+QuickAccessButton::~QuickAccessButton() { LetPanelGo(); }
+
 void QuickAccessButton::SetContext(PremiumTabContextWrapper* context)
 {
     if (context == currentContext)
@@ -30,6 +32,7 @@ void QuickAccessButton::Press()
     openSequence.Kill();
     closeSequence.Complete();
     isDown = true;
+    HoldPanel();
     if (PremiumTabContext* tab = currentContext ? currentContext->TabContext.value() : nullptr)
         tab->OnMouseIn();
     Openness = 0;
@@ -56,10 +59,12 @@ void QuickAccessButton::Release(BaseItemEntry* entry, bool onButton)
 
     const bool wasOpen = IsPressed;
     openSequence.Kill();
-    if (wasOpen)
-        closeSequence.Append(Tweens::To(Openness, 0, DURATION, Ease::InQuart));
-    else
+    if (wasOpen) {
+        closeSequence.Append(Tweens::To(Openness, 0, DURATION, Ease::InQuart)).AppendCallback([this] { LetPanelGo(); });
+    } else {
         Openness = 0;
+        LetPanelGo();
+    }
     IsPressed = false;
 
     if (wasOpen && entry)
@@ -75,6 +80,7 @@ void QuickAccessButton::Cancel()
     closeSequence.Kill();
     Openness = 0;
     IsPressed = false;
+    LetPanelGo();
     if (std::exchange(isDown, false))
         EndFocus();
 }
@@ -100,6 +106,25 @@ void QuickAccessButton::EndFocus()
     hovered = nullptr;
     if (PremiumTabContext* tab = currentContext ? currentContext->TabContext.value() : nullptr)
         tab->OnMouseOut();
+}
+
+void QuickAccessButton::HoldPanel()
+{
+    PremiumTabContext* tab = currentContext ? currentContext->TabContext.value() : nullptr;
+    if (tab == shownTab)
+        return;
+    LetPanelGo();
+    if (!tab)
+        return;
+    shownTab = tab;
+    ++tab->OpenPanels;
+    tab->ShowEntries();
+}
+
+void QuickAccessButton::LetPanelGo()
+{
+    if (PremiumTabContext* tab = std::exchange(shownTab, nullptr))
+        --tab->OpenPanels;
 }
 
 } // namespace wrenfall

@@ -10,6 +10,7 @@ Q_MOC_INCLUDE("screens/shop/items/PremiumTabContextWrapper.h")
 namespace wrenfall {
 
 class BaseItemEntry;
+class PremiumTabContext;
 class PremiumTabContextWrapper;
 
 /// What a quick-access button makes of the pointer. A tap opens the shop on its tab. A hold opens the tab's panel, and
@@ -31,6 +32,7 @@ public:
     static constexpr float DURATION = 0.15f;
 
     QuickAccessButton();
+    ~QuickAccessButton() override;
 
     bool ShowShopOnMainButton = true;
 
@@ -54,9 +56,13 @@ private:
     void Use(BaseItemEntry& entry);
     void OpenShop();
     void EndFocus();
+    /// The panel shows the tab's entries from the press until it has closed; meanwhile they follow every frame.
+    void HoldPanel();
+    void LetPanelGo();
 
     QPointer<PremiumTabContextWrapper> currentContext;
     QPointer<BaseItemEntry> hovered;
+    QPointer<PremiumTabContext> shownTab;
     bool isDown = false;
     Sequence openSequence;
     Sequence closeSequence;

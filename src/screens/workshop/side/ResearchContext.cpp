@@ -31,7 +31,9 @@ void ResearchContext::Update(float)
     if (model.ResearchManager.CurrentResearch() != currentResearch
         || model.AutoBuildManager.NextBuild != currentAutoBuild)
         CheckForNewResearchs();
-    RefreshEntries();
+    // The products' rows show only on their own tab of the side panel; the tab's dot follows the scientists alone.
+    if (IsShown())
+        RefreshEntries();
     ShowBadge = model.FTUEManager.CurrentStep >= FTUEManager::Step::ResearchUnlocked && ResearchPointCount <= 1
         && HasEnoughMoney;
 }
@@ -66,6 +68,12 @@ void ResearchContext::RefreshBlueprintLinks()
     const bool isGuest = MetaManager::IsGuest();
     for (ResearchEntry* entry : AllProducts)
         entry->HasBlueprint = isGuest || entry->Factory.HasBlueprint();
+}
+
+bool ResearchContext::IsShown() const
+{
+    const QString& tab = viewContext.SidePanelTab;
+    return tab.isEmpty() || tab == PRODUCTS_TAB;
 }
 
 void ResearchContext::RefreshEntries()

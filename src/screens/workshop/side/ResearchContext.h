@@ -36,9 +36,14 @@ class ResearchContext : public wrenfall::Context {
     BOUND(QString, ActiveResearch)
 
 public:
+    /// The side panel's tab that lists the products; an empty tab is this one.
+    static inline const QString PRODUCTS_TAB = u"Products"_s;
+
     ResearchContext(GameModel& model, GameViewContext& viewContext);
 
     void Update(float elapsed);
+    /// Brings the rows up to date at once, for the tab that is about to show them. While another tab shows, they rest.
+    void RefreshEntries();
 
     /// Lists the factories that have come to qualify.
     void CheckForNewResearchs();
@@ -60,7 +65,7 @@ private:
     void RefreshScientists();
     void DoUpdatePriceAndAmounts(BuyMode mode);
     void RefreshBlueprintLinks();
-    void RefreshEntries();
+    bool IsShown() const;
 
     GameModel& model;
     GameViewContext& viewContext;
