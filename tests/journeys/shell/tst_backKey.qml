@@ -42,8 +42,8 @@ Journey {
         tap("gemShop/packages/tier1")
     }
 
-    function pack() {
-        playAs({ Level: 5, Gems: 0, Items: { TokenApprentice: 2 } })
+    function pack(gems) {
+        playAs({ Level: 5, Gems: gems ?? 0, Items: { TokenApprentice: gems ? 0 : 2 } })
         pass(2)
         ingame.ActiveGameTab = "MetaGame"
         passUntil(() => ingame.MetaContext.BoosterPacks.Count > 0, "the packs")
@@ -64,6 +64,11 @@ Journey {
         settle()
     }
 
+    function spendConfirmationOverAPack() {
+        pack(50)
+        tap("boosterPack/slot0/openWithGems")
+    }
+
     function levelUpOverTheMap() {
         playAs({ Level: 3, Points: 3, Money: 1e6, Factories: { Wood: 20 } })
         pass(2)
@@ -78,6 +83,8 @@ Journey {
               lower: "gemShop/packages" },
             { name: "odds over a pack", open: oddsOverAPack, upper: "packOdds", lower: "boosterPack" },
             { name: "gem shop over a pack", open: gemShopOverAPack, upper: "gemShop", lower: "boosterPack" },
+            { name: "spend confirmation over a pack", open: spendConfirmationOverAPack, upper: "spendConfirmation",
+              lower: "boosterPack" },
             // Before its roll the level-up leaves only by the back key, or the buttons that decide.
             { name: "level-up over the map", open: levelUpOverTheMap, upper: "levelUpScreen", lower: "worldmap",
               ways: ["back"] },
