@@ -55,6 +55,11 @@ MetaContext::MetaContext()
         if (ItemShopPopup && ItemShopContext)
             ItemShopContext->ShowEntries();
     });
+    // The pack, the merge and the quit question have no flag of their own kind, and block the board all the same.
+    BlockingPopups.AlsoBlocking([this] {
+        return SelectedBoosterPack.value() || MergeBlueprintPopup.value()
+            || (OptionsContext && OptionsContext->ConfirmationPopup.value());
+    });
 
     KynManager& hub = *KynManager::Instance;
     subscriptions.push_back(hub.OnKynUserAvailable.Subscribe([this](const auto& user) { OnKynUserAvailable(user); }));

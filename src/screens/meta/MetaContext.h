@@ -101,6 +101,7 @@ class MetaContext : public wrenfall::Context {
 
     // Popups that block the board.
     BOUND(bool, BlockGameInput, false)
+    wrenfall::BlockingPopups BlockingPopups{BlockGameInput};
     BOUND_BLOCKING(ItemShopPopup)
     /// The gem shop.
     BOUND_BLOCKING(PromotionPopup)

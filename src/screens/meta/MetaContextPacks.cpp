@@ -17,7 +17,7 @@ QString SortKeyOf(const QString& typeId) { return typeId.startsWith(u"Event") ? 
 void MetaContext::SetSelectedBoosterPack(BoosterPackContext* pack)
 {
     SelectedBoosterPack = pack;
-    BlockGameInput = pack != nullptr;
+    BlockingPopups.Recount();
 }
 
 void MetaContext::RebuildBoosterPacks(const std::optional<BoosterPackMap>& packs)

@@ -76,8 +76,8 @@ void MetaContext::OnMergeBlueprintClosed()
 
 void MetaContext::SetMergeBlueprintPopup(bool open)
 {
-    BlockGameInput = open;
     MergeBlueprintPopup = open;
+    BlockingPopups.Recount();
 }
 
 void MetaContext::OnCloseAllPopups()
@@ -86,10 +86,9 @@ void MetaContext::OnCloseAllPopups()
         return;
 
     Ingame::Instance->Running = true;
-    if (Close(PromotionPopup)) {
-        BlockGameInput = ItemShopPopup || SelectedBoosterPack.value();
+    // The gem shop may lie over the item shop or a pack, which stay open and keep the board blocked.
+    if (Close(PromotionPopup))
         return;
-    }
     if (OptionsPopup)
         MetaManager::Instance->SaveOptions();
     for (BlockingFlag* popup :

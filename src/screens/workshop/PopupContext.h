@@ -13,6 +13,7 @@ class PopupContext : public wrenfall::Context {
     QML_ELEMENT
     QML_UNCREATABLE("")
     BOUND(bool, BlockGameInput, false)
+    wrenfall::BlockingPopups BlockingPopups{BlockGameInput};
     BOUND(bool, Worldmap, false)
     /// The level-up screen came up by itself, the first time that a level-up became possible, and not from a tap.
     BOUND(bool, LevelUpOpenedByItself, false)

@@ -55,6 +55,23 @@ Journey {
         compare(sent("/purchaseitem").length, 1)
     }
 
+    // The store sells nothing here: the larger package's prices say so, and offer nothing anew.
+    function test_aGemPriceThatCannotBePaidHereSaysWhy() {
+        playAs(player)
+        pass(2)
+        tap("hud/gems/moreGems")
+        tap("gemShop/packages/tier1")
+        verify(shows("conversionPromo/noStore"))
+        const promoted = ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName
+        verify(!shows("toast"))
+        tap("conversionPromo/promoted/storeButton")
+        verify(shows("toast"), "the tap is answered")
+        compare(control("toast").text, Loca.phrase("GemShopNoStore"))
+        compare(ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName, promoted, "nothing offered anew")
+        verify(shows("conversionPromo"))
+        picture("gem-shop-upsell")
+    }
+
     function test_usingAnItemThatIsNotOwnedSaysHowToGetOne() {
         playAs(player)
         pass(2)

@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 Journey {
     name: "Panels"
@@ -316,6 +317,23 @@ Journey {
         tap("sidePanel/tabs/Vendors")
         tap("sidePanel/vendors/hire")
         compare(control("sidePanel/available/count").text, "1")
+    }
+
+    // A price that cannot be paid yet flashes, and says so in words.
+    function test_aBuildThatCannotBePaidSaysWhatItCosts() {
+        playAs({ Level: 3, Money: 10, Scientists: 2, Factories: { Wood: 5, Club: 1 } })
+        const research = ingame.GameViewContext.ResearchContext
+        passUntil(() => research.Researchs.Count > 0 && research.Researchs.ContextAt(0).IsDeployable, "the research", 300)
+        const product = research.Researchs.ContextAt(0)
+        verify(!product.HasEnoughMoney)
+        const button = control("sidePanel/researchs/" + product.Name + "/action")
+        verify(!button.affordable)
+        verify(!shows("toast"))
+        tap(button)
+        verify(shows("toast"), "the tap is answered")
+        compare(control("toast").text, Loca.format("KitCannotAffordFormat", Loca.money(product.DeployPrice)))
+        verify(shows("sidePanel/researchs/" + product.Name), "nothing was built")
+        pictureAsIs("side-build-too-dear")
     }
 
     function test_aTapJustAfterTheRowsMovedStartsNoOtherResearch() {

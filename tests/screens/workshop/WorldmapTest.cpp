@@ -113,5 +113,21 @@ TEST_F(Worldmap, OpensWithTheLevelUpAndClosesBehindIt)
     EXPECT_FALSE(popups.HandleBackButton());
 }
 
+// The achievements opened over the level-up leave it in charge of the board and the back key when they close.
+TEST_F(Worldmap, APopupClosedOverTheLevelUpLeavesItAnsweringTheBackKey)
+{
+    PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});
+    PopupContext& popups = *View().PopupContext;
+    popups.OnLevelup();
+    popups.Worldmap = false;
+    popups.OnOpenAchievements();
+    popups.OnCloseAchievements();
+    ASSERT_TRUE(popups.MoveAlongPopup);
+    EXPECT_TRUE(popups.BlockGameInput);
+    EXPECT_TRUE(popups.HandleBackButton());
+    EXPECT_FALSE(popups.MoveAlongPopup);
+    EXPECT_FALSE(popups.BlockGameInput);
+}
+
 } // namespace
 } // namespace wrenfall

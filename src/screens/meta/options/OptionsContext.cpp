@@ -308,8 +308,8 @@ void OptionsContext::ShowSaveState(DrelMain::SaveState state)
 
 void OptionsContext::SetConfirmationPopup(bool open)
 {
-    meta.BlockGameInput = open;
     ConfirmationPopup = open;
+    meta.BlockingPopups.Recount();
 }
 
 void OptionsContext::OnExitPopupOpened()

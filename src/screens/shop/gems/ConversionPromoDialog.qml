@@ -29,7 +29,7 @@ PopupFrame {
             Layout.preferredWidth: 1
             context: root.context.DefaultPackage
 
-            GemPackageCard {}
+            GemPackageCard { picks: false }
         }
 
         Picture {
@@ -44,7 +44,14 @@ PopupFrame {
             Layout.preferredWidth: 1
             context: root.context.PromotedPackage
 
-            GemPackageCard {}
+            GemPackageCard { picks: false }
         }
+    }
+
+    Paragraph {
+        objectName: "noStore"
+        phrase: "GemShopNoStore"
+        color: Theme.inkSoft
+        centered: true
     }
 }

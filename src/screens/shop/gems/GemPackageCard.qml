@@ -7,6 +7,7 @@ Card {
     id: root
 
     required property GemPackageEntry context
+    property bool picks: true
 
     padding: Theme.gap
 
@@ -55,6 +56,7 @@ Card {
             Layout.fillWidth: true
             compact: true
             context: root.context
+            picks: root.picks
         }
     }
 }

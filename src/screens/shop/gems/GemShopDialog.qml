@@ -118,7 +118,11 @@ PopupFrame {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 120
                 accessibleName: Loca.phraseOrText(context.ProductName)
-                onClicked: context.OnPicked()
+                // The store sells nothing here; unless a larger package is offered first, the tap says so.
+                onClicked: {
+                    if (!context.OnPicked())
+                        Overlay.toast(Loca.phrase("GemShopNoStore"), "Sprites/Premium")
+                }
 
                 ColumnLayout {
                     anchors.fill: parent

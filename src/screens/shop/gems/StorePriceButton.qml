@@ -1,11 +1,14 @@
 import QtQuick
 import Wrenfall
 
-// Buys an offer in the store, at the store's price. Offers a larger package first when there is one.
+// Buys an offer in the store, at the store's price. Offers a larger package first when there is one. The store sells
+// nothing in this version, and the tap says so.
 GameButton {
     id: root
 
     required property GemPackageEntry context
+    // False where the larger package was already offered.
+    property bool picks: true
 
     objectName: "storeButton"
     kind: GameButton.Free
@@ -13,8 +16,8 @@ GameButton {
     accessibleName: context.PriceString !== "" ? price.plainText : text
     implicitWidth: Math.max(96, price.implicitWidth + 2 * Theme.padding)
     onClicked: {
-        if (!context.OnPicked())
-            Overlay.toast(Loca.phrase("DealInStoreOnlyReason"), "Sprites/Premium")
+        if (!picks || !context.OnPicked())
+            Overlay.toast(Loca.phrase("GemShopNoStore"), "Sprites/Premium")
     }
 
     RichLabel {

@@ -68,6 +68,7 @@ Card {
             context: root.context.PurchaseItemContext
             compact: true
             flash: root.context.BlinkOutOfStock
+            flashTellsPrice: false
         }
 
         GameButton {

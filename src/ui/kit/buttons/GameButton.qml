@@ -18,8 +18,10 @@ Pressable {
     property string priceIcon
     // When false it looks spent and its price is red, but a tap still reaches the view model, which refuses it.
     property bool affordable: true
-    // Raising it flashes the price and plays the sound of failure.
+    // Raising it flashes the price and plays the sound of failure. While the price cannot be paid, a toast says so too.
     property alias flash: priceColor.flash
+    // False for a flash that means something other than the price, which its owner explains.
+    property bool flashTellsPrice: true
     // Shows a spinner and takes no taps.
     property bool busy: false
     property bool compact: false
@@ -39,6 +41,10 @@ Pressable {
     implicitHeight: (compact ? Theme.touchSmall : Theme.touch) + (hasTwoLines ? (compact ? 8 : 4) : 0)
     accessibleName: text !== "" && price !== "" ? text + " " + price : text + price
     sound: affordable ? "Tap" : ""
+    onFlashChanged: {
+        if (flash && flashTellsPrice && !affordable && price !== "")
+            Overlay.toast(Loca.format("KitCannotAffordFormat", price), priceIcon)
+    }
 
     FailColorSetter {
         id: priceColor
