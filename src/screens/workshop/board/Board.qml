@@ -49,15 +49,13 @@ Item {
         y: root.origin.y
         scale: root.zoom
 
-        Item {
+        SupplyLinesLayer {
             objectName: "lines"
             visible: root.board.ShowDependencies
-
-            ArrayRepeater {
-                model: root.board.Pieces
-
-                SupplyLines {}
-            }
+            board: root.board
+            version: root.board.LinesVersion
+            view: root.board.Camera.View
+            roadColor: Theme.paper
         }
 
         Item {
