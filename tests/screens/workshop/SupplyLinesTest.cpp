@@ -109,7 +109,7 @@ protected:
     SupplyLinesLayer layer;
 };
 
-TEST_F(SupplyLinesLayerTest, APanDrawsNoLineAgainAndAChangedLineOnlyTheTilesThatItCrosses)
+TEST_F(SupplyLinesLayerTest, APanOrADragDrawsNoTileAgainAndAChangedLineOnlyThoseThatItCrosses)
 {
     SupplyLine& line = *Board().Find(u"Club"_s)->Path->Lines[0];
     ASSERT_TRUE(line.IsDrawn);
@@ -126,8 +126,22 @@ TEST_F(SupplyLinesLayerTest, APanDrawsNoLineAgainAndAChangedLineOnlyTheTilesThat
     EXPECT_GE(redrawn, 1);
     EXPECT_LT(redrawn, tiles / 2);
 
+    // A dragged end takes its line out of the picture once, and the picture stays as it is while the drag goes on.
+    DraggableFactory& club = *Board().Find(u"Club"_s);
+    const QPointF place = club.Place;
+    club.OnPress(place);
+    club.OnDrag(place + QPointF(40, 0));
+    Show(view.translated(20, -20));
+    ASSERT_TRUE(line.IsHeld);
+    const int held = layer.DrawnTiles();
+    EXPECT_GT(held, tiles + redrawn);
+    club.OnDrag(place + QPointF(80, 30));
+    Show(view.translated(20, -20));
+    EXPECT_EQ(layer.DrawnTiles(), held);
+    club.OnEndDrag();
+
     Show(view.translated(3 * view.width(), 0));
-    EXPECT_GE(layer.DrawnTiles(), tiles + redrawn + tiles / 2) << "a view beyond the picture has it drawn anew";
+    EXPECT_GE(layer.DrawnTiles(), held + tiles / 2) << "a view beyond the picture has it drawn anew";
 }
 
 } // namespace

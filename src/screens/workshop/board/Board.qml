@@ -59,6 +59,17 @@ Item {
         }
 
         Item {
+            objectName: "heldLines"
+            visible: root.board.ShowDependencies
+
+            ArrayRepeater {
+                model: root.board.Pieces
+
+                SupplyLines {}
+            }
+        }
+
+        Item {
             ArrayRepeater {
                 model: root.board.Pieces
 

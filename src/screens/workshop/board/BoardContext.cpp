@@ -60,7 +60,8 @@ void BoardContext::FollowLines()
     lineLooks.clear();
     for (const DraggableFactory* piece : Pieces) {
         for (const SupplyLine* line : piece->Path->Lines)
-            lineLooks.push_back({line->Start, line->Length, line->Angle, line->Color.value().rgba(), line->IsDrawn});
+            lineLooks.push_back(
+                {line->Start, line->Length, line->Angle, line->Color.value().rgba(), line->IsDrawn, line->IsHeld});
     }
     if (lineLooks != lastLineLooks) {
         LinesVersion = LinesVersion + 1;

@@ -59,6 +59,7 @@ private:
         double Angle;
         QRgb Color;
         bool IsDrawn;
+        bool IsHeld;
         bool operator==(const LineLook&) const = default;
     };
 

@@ -37,6 +37,8 @@ float Coverage(float half, float distance) { return std::clamp(half + 0.5f - dis
 
 bool LineRaster::Touches(const Line& line, const QRectF& pixels)
 {
+    if (line.Road.alpha() == 0 && line.Stripe.alpha() == 0)
+        return false;
     // The axis, clipped to the rectangle grown by the line's half width.
     const double half = std::max(line.RoadWidth, line.StripeWidth) / 2 + 2;
     const QRectF box = pixels.adjusted(-half, -half, half, half);

@@ -17,15 +17,16 @@ public:
     struct Line {
         QPointF Start;
         QPointF End;
-        double RoadWidth;
-        double StripeWidth;
-        QColor Road;
-        QColor Stripe;
+        double RoadWidth = 0;
+        double StripeWidth = 0;
+        QColor Road = Qt::transparent;
+        QColor Stripe = Qt::transparent;
     };
 
     /// Points of the whole picture.
     void Draw(const Line& line);
-    /// The pixels of the whole picture that a line may touch: as wide as its road, and a pixel more all around.
+    /// Whether a line may touch those pixels of the whole picture: as wide as its road, and a pixel more all around.
+    /// A line of no colour touches none.
     static bool Touches(const Line& line, const QRectF& pixels);
 
 private:

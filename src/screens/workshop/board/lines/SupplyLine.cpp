@@ -20,6 +20,7 @@ SupplyLine::SupplyLine(int slot, const DraggableFactory& supplier, const Draggab
 void SupplyLine::Update()
 {
     IsDrawn = receiver.IsOnBoard && supplier.IsOnBoard && receiver.Unit.TakesSupplies() && Length > 0;
+    IsHeld = IsDrawn && (receiver.IsDragged || supplier.IsDragged);
 }
 
 QRectF SupplyLine::Span() const

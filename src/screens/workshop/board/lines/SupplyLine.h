@@ -23,6 +23,9 @@ class SupplyLine : public wrenfall::Context {
     BOUND(QColor, Color)
     /// Both ends stand on the board, the receiver takes supplies, and they stand far enough apart.
     BOUND(bool, IsDrawn, false)
+    /// One of its ends is being dragged: the line is drawn as an item of its own, which follows the drag at no cost to
+    /// the picture of the others.
+    BOUND(bool, IsHeld, false)
 
 public:
     /// How far before the middle of a unit of diameter 75 a line ends.

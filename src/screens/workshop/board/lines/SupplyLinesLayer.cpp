@@ -94,6 +94,11 @@ std::vector<LineRaster::Line> SupplyLinesLayer::LinesNow(double scale) const
         for (const SupplyLine* line : piece->Path->Lines) {
             if (!line->IsDrawn || !area.intersects(line->Span()))
                 continue;
+            // It keeps its place in the list, so that only the tiles it leaves and comes back to are drawn again.
+            if (line->IsHeld) {
+                lines.push_back({});
+                continue;
+            }
             const QPointF start(line->Start.value().x(), -line->Start.value().y());
             const double turn = qDegreesToRadians(-line->Angle);
             const QPointF end = start + line->Length * QPointF(std::cos(turn), std::sin(turn));
