@@ -7,6 +7,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QtMath>
 
 #include <cmath>
@@ -172,7 +173,8 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
         delete previous;
         return nullptr;
     }
-    QSGNode* root = previous ? previous : new QSGNode;
+    // A transform node, since the software renderer places the tiles added later by what it knows of their parent.
+    QSGNode* root = previous ? previous : new QSGTransformNode;
     // Filtering is what costs the software renderer its time.
     const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const auto filtering = isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear;
