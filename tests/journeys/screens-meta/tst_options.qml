@@ -13,10 +13,23 @@ Journey {
         control("options")
     }
 
+    // Whether a control of that name has been made below the item, shown or not.
+    function made(item, name) {
+        if (item.objectName === name)
+            return true
+        for (let index = 0; index < item.children.length; ++index) {
+            if (made(item.children[index], name))
+                return true
+        }
+        return false
+    }
+
     function test_theSettingsTakeEffectAndSurviveARestart() {
         playAs({ Level: 3, Factories: { Wood: 5 } })
         openOptions()
         picture("options-game")
+        verify(!made(control("options"), "account") && !made(control("options"), "help"),
+               "a tab is made only once the player turns to it")
 
         verify(!options.Sound && !driver.musicAudible, "a new player starts in silence")
         takeSounds()
@@ -70,6 +83,7 @@ Journey {
         playAs({ Level: 3, Factories: { Wood: 5 } })
         openOptions()
         tap("options/tabs/Account")
+        verify(!made(control("options"), "game"), "the tab left is let go")
         passUntil(() => options.SaveReady, "the save button to be ready")
         picture("options-account")
 

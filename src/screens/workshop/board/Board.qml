@@ -49,8 +49,17 @@ Item {
         y: root.origin.y
         scale: root.zoom
 
-        Item {
+        SupplyLinesLayer {
             objectName: "lines"
+            visible: root.board.ShowDependencies
+            board: root.board
+            version: root.board.LinesVersion
+            view: root.board.Camera.View
+            roadColor: Theme.paper
+        }
+
+        Item {
+            objectName: "heldLines"
             visible: root.board.ShowDependencies
 
             ArrayRepeater {

@@ -8,6 +8,7 @@
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/board/camera/DraggableBoard.h"
 #include "screens/workshop/board/lines/ProductionUnitPath.h"
+#include "screens/workshop/board/lines/SupplyLine.h"
 #include "screens/workshop/board/selection/PanelPlacement.h"
 #include "screens/workshop/expeditions/ExpeditionUnitContext.h"
 #include "screens/workshop/money/AnimatedTransportItemsSetter.h"
@@ -49,7 +50,22 @@ void BoardContext::Update()
     const QRectF inView = camera.ToBoard(QRectF({}, camera.Viewport())) + CULLING_MARGIN;
     for (DraggableFactory* piece : Pieces) {
         piece->Cull(inView);
-        piece->Path->Update(inView);
+        piece->Path->Update();
+    }
+    FollowLines();
+}
+
+void BoardContext::FollowLines()
+{
+    lineLooks.clear();
+    for (const DraggableFactory* piece : Pieces) {
+        for (const SupplyLine* line : piece->Path->Lines)
+            lineLooks.push_back(
+                {line->Start, line->Length, line->Angle, line->Color.value().rgba(), line->IsDrawn, line->IsHeld});
+    }
+    if (lineLooks != lastLineLooks) {
+        LinesVersion = LinesVersion + 1;
+        std::swap(lineLooks, lastLineLooks);
     }
 }
 

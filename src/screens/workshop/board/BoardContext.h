@@ -3,7 +3,10 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <QColor>
 #include <QPointF>
+
+#include <vector>
 
 Q_MOC_INCLUDE("screens/workshop/board/camera/DraggableBoard.h")
 Q_MOC_INCLUDE("ui/flights/FlyingIconPool.h")
@@ -27,6 +30,8 @@ class BoardContext : public wrenfall::Context {
     BOUND_LIST(DraggableFactory, Pieces)
     /// The player's option: the supply lines are drawn.
     BOUND(bool, ShowDependencies, true)
+    /// Counts the frames in which any supply line changed its place, its colour or whether it is drawn.
+    BOUND(int, LinesVersion, 0)
 
 public:
     explicit BoardContext(GameViewContext& view);
@@ -47,7 +52,22 @@ public:
     FlyingIconPool* Flights() const;
 
 private:
+    /// What the lines of all pieces look like now, in their order.
+    struct LineLook {
+        QPointF Start;
+        double Length;
+        double Angle;
+        QRgb Color;
+        bool IsDrawn;
+        bool IsHeld;
+        bool operator==(const LineLook&) const = default;
+    };
+
+    void FollowLines();
+
     GameViewContext& view;
+    std::vector<LineLook> lineLooks;
+    std::vector<LineLook> lastLineLooks;
     QHash<QString, DraggableFactory*> piecesByIdentifier;
     int lastOrder = 0;
 };

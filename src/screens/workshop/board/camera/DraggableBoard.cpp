@@ -138,6 +138,7 @@ void DraggableBoard::Publish()
 {
     CurrentPosition = camera.Position();
     CurrentZoom = camera.Zoom();
+    View = camera.ToBoard(QRectF({}, camera.Viewport()));
 
     Options* options = PlayerOptions();
     if (!options || !isMeasured || currentGameType.isNull())

@@ -22,6 +22,8 @@ class DraggableBoard : public wrenfall::Context, public Singleton<DraggableBoard
     BOUND(QPointF, CurrentPosition)
     /// Board units per layout unit.
     BOUND(double, CurrentZoom, 1)
+    /// What the view shows, in board units.
+    BOUND(QRectF, View)
 
 public:
     /// The zoom of one press of a plus or minus key, and of one notch of the wheel.

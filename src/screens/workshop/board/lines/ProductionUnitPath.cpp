@@ -8,14 +8,14 @@
 
 namespace wrenfall {
 
-void ProductionUnitPath::Update(const QRectF& view)
+void ProductionUnitPath::Update()
 {
     if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version)
         SetUp();
     else if (receiver.Unit.ColorDirty())
         SetColors();
     for (SupplyLine* line : Lines)
-        line->Cull(view);
+        line->Update();
 }
 
 void ProductionUnitPath::SetUp()

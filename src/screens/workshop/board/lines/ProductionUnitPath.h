@@ -3,8 +3,6 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
-#include <QRectF>
-
 namespace wrenfall {
 
 class BoardContext;
@@ -23,8 +21,7 @@ public:
     {
     }
 
-    /// Lines that lie outside `view` are not shown.
-    void Update(const QRectF& view);
+    void Update();
 
 private:
     void SetUp();

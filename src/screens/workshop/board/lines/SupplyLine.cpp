@@ -17,13 +17,18 @@ SupplyLine::SupplyLine(int slot, const DraggableFactory& supplier, const Draggab
     Angle.setBinding([=] { return -line().angle(); }); // QLineF takes y to point down
 }
 
-void SupplyLine::Cull(const QRectF& view)
+void SupplyLine::Update()
 {
-    const auto crossesView = [&] {
-        const QRectF span = QRectF(supplier.Place, receiver.Place).normalized();
-        return view.intersects(span.adjusted(-1, -1, 1, 1));
-    };
-    IsShown = receiver.IsOnBoard && supplier.IsOnBoard && receiver.Unit.TakesSupplies() && Length > 0 && crossesView();
+    IsDrawn = receiver.IsOnBoard && supplier.IsOnBoard && receiver.Unit.TakesSupplies() && Length > 0;
+    IsHeld = IsDrawn && (receiver.IsDragged || supplier.IsDragged);
+}
+
+QRectF SupplyLine::Span() const
+{
+    constexpr double HALF_WIDTH = 4;
+    return QRectF(supplier.Place, receiver.Place)
+        .normalized()
+        .adjusted(-HALF_WIDTH, -HALF_WIDTH, HALF_WIDTH, HALF_WIDTH);
 }
 
 } // namespace wrenfall

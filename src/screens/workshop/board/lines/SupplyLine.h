@@ -21,7 +21,11 @@ class SupplyLine : public wrenfall::Context {
     /// In degrees, anticlockwise from the right.
     BOUND(double, Angle, 0)
     BOUND(QColor, Color)
-    BOUND(bool, IsShown, false)
+    /// Both ends stand on the board, the receiver takes supplies, and they stand far enough apart.
+    BOUND(bool, IsDrawn, false)
+    /// One of its ends is being dragged: the line is drawn as an item of its own, which follows the drag at no cost to
+    /// the picture of the others.
+    BOUND(bool, IsHeld, false)
 
 public:
     /// How far before the middle of a unit of diameter 75 a line ends.
@@ -32,7 +36,9 @@ public:
     /// Its index among the receiver's suppliers.
     const int Slot;
 
-    void Cull(const QRectF& view);
+    void Update();
+    /// The rectangle between the middles of both ends, and as far around as the line is wide.
+    QRectF Span() const;
 
 private:
     const DraggableFactory& supplier;

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// The lines into one unit: a pale road, with the state of the supply down its middle. A unit that is not on the board
-// yet has no lines, and its holder stays out of what is drawn.
+// The lines into one unit that follow a drag, each an item of its own: a pale road, with the state of the supply down
+// its middle. The others are drawn together by the board's picture of its lines. A unit that is not on the board yet
+// has no lines, and its holder stays out of what is drawn.
 Item {
     id: root
 
@@ -22,7 +23,7 @@ Item {
             x: context.Start.x
             y: -context.Start.y
             rotation: -context.Angle
-            visible: context.IsShown
+            visible: context.IsHeld
 
             Rectangle {
                 y: -height / 2
