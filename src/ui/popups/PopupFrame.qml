@@ -31,6 +31,17 @@ Item {
 
     signal closeRequested
 
+    // Scrolls the column until one of its items shows whole, or its top where it is taller than the view: for a
+    // part that a tap has just unfolded out of sight.
+    function bringIntoView(item) {
+        const top = item.mapToItem(column, 0, 0).y
+        const bottom = top + item.height
+        if (top < area.offset)
+            area.scrollTo(top)
+        else if (bottom > area.offset + area.height)
+            area.scrollTo(Math.min(top, bottom - area.height))
+    }
+
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
     Accessible.name: title
