@@ -242,11 +242,27 @@ Journey {
         pass(8)
         verify(!levelUp().ShowResetSummary, "rolled once confirmed")
         tap("levelUpScreen/take")
+        verify(control("levelUpScreen/plain").caption.startsWith("You stay at level 4"))
+        verify(!control("levelUpScreen/skip").caption.includes("go up a level"), "keeping the workshop brings no level")
         tap("levelUpScreen/plain/levelUp")
         passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
         compare(serverRecord().CoreGame.Level, 4)
         compare(serverRecord().CoreGame.Points, 4, "the points are kept toward the next level")
         compare(levelUp().Points, 4)
+    }
+
+    // An achievement's news waits while the level-up screen is up, whose first lines it would cover.
+    function test_anAchievementsNewsWaitsForTheLevelUpScreen() {
+        playAs({ Level: 8, Money: 1e15, Vendors: 9 })
+        tap("sidePanel/tabs/Vendors")
+        tap("vendors/hire")
+        tap("hud/levelUp")
+        pass(1)
+        verify(!shows("newAchievement"), "no news over the screen")
+        pass(6)
+        verify(ingame.GameViewContext.AchievementsContext.NewAchievements.Count > 0, "the news waits, not spent unseen")
+        tap("levelUpScreen/later")
+        passUntil(() => shows("newAchievement"), "the news once the screen is gone", 5)
     }
 
     // The help opens at the top of the column, which a small window has scrolled away: it comes into view.

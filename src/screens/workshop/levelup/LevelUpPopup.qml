@@ -513,7 +513,7 @@ PopupFrame {
         visible: root.context.ShowResetPanel && root.context.OfferSkipReset && !root.isGuest
         icon: "Sprites/Hourglass"
         title: Loca.phrase("SkipReset")
-        caption: Loca.phrase("LevelUpSkipText")
+        caption: Loca.phrase(root.levelRises ? "LevelUpSkipText" : "LevelUpSkipTextNoLevel")
 
         PurchaseButton {
             objectName: "skipGems"
