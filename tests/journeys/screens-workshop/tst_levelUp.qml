@@ -265,6 +265,29 @@ Journey {
         passUntil(() => shows("newAchievement"), "the news once the screen is gone", 5)
     }
 
+    // In a small window the reroll's offer comes into view once the roll settles, and the words over the narrow block
+    // beyond reach keep their end.
+    function test_afterARollInASmallWindowTheRerollShowsWhole() {
+        playAs({ Level: 3, Money: 5e5, Gems: 20, Factories: { Wood: 20, Club: 10 } })
+        driver.resizeWindow(800, 480)
+        frames(2)
+        tap("hud/levelUp")
+        tap("levelUpScreen/roll")
+        tap("levelUpScreen/rollAnyway")
+        pass(8)
+        const button = control("levelUpScreen/rerollOffer/reroll")
+        let view = button.parent
+        while (!(view instanceof Flickable))
+            view = view.parent
+        const top = button.mapToItem(view, 0, 0).y
+        verify(top >= 0 && top + button.height <= view.height, "the reroll's button at " + top + " in " + view.height)
+        const label = control("levelUpScreen/scale/outOfReach/label")
+        verify(label.width >= label.implicitWidth, label.text + ": " + label.width + " of " + label.implicitWidth)
+        picture("level-up-rolled-small")
+        driver.resizeWindow(1280, 720)
+        frames(2)
+    }
+
     // The help opens at the top of the column, which a small window has scrolled away: it comes into view.
     function test_theHelpComesIntoView() {
         playAs({ Level: 4, Points: 2, Money: 1e10, Factories: { Wood: 20, Club: 10 } })

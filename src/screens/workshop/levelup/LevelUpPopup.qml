@@ -24,6 +24,8 @@ PopupFrame {
     readonly property bool warnsNoLevel: context.BringsNoLevel && !context.BringsNothing
                                          && (offersRoll || isGuest && context.ShowRewardPanel)
     readonly property int keptPoints: context.Points + Math.max(context.PointsOnReset, 0)
+    // Once the slot has settled on a roll, the reroll's offer below the scale comes into view whole.
+    readonly property bool rollSettled: isRolled && !isGuest && context.RewardCount > 0 && !spin.Spinning
     // The reroll's bracket lies wholly in the rolled reward's segment.
     readonly property bool rerollBringsTheSame: context.CurrentRewardEntry !== null
                                                 && context.CurrentRewardEntry.Chance > 0.999
@@ -81,6 +83,10 @@ PopupFrame {
     }
 
     objectName: "levelUpScreen"
+    onRollSettledChanged: {
+        if (rollSettled)
+            bringIntoView(rerollOffer)
+    }
     title: Loca.phrase("LevelUpTitle")
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
@@ -353,6 +359,7 @@ PopupFrame {
 
     // What a reroll costs, against what it gives up, and the odds of the bracket just above.
     RowLayout {
+        id: rerollOffer
         objectName: "rerollOffer"
         Layout.fillWidth: true
         visible: root.context.ShowRewardPanel && root.isRolled && !root.isGuest
