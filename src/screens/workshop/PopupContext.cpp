@@ -11,6 +11,8 @@
 #include "screens/workshop/levelup/MoveAlongContext.h"
 #include "shell/Ingame.h"
 
+#include <utility>
+
 namespace wrenfall {
 namespace {
 
@@ -82,9 +84,18 @@ void PopupContext::OnLevelup(bool wasAutoOpen)
     view.MoveAlongContext->ShowRewardPanel = true;
     view.MoveAlongContext->ShowHelpText = false;
     view.MoveAlongContext->ShowEmptyRollWarning = false;
-    if (worldmapEnabled && model.IsCore())
+    if (worldmapEnabled && model.IsCore()) {
+        MapCameWithLevelUp = !Worldmap;
         Worldmap = true;
+    }
     MoveAlongPopup = true;
+}
+
+void PopupContext::OnPutOffLevelUp()
+{
+    MoveAlongPopup = false;
+    if (std::exchange(MapCameWithLevelUp, false))
+        Worldmap = false;
 }
 
 void PopupContext::OnOpenAchievements()
@@ -102,12 +113,14 @@ void PopupContext::OnCloseAllPopups()
         model.ClearOfflineData();
     if (Worldmap && MoveAlongPopup) {
         MoveAlongPopup = false;
+        MapCameWithLevelUp = false;
         return;
     }
     for (BlockingFlag* popup :
          {&ShowOfflineSummary, &SpeedBoostPopup, &GoalsPopup, &TrophiesPopup, &AchievementsPopup, &MoveAlongPopup})
         *popup = false;
     Worldmap = false;
+    MapCameWithLevelUp = false;
 }
 
 bool PopupContext::HandleBackButton()

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void OpenOfflineSummary() { ShowOfflineSummary = true; }
     Q_INVOKABLE void OnLevelup(bool wasAutoOpen = false);
     Q_INVOKABLE void OnCloseNextLevelReachedPopup() { MoveAlongPopup = false; }
+    /// The level-up screen's "Not now": back to the board, and so without the map where that only came up behind it.
+    Q_INVOKABLE void OnPutOffLevelUp();
     Q_INVOKABLE void OnVideoIconClicked() { SpeedBoostPopup = true; }
     Q_INVOKABLE void OnOpenAchievements();
     Q_INVOKABLE void OnCloseAchievements() { AchievementsPopup = false; }
@@ -46,6 +48,10 @@ public:
     Q_INVOKABLE void OnCloseAllPopups();
     /// True when the key closed something.
     bool HandleBackButton();
+
+    /// The world map is open only because the level-up screen brought it along; a tap on one of its levels makes it
+    /// the player's own.
+    bool MapCameWithLevelUp = false;
 
 private:
     bool IsPlayed() const;

@@ -28,8 +28,35 @@ Item {
 
     // From 0 to 1 while it eases in.
     property real appearance
+    // What is to be brought into view once the column has placed it.
+    property Item viewTarget: null
 
     signal closeRequested
+
+    // Scrolls the column until one of its items shows whole, or its top where it is taller than the view: for a
+    // part that a tap has just unfolded out of sight. One that the column has yet to place waits for its place.
+    function bringIntoView(item) {
+        viewTarget = item
+        scrollToViewTarget()
+    }
+
+    function scrollToViewTarget() {
+        const item = viewTarget
+        if (!item)
+            return
+        const top = item.mapToItem(column, 0, 0).y
+        let first = null
+        for (let i = 0; i < column.children.length && !first; ++i)
+            first = column.children[i].visible ? column.children[i] : null
+        if (top <= 0 && item !== first)
+            return
+        viewTarget = null
+        const bottom = top + item.height
+        if (top < area.offset)
+            area.scrollTo(top)
+        else if (bottom > area.offset + area.height)
+            area.scrollTo(Math.min(top, bottom - area.height))
+    }
 
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
@@ -41,6 +68,11 @@ Item {
         to: 1
         duration: Theme.ease
         easing.type: Easing.OutCubic
+    }
+
+    Connections {
+        target: root.viewTarget
+        function onYChanged() { root.scrollToViewTarget() }
     }
 
     BackKeyHandler {

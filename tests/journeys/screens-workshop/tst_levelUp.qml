@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 Journey {
     name: "LevelUp"
@@ -145,10 +146,22 @@ Journey {
         verify(progress.includes("passed the $1,000,000,000 mark"), progress)
         picture("level-up-by-itself")
 
+        // Past that moment a tap beside it, aimed at the board, still does not put it off unseen.
         pass(1)
+        tap(Qt.point(12, driver.height / 2))
+        verify(shows("levelUpScreen"), "a tap beside it put it off")
+        // "Not now" goes back to playing, without the map that only came up behind it.
         tap("levelUpScreen/later")
         verify(!shows("levelUpScreen"))
-        // Opened again from the map, it needs no word why, and takes the first tap.
+        verify(!shows("worldmap"), "back on the board")
+        verify(shows("board/Wood"))
+
+        // The close button over the map steps back to the map; opened again from there, the screen needs no word why,
+        // takes the first tap, and "Not now" leaves the map that the player came from.
+        tap("hud/levelUp")
+        tap("levelUpScreen/panel/close")
+        verify(!shows("levelUpScreen"))
+        verify(shows("worldmap"))
         tap("worldmap/map/area1/level4")
         verify(!shows("levelUpScreen/openedByItself"), "opened by a tap on the map")
         tap("levelUpScreen/later")
@@ -161,32 +174,137 @@ Journey {
         verify(!levelUp().ShowResetSummary, "a tap rolls at once")
     }
 
-    // The lore card promises only lore that the frame can land on, and goes once the roll is made; a mark too long to
-    // read in full takes the game's short form; a reroll that can only bring the same reward is not sold.
-    function test_theLoreCardPromisesOnlyTheLoreInTheFrame() {
+    // The level-up's lore comes whatever is rolled: the card promises it also with the frame beyond the lore, and a
+    // reward of another kind says that it comes on top, as the server grants both; a mark too long to read in full
+    // takes the game's short form; a reroll that can only bring the same reward is not sold.
+    function test_theLoreComesWhateverIsRolled() {
         playAs({ Level: 4, Points: 2, Money: 1e30, Factories: { Wood: 20, Club: 10 } })
         tap("hud/levelUp")
         const card = control("levelUpScreen/loreGain/amount")
+        const lore = levelUp().LoreOnReset
+        verify(lore > 0)
         verify(rewards().every(entry => entry.Icon !== "Lore" || entry.Chance === 0), "the frame stands beyond the lore")
-        compare(card.text, "No lore in the frame")
-        picture("level-up-no-lore-in-frame")
+        compare(card.text, "+" + Loca.grouped(lore) + " lore")
+        picture("level-up-lore-beyond-the-frame")
         const progress = control("levelUpScreen/progressInfo").text
         verify(progress.includes("passed the $1E30 mark"), progress)
 
-        tap("levelUpScreen/scale/rewardLore")
-        const lore = rewards().find(entry => entry.RewardType === "Lore")
-        verify(lore.Chance > 0)
-        compare(card.text.replace(/\D/g, ""), String(lore.Amount))
-        verify(card.text.endsWith("lore to win"), card.text)
-
         // Aimed at the last reward, the roll lands on it, and a reroll from above could only bring it again.
-        tap("levelUpScreen/scale/reward" + rewards()[rewards().length - 1].RewardType)
+        const last = rewards()[rewards().length - 1]
+        verify(last.Icon !== "Lore", last.RewardType)
+        tap("levelUpScreen/scale/reward" + last.RewardType)
+        const before = serverRecord().CurrentLore
         tap("levelUpScreen/roll")
         pass(8)
         verify(!shows("levelUpScreen/loreGain"), "the reward says what was won")
+        const name = control("levelUpScreen/rolled/rewardName").text
+        verify(name.endsWith("on top of the level-up's " + Loca.grouped(lore) + " lore"), name)
         const reroll = control("levelUpScreen/rerollOffer/reroll")
         verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
         picture("level-up-reroll-brings-the-same")
+
+        tap("levelUpScreen/take")
+        tap("levelUpScreen/plain/levelUp")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(serverRecord().CurrentLore, before + lore, "the lore came with the other reward")
+    }
+
+    // Short of the next level a level-up banks its points and still empties the workshop: the button does not call
+    // for it, the screen says what it brings and what the next level still needs, and the roll asks once.
+    function test_aLevelUpShortOfTheNextLevelSaysSoAndAsksBeforeTheRoll() {
+        // Level 4 needs 7 points: 1 banked and 3 from the money.
+        playAs({ Level: 4, Points: 1, Money: 2e6, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
+        pass(1)
+        const button = control("hud/levelUp")
+        compare(button.kind, GameButton.Quiet, "no call to level up for no level")
+        verify(button.tooltip.startsWith("3 more points bring level 5."), button.tooltip)
+        tap(button)
+        compare(control("levelUpScreen/nextLevel").caption, "3 more points bring level 5")
+        const notice = control("levelUpScreen/noLevel/text").text
+        verify(notice.includes("Your 4 points are kept toward level 5, which 3 more points bring."), notice)
+        picture("level-up-short-of-a-level")
+
+        tap("levelUpScreen/roll")
+        pass(2)
+        verify(levelUp().ShowResetSummary, "nothing is rolled unasked")
+        verify(shows("levelUpScreen/emptyWarning"))
+        verify(!shows("levelUpScreen/noLevel"), "the question takes the notice's place")
+        verify(!shows("levelUpScreen/roll"), "a second tap there rolls nothing")
+        picture("level-up-short-asks")
+        // The player can still back out, and stays on the screen.
+        tap("levelUpScreen/later")
+        verify(shows("levelUpScreen/roll"))
+        verify(!shows("levelUpScreen/emptyWarning"))
+        verify(levelUp().ShowResetSummary)
+
+        tap("levelUpScreen/roll")
+        tap("levelUpScreen/rollAnyway")
+        pass(8)
+        verify(!levelUp().ShowResetSummary, "rolled once confirmed")
+        tap("levelUpScreen/take")
+        verify(control("levelUpScreen/plain").caption.startsWith("You stay at level 4"))
+        verify(!control("levelUpScreen/skip").caption.includes("go up a level"), "keeping the workshop brings no level")
+        tap("levelUpScreen/plain/levelUp")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(serverRecord().CoreGame.Level, 4)
+        compare(serverRecord().CoreGame.Points, 4, "the points are kept toward the next level")
+        compare(levelUp().Points, 4)
+    }
+
+    // An achievement's news waits while the level-up screen is up, whose first lines it would cover.
+    function test_anAchievementsNewsWaitsForTheLevelUpScreen() {
+        playAs({ Level: 8, Money: 1e15, Vendors: 9 })
+        tap("sidePanel/tabs/Vendors")
+        tap("vendors/hire")
+        tap("hud/levelUp")
+        pass(1)
+        verify(!shows("newAchievement"), "no news over the screen")
+        pass(6)
+        verify(ingame.GameViewContext.AchievementsContext.NewAchievements.Count > 0, "the news waits, not spent unseen")
+        tap("levelUpScreen/later")
+        passUntil(() => shows("newAchievement"), "the news once the screen is gone", 5)
+    }
+
+    // In a small window the reroll's offer comes into view once the roll settles, and the words over the narrow block
+    // beyond reach keep their end.
+    function test_afterARollInASmallWindowTheRerollShowsWhole() {
+        playAs({ Level: 3, Money: 5e5, Gems: 20, Factories: { Wood: 20, Club: 10 } })
+        driver.resizeWindow(800, 480)
+        frames(2)
+        tap("hud/levelUp")
+        tap("levelUpScreen/roll")
+        tap("levelUpScreen/rollAnyway")
+        pass(8)
+        const button = control("levelUpScreen/rerollOffer/reroll")
+        let view = button.parent
+        while (!(view instanceof Flickable))
+            view = view.parent
+        const top = button.mapToItem(view, 0, 0).y
+        verify(top >= 0 && top + button.height <= view.height, "the reroll's button at " + top + " in " + view.height)
+        const label = control("levelUpScreen/scale/outOfReach/label")
+        verify(label.width >= label.implicitWidth, label.text + ": " + label.width + " of " + label.implicitWidth)
+        picture("level-up-rolled-small")
+        driver.resizeWindow(1280, 720)
+        frames(2)
+    }
+
+    // The help opens at the top of the column, which a small window has scrolled away: it comes into view.
+    function test_theHelpComesIntoView() {
+        playAs({ Level: 4, Points: 2, Money: 1e10, Factories: { Wood: 20, Club: 10 } })
+        driver.resizeWindow(800, 480)
+        frames(2)
+        tap("hud/levelUp")
+        scrollTo(control("levelUpScreen/scaleHint"))
+        tap("levelUpScreen/help")
+        const help = control("levelUpScreen/helpText")
+        let view = help.parent
+        while (!(view instanceof Flickable))
+            view = view.parent
+        const top = help.mapToItem(view, 0, 0).y
+        verify(top >= 0 && top < view.height, "the help's first line shows at " + top)
+        picture("level-up-help-small")
+        driver.resizeWindow(1280, 720)
+        frames(2)
     }
 
     /// Whether the needle stands inside the gold frame, as drawn.

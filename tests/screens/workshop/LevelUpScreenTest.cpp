@@ -166,7 +166,7 @@ TEST_F(LevelUpScreen, ALevelUpThatBringsNothingIsRolledOnlyOnceConfirmed)
     EXPECT_FALSE(screen.ShowResetSummary);
 }
 
-TEST_F(LevelUpScreen, AnEventLevelUpWithoutPointsStillRollsForItsPrizeUnwarned)
+TEST_F(LevelUpScreen, AnEventLevelUpWithoutPointsBringsItsPrizeButAsksFirst)
 {
     // At an event's gem level the prize lies low on the scale, inside the frame of a level-up without points.
     PlayAs({.Level = 8, .Event = u"Running"_s, .EventFactories = {{u"Wheat"_s, 1}}});
@@ -187,8 +187,42 @@ TEST_F(LevelUpScreen, AnEventLevelUpWithoutPointsStillRollsForItsPrizeUnwarned)
     ASSERT_GT(gems->Chance.value(), 0);
 
     EXPECT_FALSE(screen.BringsNothing) << "the frame holds " << gems->Amount.value() << " gems";
+    // It brings no level, and still empties the event's workshop.
+    EXPECT_TRUE(screen.BringsNoLevel);
+    screen.OnRollRequested();
+    EXPECT_TRUE(screen.ShowEmptyRollWarning);
+    screen.OnConfirmEmptyRoll();
+    EXPECT_TRUE(PassUntil([] { return MetaManager::Instance->GetEventRewardIndex() >= 0; }));
+}
+
+// Short of the next level, the points are banked toward it: the screen says how many are still missing, and the roll
+// waits for the player to confirm it until the level comes within reach.
+TEST_F(LevelUpScreen, ALevelUpShortOfTheNextLevelSaysWhatIsMissingAndAsksFirst)
+{
+    // Level 4 needs 7 points: 1 banked and 3 from $1,000,000.
+    PlayAs({.Level = 4, .Points = 1, .Money = 1e6, .Factories = {{"Wood", 20}}});
+    Frame();
+    MoveAlongContext& screen = Screen();
+    ASSERT_EQ(screen.PointsOnReset.value(), 3);
+    EXPECT_FALSE(screen.BringsNothing);
+    EXPECT_TRUE(screen.BringsNoLevel);
+    EXPECT_EQ(screen.PointsToNextLevel.value(), 3);
+    EXPECT_GT(screen.LoreOnReset.value(), 0);
+
+    screen.OnRollRequested();
+    Pass(1);
+    EXPECT_TRUE(screen.ShowEmptyRollWarning);
+    EXPECT_LT(MetaManager::Instance->GetCoreRewardIndex(), 0) << "nothing is rolled unconfirmed";
+
+    // $1,000,000,000 brings 6 points, and with the banked one the level.
+    Workshop().ReplaceMoney(1e9);
+    Pass(1);
+    EXPECT_FALSE(screen.BringsNoLevel);
+    EXPECT_EQ(screen.PointsToNextLevel.value(), 0);
+    EXPECT_FALSE(screen.ShowEmptyRollWarning) << "the question goes once the level is in reach";
     screen.OnRollRequested();
     EXPECT_FALSE(screen.ShowEmptyRollWarning);
+    EXPECT_TRUE(PassUntil([] { return MetaManager::Instance->GetCoreRewardIndex() >= 0; }));
 }
 
 TEST_F(LevelUpScreen, TheEmptyRollWarningGoesOnceTheLevelUpBringsPoints)

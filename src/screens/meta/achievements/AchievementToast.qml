@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property AchievementsContext context
+    // While set, the ranks wait: for a screen whose first lines the toast would cover.
+    property bool held: false
 
     readonly property AchievementEntry entry: context.NewAchievements.Count > 0
                                               ? context.NewAchievements.ContextAt(0) as AchievementEntry : null
@@ -28,7 +30,7 @@ Item {
         id: toast
 
         objectName: "newAchievement"
-        shown: root.entry !== null
+        shown: root.entry !== null && !root.held
         icon: root.entry ? root.entry.AchievementIcon : root.lastIcon
         title: Loca.phrase("AchievementNew")
         text: root.entry ? root.entry.AchievementName : root.lastName
@@ -48,7 +50,7 @@ Item {
 
     // Each stays for a few seconds of game time, and the next follows.
     SequentialAnimation {
-        running: root.entry !== null
+        running: root.entry !== null && !root.held
         loops: Animation.Infinite
 
         PauseAnimation { duration: 4000 }

@@ -53,7 +53,8 @@ Item {
         anchors.fill: parent
         context: root.context.AchievementsContext
 
-        AchievementToast {}
+        // The level-up's header lies where the toast slides in.
+        AchievementToast { held: root.popups.MoveAlongPopup }
     }
 
     PopupHolder {

@@ -66,9 +66,14 @@ RowLayout {
         objectName: "levelUp"
         visible: !root.context.FTUEContext.TutorialIncomplete
         compact: true
-        // Right after a level-up it would only empty the workshop again: it steps back and says why, and still opens.
-        kind: root.levelUp.BringsNothing ? GameButton.Quiet : GameButton.Free
-        tooltip: root.levelUp.BringsNothing ? Loca.phrase("LevelUpButtonNothingYet") : ""
+        // Short of the next level a level-up would empty the workshop and bank its points: the button steps back and
+        // says why, and still opens, for the lore.
+        kind: root.levelUp.BringsNoLevel ? GameButton.Quiet : GameButton.Free
+        tooltip: root.levelUp.BringsNothing ? Loca.phrase("LevelUpButtonNothingYet")
+               : root.levelUp.BringsNoLevel ? Loca.format("LevelUpButtonNoLevelYet",
+                                                          Loca.grouped(root.levelUp.PointsToNextLevel),
+                                                          Loca.grouped(root.levelUp.Level + 1))
+               : ""
         tooltipBelow: true
         phrase: "LevelUpButton"
         accessibleName: text

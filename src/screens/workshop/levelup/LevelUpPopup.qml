@@ -19,20 +19,16 @@ PopupFrame {
     // A guest levels up without a roll, and is told on every panel before the button.
     readonly property bool guestGainsNothing: isGuest && context.BringsNothing
     readonly property bool levelRises: context.LevelAfterReset > context.Level
+    // Short of the next level, the points are banked toward it and the workshop still starts again: said before the
+    // roll, and asked once on it.
+    readonly property bool warnsNoLevel: context.BringsNoLevel && !context.BringsNothing
+                                         && (offersRoll || isGuest && context.ShowRewardPanel)
+    readonly property int keptPoints: context.Points + Math.max(context.PointsOnReset, 0)
+    // Once the slot has settled on a roll, the reroll's offer below the scale comes into view whole.
+    readonly property bool rollSettled: isRolled && !isGuest && context.RewardCount > 0 && !spin.Spinning
     // The reroll's bracket lies wholly in the rolled reward's segment.
     readonly property bool rerollBringsTheSame: context.CurrentRewardEntry !== null
                                                 && context.CurrentRewardEntry.Chance > 0.999
-    // The lore that the frame can land on now, or -1 where it holds no lore reward: the card promises no lore that the
-    // roll cannot bring. The plain reward comes first on the scale, so where a double one is also in the frame the
-    // card names the amount that its rate a point adds up to.
-    readonly property real loreInReach: {
-        for (let i = 0; i < context.Rewards.Count; ++i) {
-            const entry = context.Rewards.ContextAt(i) as RewardEntry
-            if (entry.Icon === "Lore" && entry.Chance > 0)
-                return Math.max(entry.Amount, 0)
-        }
-        return -1
-    }
     // Opened by itself, it came up under a pointer that was busy with the board: for a moment it takes no tap, so
     // that one meant for the board does not roll, aim the frame, close or put it off unseen.
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
@@ -87,12 +83,19 @@ PopupFrame {
     }
 
     objectName: "levelUpScreen"
+    onRollSettledChanged: {
+        if (rollSettled)
+            bringIntoView(rerollOffer)
+    }
     title: Loca.phrase("LevelUpTitle")
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
     preferredWidth: 660
     holdsTaps: settling
     closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
+    // Come up by itself under a busy pointer, it goes only by its own buttons, the close button or the back key.
+    closesOnBackdrop: closable && !openedByItself
+    // Over the map, the close button and the back key step back to the map first; "Not now" goes back to the board.
     onCloseRequested: popups.OnCloseNextLevelReachedPopup()
 
     actions: IconButton {
@@ -100,7 +103,12 @@ PopupFrame {
         glyph: "Question"
         accessibleName: Loca.phrase("LevelUpHelp")
         tooltip: accessibleName
-        onClicked: root.context.OnToggleHelpText()
+        onClicked: {
+            root.context.OnToggleHelpText()
+            // The text opens at the top of the column, which may be scrolled away.
+            if (root.context.ShowHelpText)
+                root.bringIntoView(helpText)
+        }
     }
 
     // Why it is here without a tap.
@@ -118,6 +126,7 @@ PopupFrame {
     }
 
     Paragraph {
+        id: helpText
         objectName: "helpText"
         visible: root.context.ShowHelpText
         phrase: "LevelUpHelpText"
@@ -137,19 +146,14 @@ PopupFrame {
                      : Loca.phrase("LevelUpPointsFromMoney")
         }
 
-        // A guest takes the lore; for everyone else it is one of the rewards on the scale, not a gift beside it, and
-        // once rolled the reward itself says what was won.
+        // The lore comes with every level-up, whatever is rolled; once rolled, the reward says what comes on top.
         Gain {
             objectName: "loreGain"
             visible: root.isGuest || root.context.ShowResetSummary
             icon: "Lore"
-            title: root.isGuest ? Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
-                 : root.loreInReach >= 0 ? Loca.format("LevelUpLoreToWin", Loca.grouped(root.loreInReach))
-                 : Loca.phrase("LevelUpNoLoreInReach")
-            caption: root.isGuest || root.loreInReach >= 0
-                     ? Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreToWinRate",
-                                   Loca.grouped(root.context.CraftingLoreConversionRate))
-                     : Loca.phrase("LevelUpAimAtLore")
+            title: Loca.format("LevelUpLoreGain", Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
+            caption: Loca.format(root.isGuest ? "LevelUpLoreRate" : "LevelUpLoreAlways",
+                                 Loca.grouped(root.context.CraftingLoreConversionRate))
         }
 
         Gain {
@@ -159,7 +163,10 @@ PopupFrame {
                    ? Loca.format("LevelUpNextLevel", root.context.LevelAfterReset)
                    : Loca.format("LevelUpStaysLevel", root.context.Level)
             caption: root.levelRises ? Loca.format("LevelUpIncome", Loca.multiplier(root.context.IncomeAfterReset))
-                                     : Loca.phrase("LevelUpIncomeStays")
+                   : root.context.PointsToNextLevel > 0
+                     ? Loca.format("LevelUpPointsToNext", Loca.grouped(root.context.PointsToNextLevel),
+                                   Loca.grouped(root.context.Level + 1))
+                     : Loca.phrase("LevelUpIncomeStays")
         }
     }
 
@@ -215,8 +222,25 @@ PopupFrame {
         }
     }
 
-    // A level-up that brings nothing still empties the workshop: the player says so before it is rolled, and a guest
-    // reads it before the button.
+    // Short of the next level: what is kept, and what the next level still needs. The question on the roll takes
+    // its place.
+    Card {
+        objectName: "noLevel"
+        Layout.fillWidth: true
+        visible: root.warnsNoLevel && !root.warnsEmpty
+        color: Theme.paleRed
+
+        Label {
+            objectName: "text"
+            anchors.fill: parent
+            text: Loca.format("LevelUpNoLevelNotice", Loca.grouped(root.context.Level), Loca.grouped(root.keptPoints),
+                              Loca.grouped(root.context.PointsToNextLevel), Loca.grouped(root.context.Level + 1))
+            wraps: true
+        }
+    }
+
+    // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and a
+    // guest who would gain nothing reads it before the button.
     Card {
         objectName: "emptyWarning"
         Layout.fillWidth: true
@@ -225,7 +249,10 @@ PopupFrame {
 
         Label {
             anchors.fill: parent
-            text: Loca.format(root.isGuest ? "LevelUpEmptyWarningGuest" : "LevelUpEmptyWarning", root.context.Level)
+            text: root.isGuest ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+                : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
+                : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
+                              Loca.grouped(root.context.PointsToNextLevel))
             color: Theme.loss
             wraps: true
         }
@@ -305,11 +332,18 @@ PopupFrame {
                         text: root.context.CurrentRewardText
                     }
 
+                    // A reward other than lore comes on top of the level-up's lore.
                     Caption {
+                        readonly property RewardEntry entry: root.context.CurrentRewardEntry
+
                         objectName: "rewardName"
                         Layout.fillWidth: true
                         visible: !spin.Spinning
-                        text: root.context.CurrentRewardEntry ? root.context.CurrentRewardEntry.TooltipText : ""
+                        wraps: true
+                        text: !entry ? ""
+                            : entry.Icon === "Lore" || root.isGuest ? entry.TooltipText
+                            : Loca.format("LevelUpRewardOnTop", entry.TooltipText,
+                                          Loca.grouped(Math.max(root.context.LoreOnReset, 0)))
                     }
                 }
             }
@@ -325,6 +359,7 @@ PopupFrame {
 
     // What a reroll costs, against what it gives up, and the odds of the bracket just above.
     RowLayout {
+        id: rerollOffer
         objectName: "rerollOffer"
         Layout.fillWidth: true
         visible: root.context.ShowRewardPanel && root.isRolled && !root.isGuest
@@ -485,7 +520,7 @@ PopupFrame {
         visible: root.context.ShowResetPanel && root.context.OfferSkipReset && !root.isGuest
         icon: "Sprites/Hourglass"
         title: Loca.phrase("SkipReset")
-        caption: Loca.phrase("LevelUpSkipText")
+        caption: Loca.phrase(root.levelRises ? "LevelUpSkipText" : "LevelUpSkipTextNoLevel")
 
         PurchaseButton {
             objectName: "skipGems"
@@ -510,7 +545,7 @@ PopupFrame {
             kind: GameButton.Quiet
             phrase: "LevelUpLater"
             accessibleName: text
-            onClicked: root.warnsEmpty ? root.context.OnCancelEmptyRoll() : root.popups.OnCloseNextLevelReachedPopup()
+            onClicked: root.warnsEmpty ? root.context.OnCancelEmptyRoll() : root.popups.OnPutOffLevelUp()
         },
         PopupButton {
             objectName: "roll"

@@ -149,11 +149,14 @@ void MoveAlongContext::FollowProgress()
 {
     OrderOfMagnitude = scoreModel.MoneyBase10;
     BringsNothing = PointsOnReset <= 0 && LoreOnReset <= 0 && FrameHoldsNothing();
-    // The workshop keeps earning while the warning stands: once the level-up brings something, it warns no more.
-    if (!BringsNothing)
-        ShowEmptyRollWarning = false;
     EnoughXP = Points + PointsOnReset >= RequiredExperience;
     LevelAfterReset = scoreModel.GetLevelAfterReset(false);
+    BringsNoLevel = LevelAfterReset <= Level;
+    PointsToNextLevel =
+        BringsNoLevel ? std::max(0, RequiredExperience - Points - std::max(0, PointsOnReset.value())) : 0;
+    // The workshop keeps earning while the warning stands: once the level-up brings a level, it warns no more.
+    if (!BringsNoLevel)
+        ShowEmptyRollWarning = false;
     const auto& templates = gameModel.BonusManager.AchievementTemplates();
     if (const auto level = templates.find(ScoreType::Level); level != templates.end())
         IncomeAfterReset = level->second->GetEffectForRank(LevelAfterReset);
@@ -205,7 +208,7 @@ void MoveAlongContext::ExecuteRollReward()
 
 void MoveAlongContext::OnRollRequested()
 {
-    if (BringsNothing && CurrentRewardIndex() < 0) {
+    if ((BringsNothing || BringsNoLevel) && CurrentRewardIndex() < 0) {
         ShowEmptyRollWarning = true;
         return;
     }

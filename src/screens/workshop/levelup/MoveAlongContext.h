@@ -61,7 +61,11 @@ class MoveAlongContext : public wrenfall::Context {
     /// The level-up would bring neither points nor lore nor any reward of the frame, and would still start the
     /// workshop again.
     BOUND(bool, BringsNothing, false)
-    /// A roll that brings nothing waits for the player to confirm it.
+    /// The level-up would leave the workshop at its level: its points are banked toward the next one.
+    BOUND(bool, BringsNoLevel, false)
+    /// The points still missing, after this level-up's, for the next level; 0 when it brings one.
+    BOUND(int, PointsToNextLevel, 0)
+    /// A roll that brings no new level waits for the player to confirm it.
     BOUND(bool, ShowEmptyRollWarning, false)
     /// A phrase key.
     BOUND(QString, RewardHeaderText, u""_s)
@@ -107,7 +111,7 @@ public:
     void Update(float elapsed);
 
     Q_INVOKABLE void ExecuteRollReward();
-    /// The roll button: a level-up that brings nothing is rolled only once the player confirms it.
+    /// The roll button: a level-up that brings no new level is rolled only once the player confirms it.
     Q_INVOKABLE void OnRollRequested();
     Q_INVOKABLE void OnConfirmEmptyRoll();
     Q_INVOKABLE void OnCancelEmptyRoll() { ShowEmptyRollWarning = false; }

@@ -119,7 +119,9 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.top
             anchors.bottomMargin: Theme.gapSmall
-            width: Math.max(parent.width, 48)
+            objectName: "label"
+            // A narrow block after a roll: the words reach out to its left rather than losing their end.
+            width: Math.min(implicitWidth, root.width)
             horizontalAlignment: Text.AlignRight
             shrinks: true
             color: Theme.inkSoft

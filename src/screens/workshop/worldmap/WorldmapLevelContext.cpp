@@ -15,6 +15,7 @@ void WorldmapLevelContext::OnButtonPressed()
     PopupContext& popups = *parentContext.PopupContext;
     // Opened by a tap now, whatever opened it the time before.
     popups.LevelUpOpenedByItself = false;
+    popups.MapCameWithLevelUp = false;
     popups.MoveAlongPopup = true;
 }
 
