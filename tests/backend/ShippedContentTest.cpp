@@ -298,6 +298,15 @@ TEST(ShippedContent, EverythingThatTheDataNamesHasASpriteAndAnEnglishPhrase)
         if (std::ranges::find(named, entry.Kind) != named.end())
             expectPhrase(name);
     }
+    // The hub's offers are shown in the player's language: their titles and badges are phrases.
+    std::vector<KynPopup> offers = content.Campaigns.Offers;
+    offers.push_back(content.Campaigns.Welcome);
+    for (const KynPopup& offer : offers) {
+        for (const QString& key : {offer.title, offer.saleBadgeText}) {
+            if (!key.isEmpty())
+                expectPhrase(key);
+        }
+    }
     for (int area = 1; area <= 12; ++area) {
         expectPhrase(Format(u"WorldmapArea{0}", area));
         expectSprite(Format(u"Worldmap/Area{0}", area));

@@ -11,13 +11,15 @@ void MetaContext::CreateKynPopupContextInstance()
     const KynManager* hub = KynManager::Instance;
     if (!hub || !hub->Campaigns || KynPopup || !KynPopupContext::IsPopupCampaignActive(*hub->Campaigns))
         return;
-    KynPopup.Emplace(GameContext(), *hub->Campaigns,
-                     KynPopupContext::Hooks{
-                         .GetResourceDefinition = &MetaContext::GetResourceDefinition,
-                         .KynPopupLoaded = [this](bool loaded) { KynPopupAvailable = loaded; },
-                         .Buy = [this](const QString& transactionId,
-                                       std::function<void(bool)> done) { return Buy(transactionId, std::move(done)); },
-                     });
+    KynPopup.Emplace(
+        GameContext(), *hub->Campaigns,
+        KynPopupContext::Hooks{
+            .GetResourceDefinition = &MetaContext::GetResourceDefinition,
+            .KynPopupLoaded = [this](bool loaded) { KynPopupAvailable = loaded; },
+            .Buy = [this](const QString& transactionId,
+                          std::function<void(bool)> done) { return Buy(transactionId, std::move(done)); },
+            .Collected = [this](const QString& contents) { ShowTransactionMessage(u"HubPromoCollected"_s, contents); },
+        });
 }
 
 } // namespace wrenfall

@@ -77,11 +77,28 @@ Card {
             }
         }
 
-        Label {
+        // All three dots keep their place, and those still to come are faint, so that no moment reads as a typo.
+        Row {
             objectName: "loadingStep"
-            Layout.fillWidth: true
-            text: root.step !== "" ? Loca.phrase(root.step) + root.shownDots : Loca.phrase("LoadingReady")
-            centered: true
+            Layout.alignment: Qt.AlignHCenter
+
+            readonly property string text: root.step !== "" ? Loca.phrase(root.step) + root.shownDots
+                                                            : Loca.phrase("LoadingReady")
+
+            Label {
+                text: root.step !== "" ? Loca.phrase(root.step) : Loca.phrase("LoadingReady")
+            }
+
+            ArrayRepeater {
+                model: root.step !== "" ? 3 : 0
+
+                Label {
+                    required property int index
+
+                    text: "."
+                    opacity: index < root.shownDots.length ? 1 : 0.25
+                }
+            }
         }
     }
 }

@@ -107,4 +107,19 @@ Journey {
         passUntil(() => shop.CurrentSpecialDeal !== null, "the deal built anew")
         verify(shop.CurrentSpecialDeal.LocalizedName !== english, "the deal is still \"" + english + "\"")
     }
+
+    // The crown's offer comes from the hub by its phrases, and a player without a name is named by the game.
+    function test_theCrownsOfferAndAnUnnamedPlayerReadInTheChosenLanguage() {
+        playAs({ Gems: 5 })
+        passUntil(() => meta.KynPopupAvailable, "the hub's offer", 60)
+        const texts = () => [meta.KynPopup.Title, meta.KynPopup.SaleBadgeText, meta.FriendsContext.DynastyName]
+        compare(texts().slice(0, 2), ["A Welcome Gift", "Free!"])
+        verify(texts()[2].startsWith("Player "), texts()[2])
+
+        chooseLanguage(1)
+        compare(texts().slice(0, 2), ["Ein Willkommensgeschenk", "Gratis!"])
+        verify(texts()[2].startsWith("Spieler "), texts()[2])
+        tap("hubPromoButton")
+        picture("hub-promo-german")
+    }
 }

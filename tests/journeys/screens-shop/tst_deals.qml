@@ -116,6 +116,10 @@ Journey {
         passUntil(() => ingame.MetaContext.IAPPopupContext.PremiumCurrency === 40, "the bundle paid")
         passUntil(() => shows("specialDeal/bought"), "word that it was bought")
         picture("deal-bought")
+        // The card still offers the deal: it says so, once the word of the purchase has faded.
+        pass(3)
+        verify(!shows("specialDeal/bought"))
+        verify(shows("specialDeal/buyAgain"), "the card says it may be bought again")
         gallery.destroy()
     }
 

@@ -23,6 +23,12 @@ Journey {
         verify(!shows("hubPromo"))
         verify(!meta().KynPopupAvailable)
         verify(!shows("hubPromoButton"))
+        // What the gift gave is said, not only counted into the gems.
+        passUntil(() => shows("transactionMessage"), "the word of what was given")
+        for (const given of ["2 × Time Warp", "20 × Gems"])
+            verify(meta().TransactionMessage.includes(given), meta().TransactionMessage)
+        picture("hub-promo-taken")
+        tap("transactionMessage/close")
 
         // The gift is not offered again; the week's offer may take its place.
         const gift = "A Welcome Gift"
@@ -55,6 +61,32 @@ Journey {
         tap("hubPromo/collect")
         passUntil(() => meta().IAPPopupContext.PremiumCurrency === 25, "the gift's gems")
         verify(!meta().KynPopupAvailable)
+    }
+
+    // A price in gems that the player cannot pay looks as every such price does.
+    function test_anOfferThePlayerCannotPayLooksSpent() {
+        answer("/live/campaigns", 200, [{
+            campaignHashId: "caravan-1", campaignid: "caravan", startTime: 0, endTime: 4102444800,
+            campaignType: "Popup",
+            popupData: { title: "HubOfferCaravan", bundleReference: "CaravanOffer", saleBadgeText: "HubBadgeHalfPrice",
+                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true },
+                         backgroundImage: "local:Sprites/Premium", timeLeftImage: "local:Sprites/Clock",
+                         buttonImage: "local:Sprites/Gem" }
+        }])
+        playAs({ Gems: 22 })
+        waitForOffer()
+        tap("hubPromoButton")
+        verify(!meta().KynPopup.Affordable)
+        verify(shows("hubPromo/collect/cannotAfford"))
+        picture("hub-promo-cannot-pay")
+        tap("hubPromo/close")
+
+        playAs({ Gems: 100 })
+        waitForOffer()
+        passUntil(() => meta().IAPPopupContext.PremiumCurrency === 100, "the gems")
+        tap("hubPromoButton")
+        verify(meta().KynPopup.Affordable)
+        verify(!shows("hubPromo/collect/cannotAfford"))
     }
 
     function test_aWebOfferShowsItsPage() {

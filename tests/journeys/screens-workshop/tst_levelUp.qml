@@ -470,4 +470,24 @@ Journey {
         tap("offlineSummary/collect")
         verify(!shows("offlineSummary"))
     }
+
+    // Nobody was away: the summary of a time warp speaks of the warp.
+    function test_aTimeWarpOnABoardWithoutVendorsSpeaksOfTheWarp() {
+        playAs({ Level: 2, Factories: { Wood: 10 }, Items: { TimeWarp1: 1 } })
+        pass(2)
+        ingame.MetaContext.OnItemShopClicked("WorkshopItems", "")
+        settle()
+        const warps = ingame.MetaContext.ItemShopContext.TimeWarpTab.PremiumItems
+        let owned = null
+        for (let index = 0; index < warps.Count; ++index) {
+            if (warps.ContextAt(index).CurrentStock > 0)
+                owned = warps.ContextAt(index)
+        }
+        verify(owned !== null, "the time warp is in the shop")
+        tap("itemShop/workshopItems/TimeWarp/" + owned.ShortTitle + "/use")
+        passUntil(() => shows("offlineSummary"), "the warp's summary")
+        verify(/^The time warp skipped/.test(control("offlineSummary/away").text), control("offlineSummary/away").text)
+        compare(control("offlineSummary/storedText").text, Loca.phrase("OfflineStoredTimeWarpText"))
+        picture("time-warp-summary")
+    }
 }

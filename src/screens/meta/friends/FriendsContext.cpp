@@ -8,6 +8,7 @@
 #include "hub/KynManager.h"
 #include "hub/PlatformManager.h"
 #include "hub/client/KynRequests.h"
+#include "loca/Localization.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "model/economy/FriendBoard.h"
@@ -98,6 +99,7 @@ FriendsContext::FriendsContext()
     for (int index = 1; index <= NUM_PORTRAITS; ++index)
         Portraits.Emplace(*this, index);
     lastUpdate = UnbiasedTime::Instance->TimeInSeconds();
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { UpdateUsername(); });
 }
 
 FriendsContext::~FriendsContext() = default;
@@ -134,7 +136,13 @@ void FriendsContext::Update(float elapsed)
     UpdateVideo();
 }
 
-void FriendsContext::UpdateUsername() { DynastyName = PlatformManager::Instance->UsernameForFriends(); }
+// Friends are sent the name that the account gives; a player without one reads it in their own language here.
+void FriendsContext::UpdateUsername()
+{
+    const PlatformManager& platform = *PlatformManager::Instance;
+    DynastyName = platform.Username().isNull() ? Phrase(u"DynastyUnnamedPlayer"_s, platform.UserId().left(8))
+                                               : platform.UsernameForFriends();
+}
 
 // The list
 

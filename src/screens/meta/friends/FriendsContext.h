@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
@@ -145,6 +146,7 @@ private:
     int drawnPortrait = -1;
     /// Seconds of the network clock.
     double lastUpdate = 0;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

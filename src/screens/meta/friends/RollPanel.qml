@@ -25,9 +25,11 @@ Item {
         blinksInEndPhase: 3
     }
 
+    // Darker than a popup's: the cells fly over the friend's own words, which must not read through between them.
     Rectangle {
+        objectName: "cover"
         anchors.fill: parent
-        color: Theme.backdrop
+        color: Qt.alpha(Theme.backdrop, 0.92)
     }
 
     ImageRaycastTargetSetter {

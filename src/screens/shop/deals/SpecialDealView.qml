@@ -16,6 +16,8 @@ ColumnLayout {
     readonly property PremiumPackageDeal premiumPackage: context as PremiumPackageDeal
     readonly property WebLinkDeal webLink: context as WebLinkDeal
     readonly property Sale sale: context as Sale
+    // Set once the package has been bought here: the deal stays on offer, the same card, for what is left of its time.
+    property bool boughtHere: false
 
     objectName: "specialDeal"
     spacing: Theme.gap
@@ -172,9 +174,21 @@ ColumnLayout {
         readonly property bool granted: root.premiumPackage !== null && root.premiumPackage.Bought
 
         onGrantedChanged: {
-            if (granted)
+            if (granted) {
                 boughtFlash.restart()
+                root.boughtHere = true
+            }
         }
+    }
+
+    Caption {
+        objectName: "buyAgain"
+        Layout.fillWidth: true
+        visible: root.boughtHere && root.premiumPackage !== null
+        centered: true
+        wraps: true
+        color: Theme.inkSoft
+        phrase: "DealBuyAgain"
     }
 
     Caption {

@@ -22,7 +22,8 @@ ScrollArea {
             title: Loca.format("ItemShopDailyGemsFormat", root.shop.DailyGemsAmount)
                    + (root.shop.BonusGemsAmount > 0 ? "  " + Loca.format("ItemShopBonusGemsFormat",
                                                                           root.shop.BonusGemsAmount) : "")
-            caption: Loca.format("ItemShopNextGemsFormat", root.shop.TimeToNextFreeGems)
+            caption: Loca.format("ItemShopNextGemsFormat", root.shop.TimeToNextFreeGems,
+                                 root.shop.DailyGemsAmount + root.shop.BonusGemsAmount)
         }
 
         SectionLabel {

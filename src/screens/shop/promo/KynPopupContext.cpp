@@ -12,6 +12,7 @@
 #include "screens/shop/promo/KynPopupItemContext.h"
 #include "shell/DataManager.h"
 #include "shell/MarlMain.h"
+#include "shop/PremiumManager.h"
 #include "ui/assets/AssetBundleLoader.h"
 #include "ui/popups/PopupManager.h"
 
@@ -126,8 +127,8 @@ void KynPopupContext::SetUpComponents()
 {
     routines.Start(DownloadImages());
     SetUpBundle();
-    Title = popup.title;
-    SaleBadgeText = popup.saleBadgeText;
+    SetTexts();
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { SetTexts(); });
     TimeLeft = TimeLeftText();
 
     const bool hasBundle = bundleDefinition && bundleDefinition->Results;
@@ -171,6 +172,28 @@ void KynPopupContext::SetUpBundle()
     if (costType == REAL_MONEY)
         VipPoints = Format(u"+{0}<sprite name=\"VipPoints\">", std::max(definition.Cost->Amount / 10, 0));
     IsAdPromo = costType == u"Video";
+}
+
+// The hub names the title and the badge by their phrases; a text that is no phrase is shown as the hub wrote it.
+void KynPopupContext::SetTexts()
+{
+    Title = PhraseOr(popup.title, popup.title);
+    SaleBadgeText = PhraseOr(popup.saleBadgeText, popup.saleBadgeText);
+}
+
+void KynPopupContext::UpdateAffordable()
+{
+    const bool paysInGems = bundleDefinition && bundleDefinition->Cost && bundleDefinition->Cost->Type == u"Premium";
+    Affordable = !paysInGems || PremiumManager::CurrentPremiumCurrency() >= bundleDefinition->Cost->Amount;
+}
+
+QString KynPopupContext::ContentsText() const
+{
+    QStringList entries;
+    for (const KynPopupItemContext* entry : Bundle)
+        entries.append(
+            Phrase(u"HubPromoItemFormat"_s, LocaHelper::AsGroupedString(entry->Amount), entry->Title.value()));
+    return entries.join(u", "_s);
 }
 
 void KynPopupContext::JoinCompletion()
@@ -219,6 +242,7 @@ void KynPopupContext::Update(float /*elapsed*/)
     PopupManager& popups = MarlMain::Instance->PopupManager;
     if (popups.IsTopPopup(POPUP_NAME)) {
         AdAvailable = PlatformManager::Instance->IsAdAvailableForPlacement(POPUP_NAME);
+        UpdateAffordable();
         TimeLeft = TimeLeftText();
         if (TimeLeft.value().isEmpty())
             IsTimeLeftActive = false;
@@ -238,6 +262,7 @@ void KynPopupContext::Update(float /*elapsed*/)
 void KynPopupContext::OpenKynPopup()
 {
     SetButtonText();
+    UpdateAffordable();
     MarlMain::Instance->PopupManager.OpenPopup(POPUP_NAME);
 }
 
@@ -253,6 +278,8 @@ void KynPopupContext::Collect()
         if (!succeeded)
             return;
         Data().ConsumePromo(activeCampaign->campaignid, activeCampaign->campaignHashId);
+        if (hooks.Collected)
+            hooks.Collected(ContentsText());
         if (popup.settings && popup.settings->justOneTimeAvailable)
             OnKynPopupLoaded.Raise(false);
     });

@@ -43,6 +43,8 @@ class KynPopupContext : public wrenfall::UpdatedContext, public VideoReward {
     BOUND(bool, AdAvailable, false)
     /// Markup: a price, or the free or video label.
     BOUND(QString, ButtonText)
+    /// False while the player holds fewer gems than the offer costs.
+    BOUND(bool, Affordable, true)
     BOUND(QString, SaleBadgeText)
     BOUND(QString, TimeLeft)
     BOUND(QString, Title)
@@ -69,6 +71,8 @@ public:
         /// Asked to sell gems for a price that the player cannot pay.
         std::function<void(int price)> ShowShop = {};
         BuyFunction Buy = {};
+        /// Told, once the offer has been paid for, what it gave ("2 × Time Warp, 20 × Gems").
+        std::function<void(const QString& contents)> Collected = {};
     };
 
     KynPopupContext(GameContext game, std::vector<KynCampaign> campaigns, Hooks hooks);
@@ -103,6 +107,9 @@ private:
     void SetUpBundle();
     void JoinCompletion();
     void SetButtonText();
+    void SetTexts();
+    void UpdateAffordable();
+    QString ContentsText() const;
     QString TimeLeftText() const;
     bool Buy(const QString& transactionId, std::function<void(bool)> done);
 
@@ -122,6 +129,7 @@ private:
     QImage iconPanelSprite;
     int pendingDownloads = 0;
     std::vector<Subscription> subscriptions;
+    Subscription languageChanges;
     Routines routines;
 };
 

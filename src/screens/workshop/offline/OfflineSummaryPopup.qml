@@ -124,7 +124,7 @@ PopupFrame {
         objectName: "storedText"
         Layout.fillWidth: true
         visible: root.context.MadeWithoutSales
-        phrase: "OfflineStoredText"
+        phrase: root.context.HeaderLocaKey === "TimeWarp" ? "OfflineStoredTimeWarpText" : "OfflineStoredText"
         wraps: true
     }
 
