@@ -21,6 +21,11 @@ class SupplyLine : public wrenfall::Context {
     /// In degrees, anticlockwise from the right.
     BOUND(double, Angle, 0)
     BOUND(QColor, Color)
+    /// What the colour says, a phrase that takes the names of `From` and `To`; empty where it says nothing.
+    BOUND(QString, Meaning)
+    /// The supplier's and the taker's product names.
+    BOUND(QString, From)
+    BOUND(QString, To)
     BOUND(bool, IsShown, false)
 
 public:

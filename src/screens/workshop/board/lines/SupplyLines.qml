@@ -19,6 +19,7 @@ Item {
 
             required property SupplyLine context
 
+            objectName: context.From + "To" + context.To
             x: context.Start.x
             y: -context.Start.y
             rotation: -context.Angle
@@ -39,6 +40,20 @@ Item {
                 height: 3.5
                 color: line.context.Color
                 antialiasing: true
+            }
+
+            // Resting the pointer on the line tells what its colour says.
+            Item {
+                objectName: "meaning"
+                y: -height / 2
+                width: line.context.Length
+                height: 16
+                visible: line.context.Meaning !== ""
+
+                Tooltip {
+                    text: Loca.format(line.context.Meaning, Loca.phraseOrText(line.context.From),
+                                      Loca.phraseOrText(line.context.To))
+                }
             }
         }
     }
