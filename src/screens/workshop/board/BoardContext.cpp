@@ -65,8 +65,9 @@ QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
     // factories then.
     QRectF clear = Camera()->ClearArea();
     clear.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
-    const BoardCamera& camera = Camera()->Camera();
-    std::array<QRectF, 3> covers = Camera()->Covers();
+    // An open panel may have moved the view for a while: the new unit belongs where the player looks once it closes.
+    const BoardCamera camera = Camera()->SettledCamera();
+    std::array<QRectF, 4> covers = Camera()->Covers();
     covers[0].setRight(PanelPlacement::SIDE_PANEL_WIDTH);
     for (QRectF& cover : covers)
         cover = camera.ToBoard(cover);
