@@ -270,6 +270,17 @@ Journey {
         verify(!shows("factoryPanel"))
         drag("board/Club", -60, -60)
         passUntil(() => view().FTUEContext.InstructionText !== "FTUE_DragUnits", "the drag to count", 5)
+
+        // The arrows are built from the club's panel, and open their own; once it closes, all three are in sight.
+        tap("board/Club")
+        sellUntil(() => shows("sidePanel/researchs/Arrows/action") && control("sidePanel/researchs/Arrows/action").affordable,
+                  "the arrows", 900, "Club")
+        tap("sidePanel/researchs/Arrows/action")
+        pass(1)
+        tap("factoryPanel/close")
+        pass(1)
+        for (const product of ["Wood", "Club", "Arrows"])
+            verify(within(control("board/" + product + "/level"), control("board")), product + " is in view")
     }
 
     function test_withTheBackend() {

@@ -55,10 +55,12 @@ void BoardContext::Update()
 
 QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
 {
-    // A factory that is not built keeps its place from before the level-up, and will want it back.
+    // A factory that is not built keeps its place from before the level-up, and will want it back. An expedition
+    // that is not under way has no place yet, whatever its unit holds.
     std::vector<QPointF> taken;
     for (const DraggableFactory* piece : Pieces) {
-        if (piece != &newcomer && BoardGrid::IsPlaced(piece->Unit.Position))
+        const bool isPlaceless = piece->Unit.ExpeditionContext.value() && !piece->Unit.IsOrBecomesVisible();
+        if (piece != &newcomer && !isPlaceless && BoardGrid::IsPlaced(piece->Unit.Position))
             taken.push_back(piece->Unit.Position);
     }
     // The tutorial shows the side panel and the shop's controls only later, and they must not cover the first

@@ -9,6 +9,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace wrenfall {
 namespace {
 
@@ -168,6 +170,9 @@ void DraggableBoard::BringIntoView(const QRectF& footprint)
     if (!isMeasured)
         return;
     const BoardCamera settled = SettledCamera();
+    const auto isCovered = [&](const QRectF& cover) { return settled.ToBoard(cover).intersects(footprint); };
+    if (settled.ToBoard(QRectF({}, camera.Viewport())).contains(footprint) && std::ranges::none_of(Covers(), isCovered))
+        return;
     const QRectF clear = settled.ToBoard(ClearArea());
     // Along each axis: the least shift that brings both edges in, or the middle where the footprint is the wider.
     const auto shift = [](double low, double high, double clearLow, double clearHigh) {

@@ -62,8 +62,9 @@ public:
     void ExpectReturn(QPointF position);
     /// The view to come back to, if the player has not moved it since; it is forgotten.
     std::optional<QPointF> TakeReturn();
-    /// Moves the settled view by the least that shows the whole of `footprint`, in board units, clear of what covers
-    /// the board. A view that a panel will take back is moved when it does.
+    /// Unless the settled view shows the whole of `footprint`, in board units, clear of what covers the board, moves it
+    /// by the least that brings the footprint into the part that nothing covers. A view that a panel will take back is
+    /// moved when it does.
     void BringIntoView(const QRectF& footprint);
     /// Counts the player's pans, pinches and zoom steps, and the switches to the other workshop's view, so that others
     /// can tell whether the view they left is still the one shown.
