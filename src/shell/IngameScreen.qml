@@ -19,7 +19,10 @@ Rectangle {
         anchors.bottomMargin: bottomBar.height
         context: root.context.GameViewContext
 
-        WorkshopPage { ingame: root.context }
+        WorkshopPage {
+            ingame: root.context
+            coveredBottom: (bottomBar.item as BottomBar)?.overhang ?? 0
+        }
     }
 
     TabPages {

@@ -1,5 +1,6 @@
 import QtQuick
 import Journeys
+import Wrenfall
 
 Journey {
     name: "Board"
@@ -154,6 +155,65 @@ Journey {
         tap("board/" + product)
         verify(!shows("shopItems"))
         compare([board.coveredTop, board.coveredRight, board.coveredTopWidth], covered)
+    }
+
+    // On a crowded board a new factory lands whole in sight, level and all, and is still there when its own panel,
+    // which opens at once and moves the view, closes.
+    function test_a_new_factory_is_seen_whole_after_its_panel_closes() {
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            playAs({ Level: 3, Factories: earlyWorkshop, Money: 1e8, Scientists: 400 })
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            const research = view().ResearchContext
+            const deployable = () => {
+                for (let i = 0; i < research.Researchs.Count; ++i) {
+                    const name = research.Researchs.ContextAt(i).Name
+                    const action = "sidePanel/researchs/" + name + "/action"
+                    if (research.Researchs.ContextAt(i).IsDeployable && shows(action) && control(action).affordable)
+                        return name
+                }
+                return ""
+            }
+            passUntil(() => deployable() !== "", "the research", 300)
+            const product = deployable()
+            if (shows("levelUpScreen"))
+                back()
+            tap("sidePanel/researchs/" + product + "/action")
+            pass(1)
+            verify(inside(area("board/" + product), area("board")), product + " lands out of sight")
+            tap("factoryPanel/close")
+            pass(1)
+            verify(!view().SelectedFactoryContext)
+            for (const part of ["", "/level"])
+                verify(inside(area("board/" + product + part), area("board")), product + part + " is cut off")
+            verifyClear(product)
+        }
+        picture("board-crowded-new")
+    }
+
+    // A path's colour says how the supply goes; the pointer resting on the path says it in words, unless the player
+    // has the explanations off.
+    function test_a_path_explains_its_colour() {
+        playAs({ Level: 3, Factories: { Wood: 1, Club: 30 } })
+        pass(3)
+        const path = control("lineItems/WoodToClub")
+        const colour = path.context.Color
+        verify(colour.r > 0.8 && colour.g < 0.7, "the club wants more wood than comes: " + colour)
+        const hover = control("lineItems/WoodToClub/meaning")
+        const at = hover.mapToItem(driver, hover.width / 2, hover.height / 2)
+        mouseMove(driver, at.x, at.y)
+        pass(0.5)
+        const words = control("tooltip/text").plainText
+        verify(words.includes(Loca.phrase("Wood")) && words.includes(Loca.phrase("Club")), words)
+        pictureAsIs("board-path-explained")
+
+        mouseMove(driver, at.x, at.y - 150)
+        pass(0.5)
+        verify(!shows("tooltip"))
+        ingame.MetaContext.OptionsContext.OnTooltipsChanged(false)
+        mouseMove(driver, at.x, at.y)
+        pass(0.5)
+        verify(!shows("tooltip"), "explanations are off")
     }
 
     function test_the_event_workshop_keeps_its_factories_clear_of_its_goals_too() {

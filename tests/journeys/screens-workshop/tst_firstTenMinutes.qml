@@ -242,6 +242,47 @@ Journey {
         verify(slices >= 2, "the frame holds " + slices + " rewards")
     }
 
+    function within(item, area) {
+        const box = item.mapToItem(driver, 0, 0, item.width, item.height)
+        const room = area.mapToItem(driver, 0, 0, area.width, area.height)
+        return box.left >= room.left && box.right <= room.right && box.top >= room.top && box.bottom <= room.bottom
+    }
+
+    // In the smallest window the club is built while the wood's panel has moved the view; when the tutorial then asks
+    // for the club to be dragged, the view is back, and the club stands whole in it, above the wren's words.
+    function test_theUnitToDragIsInSightInASmallWindow() {
+        start()
+        driver.resizeWindow(800, 480)
+        tap("consent/generic")
+        passUntil(() => root.IsGameRunning, "the game to run", 60)
+        pass(6)
+        tap("factoryPanel/speedUp")
+        sellUntil(() => control("factoryPanel/buy").affordable, "a level of wood", 300)
+        tap("factoryPanel/buy")
+        sellUntil(() => shows("sidePanel/researchs/Club/action") && control("sidePanel/researchs/Club/action").affordable,
+                  "the club", 600)
+        tap("sidePanel/researchs/Club/action")
+        passUntil(() => view().FTUEContext.InstructionText === "FTUE_DragUnits", "the step that asks for a drag", 10)
+        pass(1)
+        const club = control("board/Club")
+        for (const part of [club, control("board/Club/level")])
+            verify(within(part, control("board")), "the club's " + (part === club ? "disc" : "level") + " is in view")
+        verify(!shows("factoryPanel"))
+        drag("board/Club", -60, -60)
+        passUntil(() => view().FTUEContext.InstructionText !== "FTUE_DragUnits", "the drag to count", 5)
+
+        // The arrows are built from the club's panel, and open their own; once it closes, all three are in sight.
+        tap("board/Club")
+        sellUntil(() => shows("sidePanel/researchs/Arrows/action") && control("sidePanel/researchs/Arrows/action").affordable,
+                  "the arrows", 900, "Club")
+        tap("sidePanel/researchs/Arrows/action")
+        pass(1)
+        tap("factoryPanel/close")
+        pass(1)
+        for (const product of ["Wood", "Club", "Arrows"])
+            verify(within(control("board/" + product + "/level"), control("board")), product + " is in view")
+    }
+
     function test_withTheBackend() {
         playTheTutorial()
         verifyTheTutorialTracked()

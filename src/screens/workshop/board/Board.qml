@@ -13,6 +13,7 @@ Item {
     property real coveredTop: 0
     property real coveredRight: 0
     property real coveredTopWidth: 0
+    property real coveredBottom: 0
 
     readonly property BoardContext board: context.Board
     readonly property BoardUnitBaseContext selected: context.SelectedFactoryContext
@@ -38,6 +39,7 @@ Item {
         coveredTop: root.coveredTop
         coveredRight: root.coveredRight
         coveredTopWidth: root.coveredTopWidth
+        coveredBottom: root.coveredBottom
         onTouched: root.context.Deselect()
         Accessible.role: Accessible.Canvas
         Accessible.name: Loca.phrase("BoardName")
@@ -59,7 +61,7 @@ Item {
         }
 
         Item {
-            objectName: "heldLines"
+            objectName: "lineItems"
             visible: root.board.ShowDependencies
 
             ArrayRepeater {

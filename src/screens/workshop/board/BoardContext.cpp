@@ -71,18 +71,21 @@ void BoardContext::FollowLines()
 
 QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
 {
-    // A factory that is not built keeps its place from before the level-up, and will want it back.
+    // A factory that is not built keeps its place from before the level-up, and will want it back. An expedition
+    // that is not under way has no place yet, whatever its unit holds.
     std::vector<QPointF> taken;
     for (const DraggableFactory* piece : Pieces) {
-        if (piece != &newcomer && BoardGrid::IsPlaced(piece->Unit.Position))
+        const bool isPlaceless = piece->Unit.ExpeditionContext.value() && !piece->Unit.IsOrBecomesVisible();
+        if (piece != &newcomer && !isPlaceless && BoardGrid::IsPlaced(piece->Unit.Position))
             taken.push_back(piece->Unit.Position);
     }
     // The tutorial shows the side panel and the shop's controls only later, and they must not cover the first
     // factories then.
     QRectF clear = Camera()->ClearArea();
     clear.setLeft(PanelPlacement::SIDE_PANEL_WIDTH);
-    const BoardCamera& camera = Camera()->Camera();
-    std::array<QRectF, 3> covers = Camera()->Covers();
+    // An open panel may have moved the view for a while: the new unit belongs where the player looks once it closes.
+    const BoardCamera camera = Camera()->SettledCamera();
+    std::array<QRectF, 4> covers = Camera()->Covers();
     covers[0].setRight(PanelPlacement::SIDE_PANEL_WIDTH);
     for (QRectF& cover : covers)
         cover = camera.ToBoard(cover);

@@ -52,6 +52,9 @@ public:
     virtual std::vector<const FactoryModel*> Suppliers() const = 0;
     /// `line` is an index into `Suppliers`.
     virtual QColor LineColor(int line) const = 0;
+    /// The phrase that says what the line's colour means, given the supplier's and the taker's names; empty where the
+    /// colour needs no words.
+    virtual QString LineMeaning(int) const { return {}; }
     virtual bool TakesSupplies() const { return true; }
     /// A line colour has changed since the board last read them.
     virtual bool ColorDirty() const { return colorDirty; }

@@ -4,6 +4,7 @@
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/BoardGrid.h"
 #include "screens/workshop/board/BoardUnitBaseContext.h"
+#include "screens/workshop/board/camera/DraggableBoard.h"
 #include "screens/workshop/board/lines/ProductionUnitPath.h"
 
 namespace wrenfall {
@@ -30,8 +31,11 @@ void DraggableFactory::SetUp()
     const bool isVisible = Unit.IsOrBecomesVisible();
     if (BoardGrid::IsPlaced(Unit.Position))
         Place = BoardGrid::Clamp(Unit.Position, Unit.Diameter);
-    else if (isVisible)
+    else if (isVisible) {
         Place = board.FirstPlace(*this);
+        // Without room in view it lands beyond an edge, and the view follows it there.
+        board.Camera()->BringIntoView(BoardGrid::Footprint(Place, Unit.Diameter));
+    }
     if (isVisible)
         Unit.OnPositionChanged(Place);
 }

@@ -118,6 +118,16 @@ QColor FactoryBaseContext::LineColor(int line) const
     return line == 0 ? ProductionContext->LeftLineColor.value() : ProductionContext->RightLineColor.value();
 }
 
+QString FactoryBaseContext::LineMeaning(int line) const
+{
+    const QColor color = LineColor(line);
+    if (color == FactoryProductionContext::MISSING_RESOURCE_COLOR)
+        return u"SupplyLineMissing"_s;
+    if (color == FactoryProductionContext::SOON_MISSING_RESOURCE_COLOR)
+        return u"SupplyLineRunsShort"_s;
+    return u"SupplyLineEnough"_s;
+}
+
 bool FactoryBaseContext::ColorDirty() const { return ProductionContext->ColorDirty; }
 
 void FactoryBaseContext::SetColorDirty(bool dirty) { ProductionContext->ColorDirty = dirty; }

@@ -63,6 +63,7 @@ public:
 
     std::vector<const FactoryModel*> Suppliers() const override;
     QColor LineColor(int line) const override;
+    QString LineMeaning(int line) const override;
     bool ColorDirty() const override;
     void SetColorDirty(bool dirty) override;
 

@@ -11,6 +11,8 @@ Rectangle {
     required property Ingame ingame
 
     readonly property FTUEContext tutorial: context.FTUEContext
+    // What of the board the wren's words cover above the bar.
+    readonly property real overhang: guide.overhang
 
     implicitHeight: guide.speaking ? 60 : 48
     color: context.HudPrimaryColor

@@ -10,6 +10,8 @@ Rectangle {
 
     required property GameViewContext context
     required property Ingame ingame
+    // What covers the foot of the board from outside: the tutorial's words.
+    property real coveredBottom: 0
 
     readonly property bool isShown: ingame.ActiveGameTab === "CoreGame"
                                     || ingame.ActiveGameTab === "EventGame" && ingame.EventGameViewContext === context
@@ -30,6 +32,7 @@ Rectangle {
             coveredTop: Theme.gap + Math.max(dealSticker.implicitHeight, hubPromo.implicitHeight,
                                              banner.visible ? banner.height : 0) + Theme.gap
             coveredRight: shopItems.width + 2 * Theme.gap
+            coveredBottom: root.coveredBottom
             // In the core workshop the band holds only the offers; the event's goals run along all of it.
             coveredTopWidth: banner.visible ? width
                                             : coveredRight + dealSticker.implicitWidth + offers.spacing

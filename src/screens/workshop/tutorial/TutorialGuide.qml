@@ -18,6 +18,8 @@ Item {
     readonly property bool isFarewell: context.CurrentStep === context.MaxSteps
     property bool farewellRead: false
     readonly property bool speaking: instruction !== "" && !(isFarewell ? farewellRead : context.SkippedTutorial)
+    // How far a long instruction's bubble reaches up out of the bar, over the board.
+    readonly property real overhang: speaking ? Math.max(0, speech.height + speech.anchors.bottomMargin - height) : 0
 
     function toggle() {
         if (isFarewell)
@@ -42,6 +44,8 @@ Item {
     }
 
     Item {
+        id: speech
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.padding / 2

@@ -20,7 +20,7 @@ void BoardGestures::Update()
     if (!window() || !isVisible() || size().isEmpty())
         return;
     DraggableBoard& board = *DraggableBoard::Instance;
-    board.SetScreen(*this, QMarginsF(coveredWidth, coveredTop, coveredRight, 0), coveredTopWidth);
+    board.SetScreen(*this, QMarginsF(coveredWidth, coveredTop, coveredRight, coveredBottom), coveredTopWidth);
     if (const double step = KeyStep(); step != 0)
         board.OnZoom(step, mouse ? Flipped(mapFromScene(*mouse)) : board.FreeArea().center());
 }

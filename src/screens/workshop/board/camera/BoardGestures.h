@@ -17,6 +17,8 @@ class BoardGestures : public QQuickItem {
     Q_PROPERTY(qreal coveredRight MEMBER coveredRight NOTIFY coveredChanged)
     /// How far in from the right the covered band along the top reaches.
     Q_PROPERTY(qreal coveredTopWidth MEMBER coveredTopWidth NOTIFY coveredChanged)
+    /// The band along the foot, all across.
+    Q_PROPERTY(qreal coveredBottom MEMBER coveredBottom NOTIFY coveredChanged)
 
 public:
     explicit BoardGestures(QQuickItem* parent = nullptr);
@@ -47,6 +49,7 @@ private:
     qreal coveredTop = 0;
     qreal coveredRight = 0;
     qreal coveredTopWidth = 0;
+    qreal coveredBottom = 0;
     /// Where the mouse was last seen in the window.
     std::optional<QPointF> mouse;
     Subscription everyFrame;

@@ -9,6 +9,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace wrenfall {
 namespace {
 
@@ -34,13 +36,14 @@ QRectF DraggableBoard::ClearArea() const
     return QRectF({}, camera.Viewport()).adjusted(covered.left(), covered.bottom(), -covered.right(), -covered.top());
 }
 
-std::array<QRectF, 3> DraggableBoard::Covers() const
+std::array<QRectF, 4> DraggableBoard::Covers() const
 {
     const QSizeF view = camera.Viewport();
     const double topWidth = std::min(coveredTopWidth, view.width());
     return {QRectF(0, 0, covered.left(), view.height()),
             QRectF(view.width() - covered.right(), 0, covered.right(), view.height()),
-            QRectF(view.width() - topWidth, view.height() - covered.top(), topWidth, covered.top())};
+            QRectF(view.width() - topWidth, view.height() - covered.top(), topWidth, covered.top()),
+            QRectF(0, 0, view.width(), covered.bottom())};
 }
 
 QPointF DraggableBoard::BoardPointOf(const QQuickItem& item) const
@@ -130,8 +133,63 @@ void DraggableBoard::GlideTo(QPointF position)
         Publish();
     };
     glide.Kill();
+    glideTarget = position;
     if (position != camera.Position())
         glide.Append({GLIDE_SECONDS, Ease::InOutQuad, [move] { return move; }});
+}
+
+QPointF DraggableBoard::SettledPosition() const
+{
+    if (returnTo && viewChanges == changesAtReturn)
+        return *returnTo;
+    return glide.IsPlaying() ? glideTarget : camera.Position();
+}
+
+BoardCamera DraggableBoard::SettledCamera() const
+{
+    BoardCamera settled = camera;
+    settled.MoveTo(SettledPosition());
+    return settled;
+}
+
+void DraggableBoard::ExpectReturn(QPointF position)
+{
+    returnTo = position;
+    changesAtReturn = viewChanges;
+}
+
+std::optional<QPointF> DraggableBoard::TakeReturn()
+{
+    const std::optional<QPointF> back = viewChanges == changesAtReturn ? returnTo : std::nullopt;
+    returnTo.reset();
+    return back;
+}
+
+void DraggableBoard::BringIntoView(const QRectF& footprint)
+{
+    if (!isMeasured)
+        return;
+    const BoardCamera settled = SettledCamera();
+    const auto isCovered = [&](const QRectF& cover) { return settled.ToBoard(cover).intersects(footprint); };
+    if (settled.ToBoard(QRectF({}, camera.Viewport())).contains(footprint) && std::ranges::none_of(Covers(), isCovered))
+        return;
+    const QRectF clear = settled.ToBoard(ClearArea());
+    // Along each axis: the least shift that brings both edges in, or the middle where the footprint is the wider.
+    const auto shift = [](double low, double high, double clearLow, double clearHigh) {
+        if (high - low > clearHigh - clearLow)
+            return (low + high - clearLow - clearHigh) / 2;
+        return std::min(0.0, low - clearLow) + std::max(0.0, high - clearHigh);
+    };
+    const QPointF by(shift(footprint.left(), footprint.right(), clear.left(), clear.right()),
+                     shift(footprint.top(), footprint.bottom(), clear.top(), clear.bottom()));
+    if (by.isNull())
+        return;
+    BoardCamera moved = settled;
+    moved.MoveTo(settled.Position() + by);
+    if (returnTo && viewChanges == changesAtReturn)
+        returnTo = moved.Position();
+    else
+        GlideTo(moved.Position());
 }
 
 void DraggableBoard::Publish()

@@ -6,6 +6,7 @@
 #include "screens/workshop/board/camera/BoardCamera.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 class QQuickItem;
@@ -38,9 +39,9 @@ public:
     /// The part that nothing over the board covers: clear of the side panel, the column of shop items and the band of
     /// the offers in the corner, whether or not they show now.
     QRectF ClearArea() const;
-    /// What lies over the board, whether or not it shows now: the side panel, the column of shop items and the offers
-    /// with whatever shares their band. Screen points.
-    std::array<QRectF, 3> Covers() const;
+    /// What lies over the board, whether or not it shows now: the side panel, the column of shop items, the offers
+    /// with whatever shares their band, and the tutorial's words along the foot. Screen points.
+    std::array<QRectF, 4> Covers() const;
     /// The board point under the middle of an item, which may lie anywhere in the window.
     QPointF BoardPointOf(const QQuickItem& item) const;
 
@@ -55,6 +56,18 @@ public:
     void OnZoom(double step, QPointF pointer);
     /// Eases there, unless the player takes over.
     void GlideTo(QPointF position);
+    /// Where the view comes to rest: where a closing panel will take it back to, or where it is headed, or where it is.
+    QPointF SettledPosition() const;
+    /// The camera as it will stand at `SettledPosition`.
+    BoardCamera SettledCamera() const;
+    /// A panel moves the view away from here: when it closes, the view may come back, unless the player has moved it.
+    void ExpectReturn(QPointF position);
+    /// The view to come back to, if the player has not moved it since; it is forgotten.
+    std::optional<QPointF> TakeReturn();
+    /// Unless the settled view shows the whole of `footprint`, in board units, clear of what covers the board, moves it
+    /// by the least that brings the footprint into the part that nothing covers. A view that a panel will take back is
+    /// moved when it does.
+    void BringIntoView(const QRectF& footprint);
     /// Counts the player's pans, pinches and zoom steps, and the switches to the other workshop's view, so that others
     /// can tell whether the view they left is still the one shown.
     int ViewChanges() const { return viewChanges; }
@@ -83,6 +96,9 @@ private:
     std::vector<QPointF> oldTouches;
     int viewChanges = 0;
     Sequence glide;
+    QPointF glideTarget;
+    std::optional<QPointF> returnTo;
+    int changesAtReturn = 0;
 };
 
 } // namespace wrenfall

@@ -32,8 +32,10 @@ void ProductionUnitPath::SetUp()
 
 void ProductionUnitPath::SetColors()
 {
-    for (SupplyLine* line : Lines)
+    for (SupplyLine* line : Lines) {
         line->Color = receiver.Unit.LineColor(line->Slot);
+        line->Meaning = receiver.Unit.LineMeaning(line->Slot);
+    }
     receiver.Unit.SetColorDirty(false);
 }
 

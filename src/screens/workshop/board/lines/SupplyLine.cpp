@@ -12,6 +12,8 @@ SupplyLine::SupplyLine(int slot, const DraggableFactory& supplier, const Draggab
 {
     const auto line = [&] { return QLineF(supplier.Place, receiver.Place); };
     const double endDistance = receiver.Unit.Diameter / 75.0 * DISTANCE_TO_POSITION;
+    From = supplier.Unit.TransportIdentifier();
+    To = receiver.Unit.TransportIdentifier();
     Start.setBinding([&] { return supplier.Place.value(); });
     Length.setBinding([=] { return std::max(line().length() - endDistance, 0.0); });
     Angle.setBinding([=] { return -line().angle(); }); // QLineF takes y to point down

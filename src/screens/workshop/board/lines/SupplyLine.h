@@ -21,6 +21,11 @@ class SupplyLine : public wrenfall::Context {
     /// In degrees, anticlockwise from the right.
     BOUND(double, Angle, 0)
     BOUND(QColor, Color)
+    /// What the colour says, a phrase that takes the names of `From` and `To`; empty where it says nothing.
+    BOUND(QString, Meaning)
+    /// The supplier's and the taker's product names.
+    BOUND(QString, From)
+    BOUND(QString, To)
     /// Both ends stand on the board, the receiver takes supplies, and they stand far enough apart.
     BOUND(bool, IsDrawn, false)
     /// One of its ends is being dragged: the line is drawn as an item of its own, which follows the drag at no cost to

@@ -99,12 +99,10 @@ void FactorySelectedAnimation::KeepOrRestoreView(const BoardUnitBaseContext* fro
     DraggableBoard* board = DraggableBoard::Instance;
     if (!board)
         return;
-    if (!from && to && !returnPending) {
-        viewBefore = board->Camera().Position();
-        changesBefore = board->ViewChanges();
-    } else if (from && !to) {
-        returnPending = viewBefore.has_value();
-    }
+    if (!from && to && !returnPending)
+        board->ExpectReturn(board->Camera().Position());
+    else if (from && !to)
+        returnPending = true;
 }
 
 void FactorySelectedAnimation::RestoreView()
@@ -114,10 +112,9 @@ void FactorySelectedAnimation::RestoreView()
     if (!returnPending || unit || !board || board->IsHeld())
         return;
     // The player moved the view since, or the other workshop is shown now: that view stays.
-    if (board->ViewChanges() == changesBefore)
-        board->GlideTo(*viewBefore);
+    if (const std::optional<QPointF> back = board->TakeReturn())
+        board->GlideTo(*back);
     returnPending = false;
-    viewBefore.reset();
 }
 
 void FactorySelectedAnimation::PopOut(QPointF from)

@@ -60,10 +60,7 @@ private:
     QPointF start;
     QPointF end;
     QProperty<double> progress{0};
-    /// Where the camera stood before a panel first had it move, and the board's count of view changes then: a panel
-    /// that closes takes the view back there, unless the view has changed since.
-    std::optional<QPointF> viewBefore;
-    int changesBefore = 0;
+    /// The panel has closed, and the view goes back to where it stood before, once no finger holds the board.
     bool returnPending = false;
     Sequence popOut;
     Subscription everyFrame;
