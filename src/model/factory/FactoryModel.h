@@ -112,6 +112,8 @@ public:
     /// Buys `amount` levels for `price` in all.
     void Upgrade(int amount, double price);
     void Downgrade(int amount);
+    /// Units that it takes from `supplier` for one of its cycles.
+    double InputPerCycleFrom(const FactoryModel& supplier) const;
     /// What it keeps in storage for the consumers that wait for its product, while more of it is coming. A product
     /// that runs short goes first to the consumer that has waited the most of its own cycles: with `before`, only what
     /// is kept for those whose claim comes before that consumer's.

@@ -78,6 +78,11 @@ double FactoryModel::InputPerCycle(int amountPerLevel) const
     return static_cast<double>(amountPerLevel) * PositiveLevel();
 }
 
+double FactoryModel::InputPerCycleFrom(const FactoryModel& supplier) const
+{
+    return InputPerCycle(LeftResource == &supplier ? Template.LeftResourceAmount : Template.RightResourceAmount);
+}
+
 double FactoryModel::VendorSalesPerCycle() const { return static_cast<double>(PlacedVendors()) * VendorCapacity(); }
 
 double FactoryModel::StockAboveReserve() const
@@ -92,10 +97,8 @@ void FactoryModel::RefreshConsumerNeeds()
     for (const FactoryModel* consumer : Consumers) {
         if (consumer->ProductionDisabled())
             continue;
-        const FactoryTemplate& recipe = consumer->Template;
-        const int perLevel = consumer->LeftResource == this ? recipe.LeftResourceAmount : recipe.RightResourceAmount;
-        const auto need = static_cast<float>(consumer->InputPerCycle(perLevel));
-        duringOwnCycle += Template.Duration / recipe.Duration * need;
+        const auto need = static_cast<float>(consumer->InputPerCycleFrom(*this));
+        duringOwnCycle += Template.Duration / consumer->Template.Duration * need;
         forTheirCycles += need;
     }
     ProductsNeededForProduction = Saturate(std::ceil(duringOwnCycle));
@@ -174,11 +177,8 @@ double FactoryModel::StockKeptForConsumers(const FactoryModel* before) const
         if (!other->IsWaitingFor(*this))
             continue;
         if (const double otherClaim = other->CyclesWaitedFor(*this);
-            otherClaim > claim || (otherClaim == claim && isBefore)) {
-            const int perLevel =
-                other->LeftResource == this ? other->Template.LeftResourceAmount : other->Template.RightResourceAmount;
-            kept += other->InputPerCycle(perLevel);
-        }
+            otherClaim > claim || (otherClaim == claim && isBefore))
+            kept += other->InputPerCycleFrom(*this);
     }
     return kept;
 }
