@@ -140,6 +140,57 @@ TEST_F(Production, AShortProductWaitsForTheConsumerThatHasWaitedLongestUnlessNoM
     EXPECT_GT(club.TimeInvested, 0);
 }
 
+/// Wood that is made into planks. Each has a consumer of large batches in long cycles and one of small batches.
+class Joinery : public WorkshopFixture {
+protected:
+    void SetUp() override
+    {
+        model.FTUEManager.CurrentStep = Step::Completed;
+        world.Core = &model;
+        model.SetSurroundings(surroundings);
+        model.LoadFactories(true, CORE_GAME, ParseFactoryTemplates(R"([
+            {"ProductType": "Wood", "Type": "Ore", "Tags": ["Ore"], "ProductAmount": 1, "Duration": 1,
+             "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1},
+            {"ProductType": "Cart", "Type": "EarlyProduct", "LeftResourceType": "Wood", "LeftResourceAmount": 10,
+             "ProductAmount": 1, "Duration": 5, "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1},
+            {"ProductType": "Peg", "Type": "EarlyProduct", "LeftResourceType": "Wood", "LeftResourceAmount": 1,
+             "ProductAmount": 1, "Duration": 1, "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1},
+            {"ProductType": "Plank", "Type": "EarlyProduct", "LeftResourceType": "Wood", "LeftResourceAmount": 1,
+             "ProductAmount": 1, "Duration": 1, "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1},
+            {"ProductType": "Chair", "Type": "LateProduct", "LeftResourceType": "Plank", "LeftResourceAmount": 10,
+             "ProductAmount": 1, "Duration": 5, "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1},
+            {"ProductType": "Stool", "Type": "LateProduct", "RightResourceType": "Plank", "RightResourceAmount": 1,
+             "ProductAmount": 1, "Duration": 1, "ProductPrice": 1, "ConstructionPrice": 1, "DiscoveryPrice": 1}])"));
+        model.Update(0);
+    }
+};
+
+TEST_F(Joinery, StockWhoseOwnSupplyHasStoppedIsKeptForNobody)
+{
+    FactoryModel& wood = Build("Wood", 1);
+    wood.SetProductionDisabled(true);
+    FactoryModel& plank = Build("Plank", 1);
+    Build("Chair", 1);
+    Pass(600);
+    const FactoryModel& stool = Build("Stool", 1);
+    plank.SetAmountInStorage(5);
+    Pass(20);
+    EXPECT_EQ(plank.AmountInStorage(), 0) << "no more planks are coming, so the chair's wait holds back nobody";
+    EXPECT_EQ(stool.AmountInStorage(), 5);
+}
+
+TEST_F(Joinery, AnExpeditionLeavesWhatIsKeptForAConsumerThatWaits)
+{
+    Build("Wood", 1);
+    const FactoryModel& cart = Build("Cart", 2);
+    const FactoryModel& peg = Build("Peg", 1);
+    model.ReplaceExpeditionRecords(
+        {FromJsonText<ExpeditionData>(uR"({"OriginalNeeds": {"Wood": 1000}, "RemainingNeeds": {"Wood": 1000}})"_s)});
+    Pass(600);
+    EXPECT_GE(cart.AmountInStorage(), 5) << "the expedition took the wood before a cart's batch was whole";
+    EXPECT_GT(peg.AmountInStorage(), 20);
+}
+
 TEST_F(Production, ATapHalvesTheWaitAndEarnsTheClickBonusOnce)
 {
     Start();

@@ -9,10 +9,12 @@ namespace {
 
 constexpr int FIRST_LEVEL_WITHOUT_FAVORS = 6;
 
-/// A factory keeps what its consumers need during two of its cycles.
+/// A factory keeps what its consumers need during two of its cycles, and at least what it keeps for the consumers
+/// that wait for it: taken below that, a large batch could never fill while the expedition collects.
 double SpareStock(const FactoryModel& factory)
 {
-    return factory.AmountInStorage() - 2.0 * factory.ProductsNeededForProduction;
+    return factory.AmountInStorage()
+        - std::max(2.0 * factory.ProductsNeededForProduction, factory.StockKeptForConsumers());
 }
 
 } // namespace

@@ -112,6 +112,12 @@ public:
     /// Buys `amount` levels for `price` in all.
     void Upgrade(int amount, double price);
     void Downgrade(int amount);
+    /// Units that it takes from `supplier` for one of its cycles.
+    double InputPerCycleFrom(const FactoryModel& supplier) const;
+    /// What it keeps in storage for the consumers that wait for its product, while more of it is coming. A product
+    /// that runs short goes first to the consumer that has waited the most of its own cycles: with `before`, only what
+    /// is kept for those whose claim comes before that consumer's.
+    double StockKeptForConsumers(const FactoryModel* before = nullptr) const;
     /// An input is waited for only while it is not in and its supplier has too little in storage to send it, or
     /// keeps that for consumers that have waited longer: between the end of one cycle and the next step, which takes
     /// the input in, nothing is missing yet.
@@ -173,8 +179,9 @@ private:
     /// Whether it waits for its input from `supplier`, and for how many of its own cycles it has.
     bool IsWaitingFor(const FactoryModel& supplier) const;
     double CyclesWaitedFor(const FactoryModel& supplier) const;
-    /// What this factory keeps in storage for the consumers whose claim comes before that of `consumer`.
-    double KeptForOthers(const FactoryModel& consumer) const;
+    /// Whether more of its product is coming: it runs, and each input is in or comes from a supplier of which more is
+    /// coming.
+    bool IsStockGrowing() const;
     double VendorSalesPerCycle() const;
     double StockAboveReserve() const;
 
@@ -201,6 +208,8 @@ private:
     /// Seconds that each input has been waited for since the cycle that used the last one ended.
     float leftWaited = 0;
     float rightWaited = 0;
+    /// As of its last step, whether each input is in or more of it is coming; the suppliers step first.
+    bool areInputsComing = false;
 };
 
 } // namespace wrenfall

@@ -31,6 +31,11 @@ void FactoryModel::Update(float elapsed)
     RefreshDistribution();
     if (ProductionDisabled())
         return;
+    const auto isComing = [](const FactoryModel* supplier, ResourceState state) {
+        return !supplier || state == ResourceState::Ready || supplier->IsStockGrowing();
+    };
+    areInputsComing =
+        isComing(LeftResource, Data.LeftResourceState()) && isComing(RightResource, Data.RightResourceState());
     if (!AreInputsReady()) {
         if (Data.LeftResourceState() == ResourceState::NotAvailable)
             leftWaited += elapsed;
@@ -73,6 +78,11 @@ double FactoryModel::InputPerCycle(int amountPerLevel) const
     return static_cast<double>(amountPerLevel) * PositiveLevel();
 }
 
+double FactoryModel::InputPerCycleFrom(const FactoryModel& supplier) const
+{
+    return InputPerCycle(LeftResource == &supplier ? Template.LeftResourceAmount : Template.RightResourceAmount);
+}
+
 double FactoryModel::VendorSalesPerCycle() const { return static_cast<double>(PlacedVendors()) * VendorCapacity(); }
 
 double FactoryModel::StockAboveReserve() const
@@ -87,10 +97,8 @@ void FactoryModel::RefreshConsumerNeeds()
     for (const FactoryModel* consumer : Consumers) {
         if (consumer->ProductionDisabled())
             continue;
-        const FactoryTemplate& recipe = consumer->Template;
-        const int perLevel = consumer->LeftResource == this ? recipe.LeftResourceAmount : recipe.RightResourceAmount;
-        const auto need = static_cast<float>(consumer->InputPerCycle(perLevel));
-        duringOwnCycle += Template.Duration / recipe.Duration * need;
+        const auto need = static_cast<float>(consumer->InputPerCycleFrom(*this));
+        duringOwnCycle += Template.Duration / consumer->Template.Duration * need;
         forTheirCycles += need;
     }
     ProductsNeededForProduction = Saturate(std::ceil(duringOwnCycle));
@@ -130,7 +138,8 @@ bool FactoryModel::CanTakeIn(const FactoryModel* supplier, ResourceState state, 
     if (!supplier || state == ResourceState::Ready)
         return false;
     const double need = InputPerCycle(amountPerLevel);
-    return supplier->AmountInStorage() >= need && supplier->AmountInStorage() - supplier->KeptForOthers(*this) >= need;
+    return supplier->AmountInStorage() >= need
+        && supplier->AmountInStorage() - supplier->StockKeptForConsumers(this) >= need;
 }
 
 bool FactoryModel::IsWaitingFor(const FactoryModel& supplier) const
@@ -146,30 +155,30 @@ double FactoryModel::CyclesWaitedFor(const FactoryModel& supplier) const
     return (LeftResource == &supplier ? leftWaited : rightWaited) / Duration();
 }
 
-double FactoryModel::KeptForOthers(const FactoryModel& consumer) const
+bool FactoryModel::IsStockGrowing() const { return IsBuilt() && !ProductionDisabled() && areInputsComing; }
+
+double FactoryModel::StockKeptForConsumers(const FactoryModel* before) const
 {
-    // A product that runs short goes first to the consumer that has waited the most of its own cycles, so that each
-    // runs at the same share of its speed, a large batch as well as a small one. Whoever finds a cycle's worth first
-    // would feed the small batches and starve the large ones. Stock that will not grow is kept for nobody.
-    if (!IsBuilt() || ProductionDisabled())
+    // Each consumer then runs at the same share of its speed, a large batch as well as a small one. Whoever finds a
+    // cycle's worth first would feed the small batches and starve the large ones. Stock that will not grow is kept for
+    // nobody, or a wait that can never end would hold back the consumers that the stock could still feed.
+    if (!IsStockGrowing())
         return 0;
-    const double claim = consumer.CyclesWaitedFor(*this);
+    // Without a consumer, every claim comes first.
+    const double claim = before ? before->CyclesWaitedFor(*this) : -1;
     double kept = 0;
     // The consumers stand in list order, which breaks a tie.
     bool isBefore = true;
     for (const FactoryModel* other : Consumers) {
-        if (other == &consumer) {
+        if (other == before) {
             isBefore = false;
             continue;
         }
         if (!other->IsWaitingFor(*this))
             continue;
         if (const double otherClaim = other->CyclesWaitedFor(*this);
-            otherClaim > claim || (otherClaim == claim && isBefore)) {
-            const int perLevel =
-                other->LeftResource == this ? other->Template.LeftResourceAmount : other->Template.RightResourceAmount;
-            kept += other->InputPerCycle(perLevel);
-        }
+            otherClaim > claim || (otherClaim == claim && isBefore))
+            kept += other->InputPerCycleFrom(*this);
     }
     return kept;
 }

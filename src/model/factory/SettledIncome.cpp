@@ -16,9 +16,7 @@ double FullNeedPerSecond(const FactoryModel& consumer, const FactoryModel& suppl
 {
     if (!Produces(consumer))
         return 0;
-    const int perLevel = consumer.LeftResource == &supplier ? consumer.Template.LeftResourceAmount
-                                                            : consumer.Template.RightResourceAmount;
-    return static_cast<double>(perLevel) * consumer.PositiveLevel() / consumer.Duration();
+    return consumer.InputPerCycleFrom(supplier) / consumer.Duration();
 }
 
 /// Rounds in which what a consumer leaves of its supplier's output, held back by its other input, goes to the others.
