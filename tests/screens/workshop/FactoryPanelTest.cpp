@@ -2,6 +2,8 @@
 #include "model/records/Options.h"
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/DraggableFactory.h"
+#include "screens/workshop/board/lines/ProductionUnitPath.h"
+#include "screens/workshop/board/lines/SupplyLine.h"
 #include "screens/workshop/factory/FactoryConstructionContext.h"
 #include "screens/workshop/factory/FactoryProductionContext.h"
 #include "screens/workshop/factory/FactoryStorageContext.h"
@@ -262,6 +264,36 @@ TEST_F(FactoryPanelTest, ABoardBehindTheDynastyTabRestsAndShowsTheWorkshopAsItSt
     EXPECT_EQ(View().FactoryContexts[1]->Level, 4);
     EXPECT_TRUE(arrows.IsVisible);
     EXPECT_TRUE(View().Board->Find(u"Arrows"_s)->IsOnBoard);
+}
+
+TEST_F(FactoryPanelTest, APieceLeftOutsideTheViewByADragIsCulledAndANewOneComesIntoIt)
+{
+    BoardContext& board = *View().Board;
+    DraggableFactory& club = *board.Find(u"Club"_s);
+    Frame();
+    ASSERT_TRUE(club.IsInView);
+    ASSERT_EQ(club.Path->Lines.Count(), 1);
+    EXPECT_TRUE(club.Path->Lines[0]->IsShown);
+
+    // To the board's far corner, well beyond what the camera shows.
+    club.OnPress(club.Place);
+    club.OnDrag({1900, 1400});
+    club.OnEndDrag();
+    Frame();
+    EXPECT_FALSE(club.IsInView);
+
+    club.OnPress(club.Place);
+    club.OnDrag(board.Find(u"Wood"_s)->Place.value() + QPointF(150, 0));
+    club.OnEndDrag();
+    Workshop().ResearchManager.FactoryResearched(Factory(u"Arrows"_s));
+    Factory(u"Arrows"_s).Upgrade(1, 0);
+    Frame();
+    EXPECT_TRUE(club.IsInView);
+    EXPECT_TRUE(club.Path->Lines[0]->IsShown);
+    const DraggableFactory& arrows = *board.Find(u"Arrows"_s);
+    EXPECT_TRUE(arrows.IsInView);
+    ASSERT_EQ(arrows.Path->Lines.Count(), 1);
+    EXPECT_TRUE(arrows.Path->Lines[0]->IsShown);
 }
 
 } // namespace

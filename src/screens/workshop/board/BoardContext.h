@@ -4,6 +4,10 @@
 #include "engine/binding/Context.h"
 
 #include <QPointF>
+#include <QPropertyNotifier>
+#include <QRectF>
+
+#include <vector>
 
 Q_MOC_INCLUDE("screens/workshop/board/camera/DraggableBoard.h")
 Q_MOC_INCLUDE("ui/flights/FlyingIconPool.h")
@@ -50,6 +54,10 @@ private:
     GameViewContext& view;
     QHash<QString, DraggableFactory*> piecesByIdentifier;
     int lastOrder = 0;
+    /// The pieces and lines are culled again only when the view or a piece has moved, or a piece came or went.
+    QRectF culledView;
+    bool piecesMoved = true;
+    std::vector<QPropertyNotifier> moves;
 };
 
 } // namespace wrenfall

@@ -8,12 +8,20 @@
 
 namespace wrenfall {
 
-void ProductionUnitPath::Update(const QRectF& view)
+void ProductionUnitPath::Update(const QRectF& view, bool recull)
 {
-    if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version)
+    if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version) {
         SetUp();
-    else if (receiver.Unit.ColorDirty())
+        recull = true;
+    } else if (receiver.Unit.ColorDirty()) {
         SetColors();
+    }
+    if (const bool takes = receiver.Unit.TakesSupplies(); takes != tookSupplies) {
+        tookSupplies = takes;
+        recull = true;
+    }
+    if (!recull)
+        return;
     for (SupplyLine* line : Lines)
         line->Cull(view);
 }

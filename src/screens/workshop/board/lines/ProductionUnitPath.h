@@ -23,8 +23,9 @@ public:
     {
     }
 
-    /// Lines that lie outside `view` are not shown.
-    void Update(const QRectF& view);
+    /// Lines that lie outside `view` are not shown. `recull` when a piece or the view has moved since the last update;
+    /// otherwise the lines keep what they show unless they are made anew or their receiver stops taking supplies.
+    void Update(const QRectF& view, bool recull);
 
 private:
     void SetUp();
@@ -33,6 +34,7 @@ private:
     const DraggableFactory& receiver;
     const BoardContext& board;
     int contextVersion = -1;
+    bool tookSupplies = false;
 };
 
 } // namespace wrenfall
