@@ -34,6 +34,9 @@ bool GameViewContext::ShowsBoard() const
 
 void GameViewContext::ShowBoardAsItStands()
 {
+    // A board that has not yet missed a frame, as at the start, takes its first places in the first frame.
+    if (!std::exchange(boardRested, false))
+        return;
     StepFactories(0);
     Board->Update();
 }
@@ -44,6 +47,8 @@ void GameViewContext::UpdateUnits(float elapsed)
     // expedition keeps stepping: the shop's time warps show what it still needs.
     if (ShowsBoard())
         StepFactories(elapsed);
+    else
+        boardRested = true;
     for (ExpeditionUnitContext* expedition : ExpeditionContexts)
         expedition->Update(elapsed, expedition == SelectedFactoryContext.value());
     SettledIncomePerMinute = settledIncome.PerMinute(Model->Factories);

@@ -116,7 +116,8 @@ public:
     void Disable();
     /// Its workshop's page is the one on show, not covered by another tab.
     bool ShowsBoard() const;
-    /// Brings the factories and the pieces of a board that was hidden up to date before its first frame on show.
+    /// Brings the factories and the pieces of a board that was hidden for a frame or more up to date before its first
+    /// frame on show.
     void ShowBoardAsItStands();
     /// Moves the factories to where the model has them now.
     void ReloadPositions();
@@ -141,6 +142,8 @@ private:
     Child<wrenfall::TrophiesContext> ownTrophies;
     double timeWarpRevenuePerMinute = 0;
     SettledIncomeCache settledIncome;
+    /// Its factories have missed a frame behind another tab.
+    bool boardRested = false;
 };
 
 } // namespace wrenfall
