@@ -10,6 +10,10 @@ namespace wrenfall {
 
 void ProductionUnitPath::Update(const QRectF& view, bool recull)
 {
+    // A piece that is not on the board shows no lines; it is culled in the frame in which it leaves, and sets its lines
+    // up when it comes back.
+    if (!receiver.IsOnBoard && !recull)
+        return;
     if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version) {
         SetUp();
         recull = true;
