@@ -178,6 +178,8 @@ void Ingame::SetActiveGameTab(const QString& tab)
     else if (tab == CORE_TAB || tab == DYNASTY_TAB || tab == META_TAB)
         ShowWorkshop(*CoreGameViewContext, tab);
     ActiveGameTab = tab;
+    if (GameViewContext.value() && ActiveView().ShowsBoard())
+        ActiveView().ShowBoardAsItStands();
     NoRewardAnim = false;
 }
 

@@ -2,6 +2,8 @@
 #include "model/WorkshopFixture.h"
 #include "model/factory/SettledIncome.h"
 
+#include <functional>
+
 namespace wrenfall {
 namespace {
 
@@ -89,6 +91,36 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             18000}),
     [](const testing::TestParamInfo<SettledCase>& info) { return std::to_string(info.index); });
+
+TEST_F(Production, TheSettledIncomeFollowsEachChangeAtOnceAndIsNotWorkedOutAgainWhileNothingChanges)
+{
+    Start();
+    FactoryModel& wood = Build("Wood", 3, 1);
+    FactoryModel& club = Build("Club", 2, 1);
+    Pass(10);
+    SettledIncomeCache settled;
+    EXPECT_DOUBLE_EQ(settled.PerMinute(model.Factories), SettledVendorRevenuePerMinute(model.Factories));
+    for (int frame = 0; frame < 120; ++frame) {
+        model.Update(1.0f / 60);
+        settled.PerMinute(model.Factories);
+    }
+    EXPECT_EQ(settled.Computations(), 1) << "frames in which the chain only runs";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a level bought", [&] { wood.Upgrade(1, 0); }},
+        {"a vendor hired", [&] { Build("Club", 0, 1); }},
+        {"a factory paused", [&] { club.SetProductionDisabled(true); }},
+        {"a factory switched on again", [&] { club.SetProductionDisabled(false); }},
+        {"a factory built", [&] { Build("Arrows", 1, 1); }},
+        {"a booster that speeds production up", [&] { Boost(SPEED_BONUS, 10); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = settled.Computations();
+        change();
+        EXPECT_DOUBLE_EQ(settled.PerMinute(model.Factories), SettledVendorRevenuePerMinute(model.Factories)) << what;
+        EXPECT_EQ(settled.Computations(), before + 1) << what;
+    }
+}
 
 TEST_F(Production, ACycleWaitsForBothInputs)
 {

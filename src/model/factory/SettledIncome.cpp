@@ -150,4 +150,29 @@ double SettledVendorRevenuePerMinute(const std::deque<FactoryModel>& factories)
     return 60 * revenue;
 }
 
+double SettledIncomeCache::PerMinute(const std::deque<FactoryModel>& factories)
+{
+    now.clear();
+    for (const FactoryModel& factory : factories) {
+        now.push_back({.Factory = &factory,
+                       .Left = factory.LeftResource,
+                       .Right = factory.RightResource,
+                       .Consumers = factory.Consumers.size(),
+                       .Level = factory.Data.Level,
+                       .IsDisabled = factory.ProductionDisabled(),
+                       .PlacedVendors = factory.PlacedVendors(),
+                       .SoldByVendors = factory.ProductsSoldByVendors,
+                       .Output = factory.FullProductionAmount(),
+                       .VendorCapacity = factory.VendorCapacity(),
+                       .Duration = factory.Duration(),
+                       .VendorPrice = factory.VendorProductPrice()});
+    }
+    if (computations == 0 || now != last) {
+        perMinute = SettledVendorRevenuePerMinute(factories);
+        ++computations;
+        std::swap(now, last);
+    }
+    return perMinute;
+}
+
 } // namespace wrenfall

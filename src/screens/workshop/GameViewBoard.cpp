@@ -1,7 +1,6 @@
 // The board's share of GameViewContext: its units, the selection and the money.
 
 #include "model/GameModel.h"
-#include "model/factory/SettledIncome.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
@@ -25,7 +24,41 @@ void GameViewContext::BuildBoard()
     VisibleMoney.Emplace(*Model);
 }
 
+bool GameViewContext::ShowsBoard() const
+{
+    const Ingame& ingame = *Ingame::Instance;
+    const QString& tab = ingame.ActiveGameTab.value();
+    return Model->IsCore() ? tab == Ingame::CORE_TAB
+                           : tab == Ingame::EVENT_TAB && ingame.EventGameViewContext.Get() == this;
+}
+
+void GameViewContext::ShowBoardAsItStands()
+{
+    // A board that has not yet missed a frame, as at the start, takes its first places in the first frame.
+    if (!std::exchange(boardRested, false))
+        return;
+    StepFactories(0);
+    Board->Update();
+}
+
 void GameViewContext::UpdateUnits(float elapsed)
+{
+    // A board behind another tab leaves its factories as they are, and is brought up to date when it shows again. An
+    // expedition keeps stepping: the shop's time warps show what it still needs.
+    if (ShowsBoard())
+        StepFactories(elapsed);
+    else
+        boardRested = true;
+    for (ExpeditionUnitContext* expedition : ExpeditionContexts)
+        expedition->Update(elapsed, expedition == SelectedFactoryContext.value());
+    SettledIncomePerMinute = settledIncome.PerMinute(Model->Factories);
+    // A time warp runs the cycles that the workshop keeps running, sharing a short product as the settled income does,
+    // at full speed unless the offline bonus makes its cycles shorter still.
+    timeWarpRevenuePerMinute =
+        SettledIncomePerMinute * std::max(1.0, Model->BonusManager.GetMultiplier(BonusEffects::Offline_Production));
+}
+
+void GameViewContext::StepFactories(float elapsed)
 {
     double vendorRevenue = 0;
     for (FactoryBaseContext* factory : FactoryContexts) {
@@ -34,14 +67,6 @@ void GameViewContext::UpdateUnits(float elapsed)
             vendorRevenue += perCycle * 60 / factory->Model.Duration();
     }
     VendorRevenuePerMinute = vendorRevenue;
-    SettledIncomePerMinute = SettledVendorRevenuePerMinute(Model->Factories);
-    // A time warp runs the cycles that the workshop keeps running, sharing a short product as the settled income does,
-    // at full speed unless the offline bonus makes its cycles shorter still.
-    timeWarpRevenuePerMinute =
-        SettledIncomePerMinute * std::max(1.0, Model->BonusManager.GetMultiplier(BonusEffects::Offline_Production));
-
-    for (ExpeditionUnitContext* expedition : ExpeditionContexts)
-        expedition->Update(elapsed, expedition == SelectedFactoryContext.value());
 }
 
 void GameViewContext::UpdateMoney(float elapsed)

@@ -82,8 +82,10 @@ void GameViewContext::BuildPanels()
 
 void GameViewContext::Update(float elapsed)
 {
-    if (Ingame::Instance->ActiveGameTab.value() == Ingame::META_TAB)
+    if (Ingame::Instance->ActiveGameTab.value() == Ingame::META_TAB) {
+        boardRested = true;
         return;
+    }
     UpdateUnits(elapsed);
     UpdatePanels(elapsed);
     UpdateMoney(elapsed);

@@ -2,6 +2,7 @@
 
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
+#include "model/factory/SettledIncome.h"
 
 #include <QColor>
 
@@ -113,6 +114,11 @@ public:
     Q_INVOKABLE void Deselect() { SelectedFactoryContext = nullptr; }
     /// Leaves the board quiet: nothing is selected, and nothing flies.
     void Disable();
+    /// Its workshop's page is the one on show, not covered by another tab.
+    bool ShowsBoard() const;
+    /// Brings the factories and the pieces of a board that was hidden for a frame or more up to date before its first
+    /// frame on show.
+    void ShowBoardAsItStands();
     /// Moves the factories to where the model has them now.
     void ReloadPositions();
     /// The model has taken over a server copy.
@@ -125,6 +131,7 @@ private:
     void BuildBoard();
     void BuildPanels();
     void UpdateUnits(float elapsed);
+    void StepFactories(float elapsed);
     void UpdatePanels(float elapsed);
     void UpdateMoney(float elapsed);
     void CycleBoardColor(float elapsed);
@@ -134,6 +141,9 @@ private:
     /// Only the core workshop's view has trophies of its own.
     Child<wrenfall::TrophiesContext> ownTrophies;
     double timeWarpRevenuePerMinute = 0;
+    SettledIncomeCache settledIncome;
+    /// Its factories have missed a frame behind another tab.
+    bool boardRested = false;
 };
 
 } // namespace wrenfall

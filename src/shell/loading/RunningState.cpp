@@ -61,7 +61,8 @@ void RunningState::Update(float elapsed)
     HandleGuestLogsIn();
     CountSession(ingame);
 
-    ingame.ActiveView().Board->Update();
+    if (ingame.ActiveView().ShowsBoard())
+        ingame.ActiveView().Board->Update();
     if (ingame.Running) {
         Play(ingame, elapsed);
     } else {

@@ -1,5 +1,9 @@
 #include "PanelsFixture.h"
 #include "model/records/Options.h"
+#include "screens/workshop/board/BoardContext.h"
+#include "screens/workshop/board/DraggableFactory.h"
+#include "screens/workshop/board/lines/ProductionUnitPath.h"
+#include "screens/workshop/board/lines/SupplyLine.h"
 #include "screens/workshop/factory/FactoryConstructionContext.h"
 #include "screens/workshop/factory/FactoryProductionContext.h"
 #include "screens/workshop/factory/FactoryStorageContext.h"
@@ -230,6 +234,66 @@ TEST_F(FactoryPanelTest, SellAllPaysWhatItsButtonSaysAlsoAfterThePriceHasRisen)
     panel.Sell();
     EXPECT_EQ(Workshop().Money, promised);
     EXPECT_EQ(Ingame::Instance->Options->Sells, 1);
+}
+
+TEST_F(FactoryPanelTest, ABoardBehindTheDynastyTabRestsAndShowsTheWorkshopAsItStandsWhenItIsBack)
+{
+    const FactoryBaseContext& wood = *View().FactoryContexts[0];
+    const FactoryBaseContext& arrows =
+        *View().FactoryContexts.Find([](const FactoryBaseContext& unit) { return unit.Name.value() == u"Arrows"; });
+    Factory(u"Club"_s).IncreaseVendors(2); // and the wood that the clubs leave is stored
+    Pass(10);
+    const double shownStock = wood.StorageContext->Amount;
+    const double settled = View().SettledIncomePerMinute;
+
+    Ingame::Instance->SetActiveGameTab(Ingame::DYNASTY_TAB);
+    const double money = Workshop().Money;
+    Pass(10);
+    EXPECT_GT(Workshop().Money, money) << "the workshop keeps running";
+    EXPECT_EQ(wood.StorageContext->Amount, shownStock) << "the hidden unit stands still";
+    EXPECT_NE(Factory(u"Wood"_s).AmountInStorage(), shownStock);
+    Factory(u"Club"_s).Upgrade(2, 0);
+    Workshop().ResearchManager.FactoryResearched(Factory(u"Arrows"_s));
+    Factory(u"Arrows"_s).Upgrade(1, 0);
+    Frame();
+    EXPECT_NE(View().SettledIncomePerMinute, settled) << "the income shown beside the tab follows the purchase";
+    EXPECT_FALSE(View().Board->Find(u"Arrows"_s)->IsOnBoard);
+
+    Ingame::Instance->SetActiveGameTab(Ingame::CORE_TAB);
+    EXPECT_EQ(wood.StorageContext->Amount, Factory(u"Wood"_s).AmountInStorage()) << "before its first frame";
+    EXPECT_EQ(View().FactoryContexts[1]->Level, 4);
+    EXPECT_TRUE(arrows.IsVisible);
+    EXPECT_TRUE(View().Board->Find(u"Arrows"_s)->IsOnBoard);
+}
+
+TEST_F(FactoryPanelTest, APieceLeftOutsideTheViewByADragIsCulledAndANewOneComesIntoIt)
+{
+    BoardContext& board = *View().Board;
+    DraggableFactory& club = *board.Find(u"Club"_s);
+    Frame();
+    ASSERT_TRUE(club.IsInView);
+    ASSERT_EQ(club.Path->Lines.Count(), 1);
+    EXPECT_TRUE(club.Path->Lines[0]->IsDrawn);
+
+    // To the board's far corner, well beyond what the camera shows.
+    club.OnPress(club.Place);
+    club.OnDrag({1900, 1400});
+    club.OnEndDrag();
+    Frame();
+    EXPECT_FALSE(club.IsInView);
+
+    club.OnPress(club.Place);
+    club.OnDrag(board.Find(u"Wood"_s)->Place.value() + QPointF(150, 0));
+    club.OnEndDrag();
+    Workshop().ResearchManager.FactoryResearched(Factory(u"Arrows"_s));
+    Factory(u"Arrows"_s).Upgrade(1, 0);
+    Frame();
+    EXPECT_TRUE(club.IsInView);
+    EXPECT_TRUE(club.Path->Lines[0]->IsDrawn);
+    const DraggableFactory& arrows = *board.Find(u"Arrows"_s);
+    EXPECT_TRUE(arrows.IsInView);
+    ASSERT_EQ(arrows.Path->Lines.Count(), 1);
+    EXPECT_TRUE(arrows.Path->Lines[0]->IsDrawn);
 }
 
 } // namespace

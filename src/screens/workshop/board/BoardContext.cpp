@@ -31,6 +31,13 @@ BoardContext::BoardContext(GameViewContext& view) : view(view)
         add(*factory);
     for (ExpeditionUnitContext* expedition : view.ExpeditionContexts)
         add(*expedition);
+    // A drag moves a piece between two frames, and its lines with it.
+    const auto moved = [this] { piecesMoved = true; };
+    for (DraggableFactory* piece : Pieces) {
+        moves.push_back(piece->Place.addNotifier(moved));
+        moves.push_back(piece->IsOnBoard.addNotifier(moved));
+        moves.push_back(piece->IsDragged.addNotifier(moved));
+    }
 }
 
 void BoardContext::Activate()
@@ -48,9 +55,12 @@ void BoardContext::Update()
 
     const BoardCamera& camera = Camera()->Camera();
     const QRectF inView = camera.ToBoard(QRectF({}, camera.Viewport())) + CULLING_MARGIN;
+    const bool recull = std::exchange(piecesMoved, false) || inView != culledView;
+    culledView = inView;
     for (DraggableFactory* piece : Pieces) {
-        piece->Cull(inView);
-        piece->Path->Update();
+        if (recull)
+            piece->Cull(inView);
+        piece->Path->Update(recull);
     }
     FollowLines();
 }

@@ -5,6 +5,10 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPropertyNotifier>
+#include <QRectF>
+
+#include <vector>
 
 #include <vector>
 
@@ -70,6 +74,10 @@ private:
     std::vector<LineLook> lastLineLooks;
     QHash<QString, DraggableFactory*> piecesByIdentifier;
     int lastOrder = 0;
+    /// The pieces and lines are culled again only when the view or a piece has moved, or a piece came or went.
+    QRectF culledView;
+    bool piecesMoved = true;
+    std::vector<QPropertyNotifier> moves;
 };
 
 } // namespace wrenfall

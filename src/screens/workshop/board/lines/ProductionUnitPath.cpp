@@ -8,12 +8,24 @@
 
 namespace wrenfall {
 
-void ProductionUnitPath::Update()
+void ProductionUnitPath::Update(bool recull)
 {
-    if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version)
+    // A piece that is not on the board shows no lines; it is culled in the frame in which it leaves, and sets its lines
+    // up when it comes back.
+    if (!receiver.IsOnBoard && !recull)
+        return;
+    if (receiver.IsOnBoard && contextVersion != receiver.Unit.Version) {
         SetUp();
-    else if (receiver.Unit.ColorDirty())
+        recull = true;
+    } else if (receiver.Unit.ColorDirty()) {
         SetColors();
+    }
+    if (const bool takes = receiver.Unit.TakesSupplies(); takes != tookSupplies) {
+        tookSupplies = takes;
+        recull = true;
+    }
+    if (!recull)
+        return;
     for (SupplyLine* line : Lines)
         line->Update();
 }

@@ -21,7 +21,9 @@ public:
     {
     }
 
-    void Update();
+    /// `recull` when a piece or the view has moved since the last update; otherwise the lines keep what they show
+    /// unless they are made anew or their receiver stops taking supplies.
+    void Update(bool recull);
 
 private:
     void SetUp();
@@ -30,6 +32,7 @@ private:
     const DraggableFactory& receiver;
     const BoardContext& board;
     int contextVersion = -1;
+    bool tookSupplies = false;
 };
 
 } // namespace wrenfall
