@@ -7,6 +7,8 @@
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
 
+#include <QHash>
+
 namespace wrenfall {
 namespace {
 
@@ -21,7 +23,7 @@ QString NameOf(Constants::Type type) { return ToText(TYPE_NAMES.at(static_cast<s
 
 /// None for a missing text, and for one that is no T.
 template <class T>
-std::optional<T> Parse(const QString& text)
+std::optional<T> ParseAnew(const QString& text)
 {
     if (text.isNull())
         return std::nullopt;
@@ -30,6 +32,23 @@ std::optional<T> Parse(const QString& text)
     } catch (const JsonError&) {
         return std::nullopt;
     }
+}
+
+/// Texts read again and again: the screens ask for the same few settings every frame. A text parses to the same value
+/// every time, so nothing need be forgotten when a setting changes; the bound only keeps odd texts from piling up.
+constexpr qsizetype MAX_PARSED_TEXTS = 512;
+
+template <class T>
+std::optional<T> Parse(const QString& text)
+{
+    if (text.isNull())
+        return std::nullopt;
+    thread_local QHash<QString, std::optional<T>> parsed;
+    if (const auto known = parsed.constFind(text); known != parsed.cend())
+        return *known;
+    if (parsed.size() >= MAX_PARSED_TEXTS)
+        parsed.clear();
+    return *parsed.insert(text, ParseAnew<T>(text));
 }
 
 QString VariantOf(bool value) { return value ? u"B"_s : u"A"_s; }

@@ -56,6 +56,25 @@ TEST_F(ConstantsTest, AValueFixedForANewPlayerStays)
     EXPECT_FALSE(Fetched().GetRemoteBool("ConfirmationNeeded", false, true));
 }
 
+TEST_F(ConstantsTest, AValueReadEveryFrameFollowsEachChangeOfItsTextAndEachTypeReadsItsOwn)
+{
+    Http.On("/config", 200, R"({})");
+    Constants& remote = Fetched();
+    Preferences& stored = *Preferences::Instance;
+    for (const char* text : {"True", "False", "True"}) {
+        stored.SetString("ProbeFlag", text);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(remote.GetRemoteBool("ProbeFlag", false, false), text == std::string_view("True")) << text;
+    }
+    stored.SetString("ProbeCount", "7");
+    stored.SetString("ProbeRate", "7");
+    EXPECT_EQ(remote.GetRemoteLong("ProbeCount", false, false), 7);
+    EXPECT_EQ(remote.GetRemoteDouble("ProbeRate", false, false), 7.0);
+    EXPECT_EQ(remote.GetRemoteString("ProbeRate", false, false), "7");
+    stored.SetString("ProbeCount", "many");
+    EXPECT_EQ(remote.GetRemoteLong("ProbeCount", false, false), 0) << "no number and no default";
+}
+
 TEST_F(ConstantsTest, AfterAFailedFirstFetchTheSessionStaysOnTheDefaults)
 {
     Http.Stall("/config");

@@ -44,6 +44,24 @@ TEST_F(OptionsTest, ANewRecordShowsSoundAndMusicOffAndEachSwitchMarksWhatItShoul
     EXPECT_TRUE(Record().ChangedSinceSaveRemote);
 }
 
+TEST_F(OptionsTest, WhatOnlyTheScreenShowsIsRightTheMomentItOpensAndFollowsWhileItIsOpen)
+{
+    Record().SetConsentTime(u""_s);
+    Meta().OptionsPopup = true;
+    EXPECT_FALSE(Screen().TailoredAds);
+    Meta().OnOptionsClosed();
+    ASSERT_FALSE(Meta().OptionsPopup);
+
+    Record().SetConsentTime(u"2026-12-30"_s);
+    Screen().Update(0);
+    Meta().OnOptionsClicked();
+    EXPECT_TRUE(Screen().TailoredAds) << "before any frame of the open screen";
+
+    Record().SetConsentTime(u""_s);
+    Screen().Update(0);
+    EXPECT_FALSE(Screen().TailoredAds);
+}
+
 TEST_F(OptionsTest, SavingEnergyLowersTheFrameRateAndTheQuality)
 {
     struct Case {

@@ -61,7 +61,9 @@ TEST_F(SavePanelTest, TheNameFollowsTheActiveProviderAndTheOptionsListTheSamePro
     };
     signIn(u"Google Play Games"_s);
     EXPECT_TRUE(row.IsSignedIn);
-    EXPECT_TRUE(Screen().AuthProviders[0]->IsSignedIn) << "the options' row follows too";
+    Meta().OnOptionsClicked();
+    EXPECT_TRUE(Screen().AuthProviders[0]->IsSignedIn) << "the options' row shows it the moment they open";
+    Meta().OnOptionsClosed();
 
     // A sign-out leaves the provider that is still signed in as the active one.
     signIn(u"Facebook"_s);

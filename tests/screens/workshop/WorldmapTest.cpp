@@ -69,11 +69,14 @@ TEST_F(Worldmap, EveryLevelCarriesItsTokenAndLoreIsDrawnForTheMap)
     EXPECT_EQ(States(), u"a"_s + QString(119, u'v')) << "lore is always still to win";
 }
 
-TEST_F(Worldmap, TheHighestLevelReachedKeepsItsAreasOpen)
+TEST_F(Worldmap, TheHighestLevelReachedKeepsItsAreasOpenAndAClosedMapShowsItTheMomentItOpens)
 {
     PlayAs({.Level = 25});
     Ingame::Instance->CoreModel->Score.MaxLevel = 42;
     View().Update(0);
+    EXPECT_LT(UnlockedAreas(), 5) << "a closed map rests";
+
+    View().PopupContext->Worldmap = true;
 
     EXPECT_EQ(UnlockedAreas(), 5);
     const QString states = States();
@@ -85,6 +88,7 @@ TEST_F(Worldmap, TheHighestLevelReachedKeepsItsAreasOpen)
 TEST_F(Worldmap, ATokenThatTheLevelUpNoLongerOffersIsWon)
 {
     PlayAs({.Level = 4, .Money = 1e10, .Factories = {{"Wood", 20}}});
+    View().PopupContext->Worldmap = true;
     Frame();
     EXPECT_TRUE(Button(4).IsActive);
 

@@ -137,7 +137,16 @@ void AchievementsContext::UpdateAllAchievementEntries(bool announce)
     const bool announceNow = announce && Model.FTUEManager.CurrentStep > FTUEManager::Step::SellStorage;
     // Whether the entry just before was reached in this pass; it carries over from one category to the next.
     bool previousUnlocked = false;
-    for (AchievementCategoryEntry* category : CategoryEntries) {
+    scoresPassed.resize(CategoryEntries.Count());
+    for (int index = 0; index < CategoryEntries.Count(); ++index) {
+        AchievementCategoryEntry* category = CategoryEntries[index];
+        if (category->AchievementEntries.Count() == 0)
+            continue;
+        // Where no rank can be reached, the pass would leave every entry as it is.
+        const int score = category->AchievementEntries[0]->Achievement.ScoreValue;
+        const bool moved = std::exchange(scoresPassed[index], score) != score;
+        if (!moved && !previousUnlocked)
+            continue;
         AchievementEntry* last = nullptr;
         bool lastUnlocked = false;
         for (AchievementEntry* entry : category->AchievementEntries) {

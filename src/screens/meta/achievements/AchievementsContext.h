@@ -7,6 +7,8 @@
 #include <QColor>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 Q_MOC_INCLUDE("screens/meta/achievements/AchievementCategoryEntry.h")
 Q_MOC_INCLUDE("screens/meta/achievements/AchievementEntry.h")
@@ -72,6 +74,8 @@ private:
 
     int frameCount = FRAMES_PER_PASS;
     float timeToUpdatePremiumInventory = 0;
+    /// Each category's score at its last pass: a rank is reached only when the score moves.
+    std::vector<std::optional<int>> scoresPassed;
 };
 
 } // namespace wrenfall

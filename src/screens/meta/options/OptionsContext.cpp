@@ -62,6 +62,14 @@ OptionsContext::OptionsContext(MetaContext& meta) : meta(meta)
     SoLinks = LoadSocialLinks(u"drel"_s);
     WebViewContext.Emplace(u""_s, false, false);
     Update(0);
+    FollowScreen(0);
+    // What only the screen shows is read while it is open, and afresh the moment it opens.
+    screenOpens = meta.OptionsPopup.Property().addNotifier([this] {
+        if (!this->meta.OptionsPopup)
+            return;
+        timeToNextTimeUpdate = 0;
+        FollowScreen(0);
+    });
     if (Model)
         OnSaveEnergyChanged(Model->SaveEnergy());
 
@@ -90,6 +98,14 @@ void OptionsContext::Update(float elapsed)
         Buys = Model->Buys;
         Sells = Model->Sells;
     }
+    if (meta.OptionsPopup)
+        FollowScreen(elapsed);
+    FollowWindow();
+    UpdateSaveState();
+}
+
+void OptionsContext::FollowScreen(float elapsed)
+{
     ShowTailoredAdsOption = PersonalizedAdsConsent::PlayerNeedsToProvideConsent()
         && !PersonalizedAdsConsent::PlayerNeedsToConfirmNativePermission();
     TailoredAds = PersonalizedAdsConsent::PlayerProvidedConsent(false);
@@ -106,8 +122,6 @@ void OptionsContext::Update(float elapsed)
         }
     }
     FaqEnabled = Constants::Instance->GetRemoteBool(u"ShowFAQ"_s, true, false);
-    FollowWindow();
-    UpdateSaveState();
     for (AuthProviderContext* row : AuthProviders)
         row->Update();
 }

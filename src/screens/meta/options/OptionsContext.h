@@ -134,6 +134,9 @@ public:
 private:
     void ApplyResolution(int index);
     void FollowWindow();
+    /// The sign-in, the ads consent, the play time, the FAQ switch and the providers' rows, which only this screen
+    /// shows.
+    void FollowScreen(float elapsed);
     void UpdateSaveState();
     void ShowSaveState(DrelMain::SaveState state);
     void OpenSocialLink(const char* eventName, QStringView method) const;
@@ -146,6 +149,7 @@ private:
     std::optional<bool> playerSaveSucceeded;
     bool skipFrame = false;
     QSize windowSize;
+    QPropertyNotifier screenOpens;
 };
 
 } // namespace wrenfall

@@ -33,9 +33,21 @@ WorldmapContext::WorldmapContext(GameViewContext& parentContext) : parentContext
 {
     for (int area = 0; area < AREA_COUNT; ++area)
         Areas.Emplace(parentContext, area);
+    Refresh();
+    // A closed map rests; it shows the levels as they stand from the moment it opens.
+    opens = parentContext.PopupContext->Worldmap.addNotifier([this] {
+        if (this->parentContext.PopupContext->Worldmap)
+            Refresh();
+    });
 }
 
 void WorldmapContext::Update(float)
+{
+    if (parentContext.PopupContext->Worldmap)
+        Refresh();
+}
+
+void WorldmapContext::Refresh()
 {
     const Score& score = parentContext.Model->Score;
     const int level = score.Level();

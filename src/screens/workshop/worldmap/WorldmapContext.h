@@ -3,6 +3,7 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <QProperty>
 #include <QStringList>
 
 Q_MOC_INCLUDE("screens/workshop/worldmap/WorldmapAreaContext.h")
@@ -39,10 +40,12 @@ public:
     static QString TokenOf(int level);
 
 private:
+    void Refresh();
     /// Whether the level-up screen still offers the token of the player's level.
     bool IsOffered(const QString& token) const;
 
     GameViewContext& parentContext;
+    QPropertyNotifier opens;
 };
 
 } // namespace wrenfall
