@@ -19,6 +19,10 @@ namespace {
 /// The largest picture, in pixels along its longer side.
 constexpr double LARGEST_SIDE = 4096;
 
+/// What a tile holds: its share of the picture and a pixel beyond it to the right and below, which lies under the
+/// next tile. The software renderer leaves a gap of a pixel between two tiles that only meet at a fraction of one.
+QRect Covered(const QRect& pixels) { return pixels.adjusted(0, 0, 1, 1); }
+
 bool operator==(const LineRaster::Line& one, const LineRaster::Line& other)
 {
     return one.Start == other.Start && one.End == other.End && one.RoadWidth == other.RoadWidth
@@ -141,30 +145,35 @@ void SupplyLinesLayer::updatePolish()
             if (lines[index] == drawnLines[index])
                 continue;
             for (Tile& tile : tiles)
-                tile.IsDirty = tile.IsDirty || LineRaster::Touches(lines[index], tile.Pixels)
-                    || LineRaster::Touches(drawnLines[index], tile.Pixels);
+                tile.IsDirty = tile.IsDirty || LineRaster::Touches(lines[index], Covered(tile.Pixels))
+                    || LineRaster::Touches(drawnLines[index], Covered(tile.Pixels));
         }
     }
     drawnLines = std::move(lines);
+    bool isAnyDrawn = false;
     for (Tile& tile : tiles) {
-        if (tile.IsDirty)
+        if (tile.IsDirty) {
             DrawTile(tile);
+            isAnyDrawn = true;
+        }
     }
+    if (isAnyDrawn)
+        update();
 }
 
 void SupplyLinesLayer::DrawTile(Tile& tile)
 {
-    tile.Image = QImage(tile.Pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect covered = Covered(tile.Pixels);
+    tile.Image = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
     tile.Image.fill(Qt::transparent);
-    LineRaster raster(tile.Image, tile.Pixels.topLeft());
+    LineRaster raster(tile.Image, covered.topLeft());
     for (const LineRaster::Line& line : drawnLines) {
-        if (LineRaster::Touches(line, tile.Pixels))
+        if (LineRaster::Touches(line, covered))
             raster.Draw(line);
     }
     tile.IsDirty = false;
     tile.IsUploaded = false;
     ++drawnTiles;
-    update();
 }
 
 QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
@@ -172,6 +181,13 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
     if (tiles.empty()) {
         delete previous;
         return nullptr;
+    }
+    // A scene that let its nodes go took the tiles' textures with them, and the tiles gave their pixels to those.
+    if (!previous && !std::exchange(isGridNew, true)) {
+        for (Tile& tile : tiles) {
+            if (tile.IsUploaded)
+                DrawTile(tile);
+        }
     }
     // A transform node, since the software renderer places the tiles added later by what it knows of their parent.
     QSGNode* root = previous ? previous : new QSGTransformNode;
@@ -189,7 +205,8 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
             // The texture holds the pixels now, and a tile is always drawn whole.
             tile.Image = {};
         }
-        node.setRect(QRectF(tile.Pixels.topLeft() / imageScale, QSizeF(tile.Pixels.size()) / imageScale));
+        const QRect covered = Covered(tile.Pixels);
+        node.setRect(QRectF(covered.topLeft() / imageScale, QSizeF(covered.size()) / imageScale));
         node.setFiltering(filtering);
     };
 
