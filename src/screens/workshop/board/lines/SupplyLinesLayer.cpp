@@ -19,8 +19,9 @@ namespace {
 /// The largest picture, in pixels along its longer side.
 constexpr double LARGEST_SIDE = 4096;
 
-/// What a tile holds: its share of the picture and a pixel beyond it to the right and below, which lies under the
-/// next tile. The software renderer leaves a gap of a pixel between two tiles that only meet at a fraction of one.
+/// What a tile holds: its share of the picture and a pixel beyond it to the right and below. The software renderer
+/// leaves a gap of a pixel between two tiles that meet at a fraction of one, so there a tile also shows that pixel,
+/// which lies under the next tile; elsewhere it shows its share alone, lest a faint line be drawn twice at the seam.
 QRect Covered(const QRect& pixels) { return pixels.adjusted(0, 0, 1, 1); }
 
 bool operator==(const LineRaster::Line& one, const LineRaster::Line& other)
@@ -195,18 +196,18 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
     const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const auto filtering = isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear;
     const auto show = [&](QSGImageNode& node, Tile& tile) {
+        const QRect shown = isSoftware ? Covered(tile.Pixels) : tile.Pixels;
         if (!std::exchange(tile.IsUploaded, true)) {
             // The node lets its old texture go only when it is deleted itself.
             std::unique_ptr<QSGTexture> old(node.ownsTexture() ? node.texture() : nullptr);
             node.setOwnsTexture(false);
             node.setTexture(window()->createTextureFromImage(tile.Image));
             node.setOwnsTexture(true);
-            node.setSourceRect(tile.Image.rect());
+            node.setSourceRect(QRect({}, shown.size()));
             // The texture holds the pixels now, and a tile is always drawn whole.
             tile.Image = {};
         }
-        const QRect covered = Covered(tile.Pixels);
-        node.setRect(QRectF(covered.topLeft() / imageScale, QSizeF(covered.size()) / imageScale));
+        node.setRect(QRectF(shown.topLeft() / imageScale, QSizeF(shown.size()) / imageScale));
         node.setFiltering(filtering);
     };
 
