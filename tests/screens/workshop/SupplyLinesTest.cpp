@@ -11,6 +11,9 @@
 #include "support/TestGame.h"
 
 #include <QQuickWindow>
+#include <QtMath>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,29 @@ TEST_F(SupplyLinesLayerTest, APanOrADragDrawsNoTileAgainAndAChangedLineOnlyThose
 
     Show(view.translated(3 * view.width(), 0));
     EXPECT_GE(layer.DrawnTiles(), held + tiles / 2) << "a view beyond the picture has it drawn anew";
+}
+
+TEST_F(SupplyLinesLayerTest, ALayerThatLosesItsNodesShowsItsLinesAgain)
+{
+    const SupplyLine& line = *Board().Find(u"Club"_s)->Path->Lines[0];
+    const QPointF start(line.Start.value().x(), -line.Start.value().y());
+    const double turn = qDegreesToRadians(-line.Angle);
+    const QPointF middle = start + line.Length / 2 * QPointF(std::cos(turn), std::sin(turn));
+    QQuickItem world(window.contentItem());
+    world.setPosition(QPointF(400, 240) - middle);
+    layer.setParentItem(&world);
+    const auto stripeShows = [&] {
+        const QImage picture = window.grabWindow();
+        const QPoint pixel = layer.mapToScene(middle - layer.position()).toPoint();
+        return picture.rect().contains(pixel) && picture.pixelColor(pixel) == line.Color.value();
+    };
+    ASSERT_TRUE(stripeShows());
+
+    // Taken out of the window and put back, as when the scene's nodes are let go, the layer has no node to build on.
+    layer.setParentItem(nullptr);
+    window.grabWindow();
+    layer.setParentItem(&world);
+    EXPECT_TRUE(stripeShows());
 }
 
 } // namespace

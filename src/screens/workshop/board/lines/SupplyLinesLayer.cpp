@@ -19,6 +19,11 @@ namespace {
 /// The largest picture, in pixels along its longer side.
 constexpr double LARGEST_SIDE = 4096;
 
+/// What a tile holds: its share of the picture and a pixel beyond it to the right and below. The software renderer
+/// leaves a gap of a pixel between two tiles that meet at a fraction of one, so there a tile also shows that pixel,
+/// which lies under the next tile; elsewhere it shows its share alone, lest a faint line be drawn twice at the seam.
+QRect Covered(const QRect& pixels) { return pixels.adjusted(0, 0, 1, 1); }
+
 bool operator==(const LineRaster::Line& one, const LineRaster::Line& other)
 {
     return one.Start == other.Start && one.End == other.End && one.RoadWidth == other.RoadWidth
@@ -141,30 +146,35 @@ void SupplyLinesLayer::updatePolish()
             if (lines[index] == drawnLines[index])
                 continue;
             for (Tile& tile : tiles)
-                tile.IsDirty = tile.IsDirty || LineRaster::Touches(lines[index], tile.Pixels)
-                    || LineRaster::Touches(drawnLines[index], tile.Pixels);
+                tile.IsDirty = tile.IsDirty || LineRaster::Touches(lines[index], Covered(tile.Pixels))
+                    || LineRaster::Touches(drawnLines[index], Covered(tile.Pixels));
         }
     }
     drawnLines = std::move(lines);
+    bool isAnyDrawn = false;
     for (Tile& tile : tiles) {
-        if (tile.IsDirty)
+        if (tile.IsDirty) {
             DrawTile(tile);
+            isAnyDrawn = true;
+        }
     }
+    if (isAnyDrawn)
+        update();
 }
 
 void SupplyLinesLayer::DrawTile(Tile& tile)
 {
-    tile.Image = QImage(tile.Pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect covered = Covered(tile.Pixels);
+    tile.Image = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
     tile.Image.fill(Qt::transparent);
-    LineRaster raster(tile.Image, tile.Pixels.topLeft());
+    LineRaster raster(tile.Image, covered.topLeft());
     for (const LineRaster::Line& line : drawnLines) {
-        if (LineRaster::Touches(line, tile.Pixels))
+        if (LineRaster::Touches(line, covered))
             raster.Draw(line);
     }
     tile.IsDirty = false;
     tile.IsUploaded = false;
     ++drawnTiles;
-    update();
 }
 
 QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
@@ -173,23 +183,31 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
         delete previous;
         return nullptr;
     }
+    // A scene that let its nodes go took the tiles' textures with them, and the tiles gave their pixels to those.
+    if (!previous && !std::exchange(isGridNew, true)) {
+        for (Tile& tile : tiles) {
+            if (tile.IsUploaded)
+                DrawTile(tile);
+        }
+    }
     // A transform node, since the software renderer places the tiles added later by what it knows of their parent.
     QSGNode* root = previous ? previous : new QSGTransformNode;
     // Filtering is what costs the software renderer its time.
     const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const auto filtering = isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear;
     const auto show = [&](QSGImageNode& node, Tile& tile) {
+        const QRect shown = isSoftware ? Covered(tile.Pixels) : tile.Pixels;
         if (!std::exchange(tile.IsUploaded, true)) {
             // The node lets its old texture go only when it is deleted itself.
             std::unique_ptr<QSGTexture> old(node.ownsTexture() ? node.texture() : nullptr);
             node.setOwnsTexture(false);
             node.setTexture(window()->createTextureFromImage(tile.Image));
             node.setOwnsTexture(true);
-            node.setSourceRect(tile.Image.rect());
+            node.setSourceRect(QRect({}, shown.size()));
             // The texture holds the pixels now, and a tile is always drawn whole.
             tile.Image = {};
         }
-        node.setRect(QRectF(tile.Pixels.topLeft() / imageScale, QSizeF(tile.Pixels.size()) / imageScale));
+        node.setRect(QRectF(shown.topLeft() / imageScale, QSizeF(shown.size()) / imageScale));
         node.setFiltering(filtering);
     };
 
