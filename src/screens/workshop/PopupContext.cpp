@@ -85,7 +85,7 @@ void PopupContext::OnLevelup(bool wasAutoOpen)
     view.MoveAlongContext->ShowHelpText = false;
     view.MoveAlongContext->ShowEmptyRollWarning = false;
     if (worldmapEnabled && model.IsCore()) {
-        MapCameWithLevelUp = !Worldmap;
+        mapCameWithLevelUp = !Worldmap;
         Worldmap = true;
     }
     MoveAlongPopup = true;
@@ -94,8 +94,16 @@ void PopupContext::OnLevelup(bool wasAutoOpen)
 void PopupContext::OnPutOffLevelUp()
 {
     MoveAlongPopup = false;
-    if (std::exchange(MapCameWithLevelUp, false))
+    if (std::exchange(mapCameWithLevelUp, false))
         Worldmap = false;
+}
+
+void PopupContext::OnLevelupFromMap()
+{
+    LevelUpOpenedByItself = false;
+    mapCameWithLevelUp = false;
+    view.MoveAlongContext->ShowEmptyRollWarning = false;
+    MoveAlongPopup = true;
 }
 
 void PopupContext::OnOpenAchievements()
@@ -113,14 +121,14 @@ void PopupContext::OnCloseAllPopups()
         model.ClearOfflineData();
     if (Worldmap && MoveAlongPopup) {
         MoveAlongPopup = false;
-        MapCameWithLevelUp = false;
+        mapCameWithLevelUp = false;
         return;
     }
     for (BlockingFlag* popup :
          {&ShowOfflineSummary, &SpeedBoostPopup, &GoalsPopup, &TrophiesPopup, &AchievementsPopup, &MoveAlongPopup})
         *popup = false;
     Worldmap = false;
-    MapCameWithLevelUp = false;
+    mapCameWithLevelUp = false;
 }
 
 bool PopupContext::HandleBackButton()

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void OnCloseNextLevelReachedPopup() { MoveAlongPopup = false; }
     /// The level-up screen's "Not now": back to the board, and so without the map where that only came up behind it.
     Q_INVOKABLE void OnPutOffLevelUp();
+    /// A level of the world map opens the level-up screen: by a tap, over a map that is now the player's own, and
+    /// without the question that a roll short of a level asked before the screen was closed.
+    void OnLevelupFromMap();
     Q_INVOKABLE void OnVideoIconClicked() { SpeedBoostPopup = true; }
     Q_INVOKABLE void OnOpenAchievements();
     Q_INVOKABLE void OnCloseAchievements() { AchievementsPopup = false; }
@@ -49,10 +52,6 @@ public:
     /// True when the key closed something.
     bool HandleBackButton();
 
-    /// The world map is open only because the level-up screen brought it along; a tap on one of its levels makes it
-    /// the player's own.
-    bool MapCameWithLevelUp = false;
-
 private:
     bool IsPlayed() const;
     bool IsLevelUpDue() const;
@@ -62,6 +61,8 @@ private:
     GameViewContext& view;
     const bool worldmapEnabled;
     bool autoLevelUpShown = false;
+    /// The world map is open only because the level-up screen brought it along.
+    bool mapCameWithLevelUp = false;
     /// Seconds for which this board has been shown.
     float timeSinceStartOrReset = 0;
     /// The speed boost popup lists the shop's speed items, which rest while nothing shows them.

@@ -290,6 +290,12 @@ Journey {
         levelUpScreen()
         picture("first-level-up")
         verifyEverySliceInReachNamesItsReward()
+        // Put off, it leaves the player on the board with the tutorial's last words, which point at the button.
+        tap("levelUpScreen/later")
+        verify(!shows("worldmap"), "back on the board")
+        verify(control("tutorial").speaking, "the tutorial's last words")
+        picture("first-level-up-put-off")
+        tap("hud/levelUp")
 
         tap("levelUpScreen/roll")
         // While the slot flips through other rewards, no amount is shown that the player could take for the prize.

@@ -2,6 +2,7 @@
 #include "hub/PlatformManager.h"
 #include "meta/MetaManager.h"
 #include "screens/workshop/PopupContext.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
 #include "screens/workshop/worldmap/WorldmapAreaContext.h"
 #include "screens/workshop/worldmap/WorldmapContext.h"
 #include "screens/workshop/worldmap/WorldmapLevelContext.h"
@@ -115,6 +116,30 @@ TEST_F(Worldmap, OpensWithTheLevelUpAndClosesBehindIt)
     Map().OnCloseWorldmap();
     EXPECT_FALSE(popups.Worldmap);
     EXPECT_FALSE(popups.HandleBackButton());
+}
+
+// A roll short of a level asked first, and the screen was closed to the map: opened again from there, it offers the
+// roll afresh rather than greeting the player with the question, and it no longer counts as opened by itself.
+TEST_F(Worldmap, ALevelOnTheMapOpensTheLevelUpWithoutTheQuestionAskedBefore)
+{
+    PlayAs({.Level = 4, .Points = 1, .Money = 1e6, .Factories = {{"Wood", 20}}});
+    Frame();
+    PopupContext& popups = *View().PopupContext;
+    MoveAlongContext& screen = *View().MoveAlongContext;
+    popups.OnLevelup(true);
+    ASSERT_TRUE(screen.BringsNoLevel);
+    screen.OnRollRequested();
+    ASSERT_TRUE(screen.ShowEmptyRollWarning);
+    popups.OnCloseNextLevelReachedPopup();
+    ASSERT_TRUE(popups.Worldmap);
+
+    Button(4).OnButtonPressed();
+    EXPECT_TRUE(popups.MoveAlongPopup);
+    EXPECT_FALSE(screen.ShowEmptyRollWarning);
+    EXPECT_FALSE(popups.LevelUpOpenedByItself);
+    // Opened from the map, putting it off leaves the player on the map.
+    popups.OnPutOffLevelUp();
+    EXPECT_TRUE(popups.Worldmap);
 }
 
 // The achievements opened over the level-up leave it in charge of the board and the back key when they close.

@@ -208,7 +208,8 @@ void MoveAlongContext::ExecuteRollReward()
 
 void MoveAlongContext::OnRollRequested()
 {
-    if ((BringsNothing || BringsNoLevel) && CurrentRewardIndex() < 0) {
+    // The same test that takes the question back once the level comes within reach, so that it never asks in vain.
+    if (BringsNoLevel && CurrentRewardIndex() < 0) {
         ShowEmptyRollWarning = true;
         return;
     }

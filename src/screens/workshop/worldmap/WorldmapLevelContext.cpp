@@ -10,14 +10,7 @@ WorldmapLevelContext::WorldmapLevelContext(GameViewContext& parentContext, int l
 {
 }
 
-void WorldmapLevelContext::OnButtonPressed()
-{
-    PopupContext& popups = *parentContext.PopupContext;
-    // Opened by a tap now, whatever opened it the time before.
-    popups.LevelUpOpenedByItself = false;
-    popups.MapCameWithLevelUp = false;
-    popups.MoveAlongPopup = true;
-}
+void WorldmapLevelContext::OnButtonPressed() { parentContext.PopupContext->OnLevelupFromMap(); }
 
 } // namespace wrenfall
 
