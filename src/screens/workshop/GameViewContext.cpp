@@ -115,7 +115,7 @@ void GameViewContext::SetSidePanelTab(const QString& tab)
 {
     SidePanelTab = tab;
     MultiplierContext->DeselectMultiplier();
-    if (tab.isEmpty() || tab == wrenfall::ResearchContext::PRODUCTS_TAB)
+    if (wrenfall::ResearchContext::ListsProducts(tab))
         ResearchContext->RefreshEntries();
 }
 

@@ -82,6 +82,23 @@ TEST_F(SpeedBoostTest, FromTheOpenPopupTheDayOfSpeedIsBoughtAndUsedWithoutOneCli
     EXPECT_EQ(Gems(), 100 - PremiumManager::GetProductPrice("SpeedBonusPremium"));
 }
 
+TEST_F(SpeedBoostTest, ThePopupListsTheSpeedItemsInStockFromItsFirstFrameAndFollowsThemWhileOpen)
+{
+    PremiumItemEntry& day = Entry("SpeedBonusPremium");
+    const int shown = day.CurrentStock;
+    day.PurchaseItemContext->OnPurchaseClicked();
+    Pass(0.5);
+    ASSERT_EQ(Stock("SpeedBonusPremium"), shown + 1);
+    EXPECT_EQ(day.CurrentStock.value(), shown) << "nothing shows the entry";
+
+    Popups().OnVideoIconClicked();
+    ASSERT_TRUE(Popups().SpeedBoostPopup);
+    EXPECT_EQ(day.CurrentStock.value(), shown + 1) << "before the popup's first frame";
+    day.PurchaseItemContext->OnPurchaseClicked();
+    Pass(0.5);
+    EXPECT_EQ(day.CurrentStock.value(), shown + 2) << "the open popup follows";
+}
+
 TEST_F(SpeedBoostTest, TheVipRequestOpensFromTheFourthRank)
 {
     for (const auto& [points, opens] : {std::pair{1000, false}, std::pair{5000, true}}) {

@@ -44,13 +44,7 @@ void PremiumTabContext::Update(float elapsed, bool withTimerTexts, bool withEntr
         UpdateRemainingTime();
 }
 
-void PremiumTabContext::ShowEntries()
-{
-    for (PremiumItemEntry* item : PremiumItems)
-        item->Update(0);
-    if (VideoItem)
-        VideoItem->Update(0);
-}
+void PremiumTabContext::ShowEntries() { Update(0, false, true); }
 
 void PremiumTabContext::UpdateVideoOffer(float elapsed)
 {

@@ -70,11 +70,7 @@ void ResearchContext::RefreshBlueprintLinks()
         entry->HasBlueprint = isGuest || entry->Factory.HasBlueprint();
 }
 
-bool ResearchContext::IsShown() const
-{
-    const QString& tab = viewContext.SidePanelTab;
-    return tab.isEmpty() || tab == PRODUCTS_TAB;
-}
+bool ResearchContext::IsShown() const { return ListsProducts(viewContext.SidePanelTab); }
 
 void ResearchContext::RefreshEntries()
 {

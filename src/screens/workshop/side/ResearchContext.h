@@ -38,6 +38,8 @@ class ResearchContext : public wrenfall::Context {
 public:
     /// The side panel's tab that lists the products; an empty tab is this one.
     static inline const QString PRODUCTS_TAB = u"Products"_s;
+    /// Whether the side panel's `tab` is the one that lists the products.
+    static bool ListsProducts(const QString& tab) { return tab.isEmpty() || tab == PRODUCTS_TAB; }
 
     ResearchContext(GameModel& model, GameViewContext& viewContext);
 
