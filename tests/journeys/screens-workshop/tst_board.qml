@@ -191,6 +191,33 @@ Journey {
         picture("board-crowded-new")
     }
 
+    // A unit tapped while the view still glides back from another's panel: once its own panel closes, the view is
+    // where the player left it, not where the glide stood at the tap.
+    function test_the_view_comes_back_after_a_panel_opened_during_the_glide_back() {
+        playAs({ Level: 3, Factories: earlyWorkshop })
+        driver.resizeWindow(800, 480)
+        settle()
+        const before = pointOf("board/Wood")
+        const moving = Object.keys(earlyWorkshop).find(product => {
+            tap("board/" + product)
+            pass(1)
+            const moved = pointOf("board/Wood")
+            if (Math.hypot(moved.x - before.x, moved.y - before.y) > 40)
+                return true
+            tap("factoryPanel/close")
+            pass(1)
+            return false
+        })
+        verify(moving, "no panel moved the view")
+        view().Deselect()
+        frames(3)
+        control("board/Wood").unit.OnSelect()
+        pass(1)
+        tap("factoryPanel/close")
+        pass(1)
+        verifyAt("board/Wood", before, "after the second panel")
+    }
+
     // A path's colour says how the supply goes; the pointer resting on the path says it in words, unless the player
     // has the explanations off.
     function test_a_path_explains_its_colour() {

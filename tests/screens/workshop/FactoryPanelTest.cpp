@@ -105,6 +105,7 @@ TEST_F(FactoryPanelTest, ATapHurriesTheCycleUnlessAnInputIsMissing)
     EXPECT_EQ(Ingame::Instance->Options->SpeedUps, 2);
 }
 
+// The words that resting the pointer on the line shows say what its colour says.
 TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShortfall)
 {
     struct Case {
@@ -113,17 +114,23 @@ TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShort
         bool IsPaused;
         int Needed;
         QColor Color;
+        QString Meaning;
     };
+    FactoryBaseContext& unit = Select("Club");
     FactoryModel& club = Factory("Club");
-    Production& panel = *Select("Club").ProductionContext;
+    Production& panel = *unit.ProductionContext;
+    const QString missing = u"SupplyLineMissing"_s;
+    const QString runsShort = u"SupplyLineRunsShort"_s;
+    const QString enough = u"SupplyLineEnough"_s;
     const int output = Factory("Wood").FullProductionAmount();
     // An input that is not in while the supplier holds enough for it is taken in by the next step: the line stays as
     // it was instead of flashing red between two cycles.
-    for (const Case& given : {Case{ResourceState::NotAvailable, 0, true, 0, Production::MISSING_RESOURCE_COLOR},
-                              Case{ResourceState::NotAvailable, 1e6, false, 0, Production::AVAILABLE_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, 0, true, output + 1, Production::AVAILABLE_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, 0, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR},
-                              Case{ResourceState::Ready, 0, false, output, Production::AVAILABLE_RESOURCE_COLOR}}) {
+    for (const Case& given :
+         {Case{ResourceState::NotAvailable, 0, true, 0, Production::MISSING_RESOURCE_COLOR, missing},
+          Case{ResourceState::NotAvailable, 1e6, false, 0, Production::AVAILABLE_RESOURCE_COLOR, enough},
+          Case{ResourceState::Ready, 0, true, output + 1, Production::AVAILABLE_RESOURCE_COLOR, enough},
+          Case{ResourceState::Ready, 0, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR, runsShort},
+          Case{ResourceState::Ready, 0, false, output, Production::AVAILABLE_RESOURCE_COLOR, enough}}) {
         club.SetProductionDisabled(given.IsPaused);
         club.Data.SetLeftResourceState(given.Input);
         Factory("Wood").SetAmountInStorage(given.SupplierStock);
@@ -132,6 +139,7 @@ TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShort
         Refresh();
         EXPECT_EQ(panel.LeftLineColor.value(), given.Color) << given.SupplierStock;
         EXPECT_EQ(panel.LeftResourceMissing.value(), given.Color == Production::MISSING_RESOURCE_COLOR);
+        EXPECT_EQ(unit.LineMeaning(0), given.Meaning);
     }
 }
 

@@ -99,8 +99,9 @@ void FactorySelectedAnimation::KeepOrRestoreView(const BoardUnitBaseContext* fro
     DraggableBoard* board = DraggableBoard::Instance;
     if (!board)
         return;
+    // The view may still be on its way back from the last panel, or to a new unit: it comes back to where it heads.
     if (!from && to && !returnPending)
-        board->ExpectReturn(board->Camera().Position());
+        board->ExpectReturn(board->SettledPosition());
     else if (from && !to)
         returnPending = true;
 }
