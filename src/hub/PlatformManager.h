@@ -49,7 +49,10 @@ public:
     QString DeviceId() const;
     /// The player's name at the first social provider that is signed in; none without one.
     QString Username() const { return AuthProviders.Username(); }
+    /// What friends are sent as the player's name: their own, or else "Player " and `ShortUserId`.
     QString UsernameForFriends() const;
+    /// The start of the user id, by which a player without a name of their own is known.
+    QString ShortUserId() const;
 
     /// Starts the game again as that user, or with an empty id as a guest.
     void ForceNewUser(QString userId, QString password);

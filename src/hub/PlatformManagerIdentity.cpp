@@ -31,8 +31,10 @@ constexpr int ID_CHARACTERS_IN_NAME = 8;
 QString PlatformManager::UsernameForFriends() const
 {
     const QString name = Username();
-    return name.isNull() ? u"Player "_s + UserId().left(ID_CHARACTERS_IN_NAME) : name;
+    return name.isNull() ? u"Player "_s + ShortUserId() : name;
 }
+
+QString PlatformManager::ShortUserId() const { return UserId().left(ID_CHARACTERS_IN_NAME); }
 
 Routine PlatformManager::LoadAuthData()
 {

@@ -5,6 +5,7 @@
 #include "screens/meta/MetaContext.h"
 #include "screens/shop/promo/KynPopupContext.h"
 #include "screens/shop/promo/KynPopupItemContext.h"
+#include "shop/PremiumManager.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +113,34 @@ TEST_F(KynPopupTest, TheFrameShowsOnceItsDownloadHasEnded)
     EXPECT_FALSE(popup->IsReadyToPopup());
     ASSERT_TRUE(PassUntil([&] { return popup->IsReadyToPopup(); }, 5));
     EXPECT_TRUE(popup->IsFrameActive);
+}
+
+// Without a buy of the game's own, the offer weighs its gem price against the player's gems, as its button does.
+TEST_F(KynPopupTest, WithoutABuyOfItsOwnAGemPriceIsPaidFromThePlayersGemsOrSentToTheShop)
+{
+    for (const int gems : {22, 100}) {
+        PlayAs({.Gems = gems});
+        std::optional<int> shopAskedFor;
+        bool collected = false;
+        const auto popup = std::make_unique<KynPopupContext>(
+            GameContext(), std::vector{Offer(u"Caravan"_s, {.bundleReference = u"CaravanOffer"_s})},
+            KynPopupContext::Hooks{.GetResourceDefinition = &MetaContext::GetResourceDefinition,
+                                   .ShowShop = [&](int price) { shopAskedFor = price; },
+                                   .Collected = [&](const QString&) { collected = true; }});
+        ASSERT_TRUE(PassUntil([&] { return popup->IsReadyToPopup(); }, 5));
+        popup->OpenKynPopup();
+        EXPECT_EQ(popup->Affordable.value(), gems >= 25) << gems;
+
+        popup->Collect();
+        if (gems < 25) {
+            EXPECT_EQ(shopAskedFor, 25);
+            EXPECT_EQ(PremiumManager::CurrentPremiumCurrency(), gems);
+        } else {
+            EXPECT_FALSE(shopAskedFor) << "the gems suffice";
+            EXPECT_TRUE(PassUntil([&] { return collected; }, 5));
+            EXPECT_EQ(PremiumManager::CurrentPremiumCurrency(), gems - 25);
+        }
+    }
 }
 
 TEST_F(KynPopupTest, AProductWithoutItemsHasNoBundleAndNoButton)

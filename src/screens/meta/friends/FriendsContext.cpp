@@ -140,7 +140,7 @@ void FriendsContext::Update(float elapsed)
 void FriendsContext::UpdateUsername()
 {
     const PlatformManager& platform = *PlatformManager::Instance;
-    DynastyName = platform.Username().isNull() ? Phrase(u"DynastyUnnamedPlayer"_s, platform.UserId().left(8))
+    DynastyName = platform.Username().isNull() ? Phrase(u"DynastyUnnamedPlayer"_s, platform.ShortUserId())
                                                : platform.UsernameForFriends();
 }
 

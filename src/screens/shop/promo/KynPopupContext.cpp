@@ -31,6 +31,12 @@ qint64 LocalNow() { return KynCampaign::Now(Engine::Instance->Clock); }
 
 bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
+/// A price in gems that the player cannot pay. The hub keeps no gems of this game, so the player's own are counted.
+bool IsShortOfGems(const TransactionCost& cost)
+{
+    return cost.Type == u"Premium" && PremiumManager::CurrentPremiumCurrency() < cost.Amount;
+}
+
 bool IsRunning(const KynCampaign& campaign, qint64 now, bool endIncluded)
 {
     return campaign.IsPopup() && campaign.startTime <= now
@@ -183,8 +189,7 @@ void KynPopupContext::SetTexts()
 
 void KynPopupContext::UpdateAffordable()
 {
-    const bool paysInGems = bundleDefinition && bundleDefinition->Cost && bundleDefinition->Cost->Type == u"Premium";
-    Affordable = !paysInGems || PremiumManager::CurrentPremiumCurrency() >= bundleDefinition->Cost->Amount;
+    Affordable = !bundleDefinition || !bundleDefinition->Cost || !IsShortOfGems(*bundleDefinition->Cost);
 }
 
 QString KynPopupContext::ContentsText() const
@@ -295,7 +300,7 @@ bool KynPopupContext::Buy(const QString& transactionId, std::function<void(bool)
         return false;
     const TransactionDefinition definition = Data().GetTransactionDefinition(transactionId);
     const TransactionCost cost = definition.Cost.value_or(TransactionCost());
-    if (cost.Type == u"Premium" && Data().GetItemAmount(u"Premium"_s) < cost.Amount) {
+    if (IsShortOfGems(cost)) {
         if (hooks.ShowShop)
             hooks.ShowShop(cost.Amount);
         return false;
