@@ -176,9 +176,15 @@ void EventPacing(benchmark::State& state)
                     std::printf("  %s first built after %s\n", qPrintable(product.ProductType),
                                 qPrintable(Duration(built->second)));
             }
-            const auto built = bot.FirstBuilt().find(gold);
-            const double share = built == bot.FirstBuilt().end() ? INFINITY : built->second / bot.EventLength();
-            ReportFigure(Format(u"pacing {0} gold medal", id), 100 * share, u"% of the event"_s, u"60 to 80"_s);
+            const auto shareOf = [&](const QString& goal) {
+                const auto built = bot.FirstBuilt().find(goal);
+                return built == bot.FirstBuilt().end() ? INFINITY : 100 * built->second / bot.EventLength();
+            };
+            ReportFigure(Format(u"pacing {0} bronze medal", id), shareOf(event.Settings->BronzeGoal),
+                         u"% of the event"_s, u"before the silver"_s);
+            ReportFigure(Format(u"pacing {0} silver medal", id), shareOf(event.Settings->SilverGoal),
+                         u"% of the event"_s, u"before the gold"_s);
+            ReportFigure(Format(u"pacing {0} gold medal", id), shareOf(gold), u"% of the event"_s, u"65 to 75"_s);
         }
     }
 }

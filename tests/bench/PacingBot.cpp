@@ -146,7 +146,9 @@ void PacingBot::PlayUntil(double seconds, const std::function<bool(const PacingB
         const bool cameBack = nextVisit > now;
         if (cameBack) {
             const double away = std::min(nextVisit, seconds) - now;
+            const double before = model->Money;
             model->BigUpdate(static_cast<float>(away), false);
+            awayIncome = (model->Money - before) / away;
             model->ClearOfflineData();
             now += away;
             NoteProgress();
@@ -306,6 +308,7 @@ void PacingBot::BuildFactories()
                 bestPayback = price / gain;
             }
         }
+        SaveUpForNextProduct(best, autoBuilds);
         if (!best || !model->HasEnoughMoney(bestPrice) || !Act())
             return;
         if (!best->IsBuilt())
@@ -314,6 +317,31 @@ void PacingBot::BuildFactories()
         if (autoBuilds)
             best->SetAutoBuild(AUTO_BUILD_TARGET);
     }
+}
+
+/// A player after an event's medals saves for its next product while that pays for itself sooner than any level. The
+/// workshop's auto-build would spend each visit's money on levels, so the product could only be bought on a visit whose
+/// own income covers it, however long the player had been saving: with the switch off, the money gathers while away and
+/// the product is bought on the first visit that can pay for it. The core workshop is left as it is.
+void PacingBot::SaveUpForNextProduct(const FactoryModel* best, bool autoBuilds)
+{
+    if (isCore)
+        return;
+    const bool isSaving = best && !best->IsBuilt();
+    if (autoBuilds && model->AutoBuildManager.Enabled() == isSaving)
+        model->AutoBuildManager.SetEnabled(!isSaving);
+}
+
+/// Nor does such a player throw a run away on a level-up while its money, saved or still to come in a day away at the
+/// last pace, pays for the next product: the level-up would start the chain again from its first product.
+bool PacingBot::IsNextProductWithinADay() const
+{
+    double cheapest = INFINITY;
+    for (const FactoryModel& factory : model->Factories) {
+        if (factory.Level() >= 0 && factory.IsResearched() && !factory.IsBuilt())
+            cheapest = std::min(cheapest, factory.Template.ConstructionPrice);
+    }
+    return cheapest <= model->Money + awayIncome * DAY;
 }
 
 /// Money per second: what the level makes, less what its inputs would have sold for.
@@ -370,8 +398,8 @@ void PacingBot::LevelUpWhenWorthIt()
         lastPointsGainAt = now;
     }
     // An event is won by its last product, so there the player takes a level only once the run stops bringing new
-    // products.
-    const bool isStillBuilding = !isCore && now - lastNewProductAt < DAY;
+    // products, and will not bring the next within a day.
+    const bool isStillBuilding = !isCore && (now - lastNewProductAt < DAY || IsNextProductWithinADay());
     const bool risesALevel = score.GetLevelAfterReset(false) > score.Level() && !isStillBuilding;
     const double waited = now - lastPointsGainAt;
     const double patience = std::clamp(lastPointsGainAt - runStart, SHORTEST_STALL_SECONDS, LONGEST_STALL_SECONDS);
@@ -404,6 +432,7 @@ void PacingBot::LevelUp()
     LoadStoredWorkshop();
     UpgradeBlueprints();
     lastPointsOnReset = 0;
+    awayIncome = 0;
     lastPointsGainAt = runStart = lastNewProductAt = now;
 }
 

@@ -96,6 +96,8 @@ private:
     void HireVendors();
     void BuyScientists();
     void BuildFactories();
+    void SaveUpForNextProduct(const FactoryModel* best, bool autoBuilds);
+    bool IsNextProductWithinADay() const;
     static double IncomeOfOneLevel(const FactoryModel& factory);
     static bool IsStarved(const FactoryModel& factory);
     void UpgradeBlueprints();
@@ -125,6 +127,8 @@ private:
     double runStart = 0;
     double lastPointsGainAt = 0;
     double lastNewProductAt = 0;
+    /// Money per second that the last time away brought.
+    double awayIncome = 0;
     int lastPointsOnReset = 0;
     std::map<int, double> levelTimes;
     std::map<int, LevelReached> ladder;
