@@ -184,7 +184,7 @@ void EventPacing(benchmark::State& state)
                          u"% of the event"_s, u"before the silver"_s);
             ReportFigure(Format(u"pacing {0} silver medal", id), shareOf(event.Settings->SilverGoal),
                          u"% of the event"_s, u"before the gold"_s);
-            ReportFigure(Format(u"pacing {0} gold medal", id), shareOf(gold), u"% of the event"_s, u"65 to 75"_s);
+            ReportFigure(Format(u"pacing {0} gold medal", id), shareOf(gold), u"% of the event"_s, u"60 to 80"_s);
         }
     }
 }
