@@ -243,6 +243,35 @@ Journey {
         verify(!shows("tooltip"), "explanations are off")
     }
 
+    // The paths into an expedition explain themselves the same way, at either size of the window.
+    function test_an_expedition_path_explains_its_colour() {
+        playAs({ Level: 7, Factories: earlyWorkshop })
+        pass(3)
+        const expedition = view().ExpeditionContexts.ContextAt(0)
+        let product = ""
+        for (let i = 0; i < expedition.Needs.Count && product === ""; ++i) {
+            const name = expedition.Needs.ContextAt(i).ProductName
+            if (shows("lineItems/" + name + "To" + expedition.TransportIdentifier + "/meaning"))
+                product = name
+        }
+        verify(product !== "", "no path leads to the expedition")
+        const path = "lineItems/" + product + "To" + expedition.TransportIdentifier
+        for (const size of [Qt.size(1280, 720), Qt.size(800, 480)]) {
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            mouseMove(driver, 0, 0)
+            // Nearer the expedition than the supplier, clear of the units that the path passes.
+            const hover = control(path + "/meaning")
+            const at = hover.mapToItem(driver, hover.width * 0.75, hover.height / 2)
+            mouseMove(driver, at.x, at.y)
+            pass(0.5)
+            const words = control("tooltip/text").plainText
+            compare(words, Loca.format(control(path).context.Meaning, Loca.phrase(product)))
+            verify(!words.includes(expedition.TransportIdentifier), words)
+            pictureAsIs("board-expedition-path-explained-" + size.width)
+        }
+    }
+
     function test_the_event_workshop_keeps_its_factories_clear_of_its_goals_too() {
         playAs({ Level: 8, Event: "Running", EventFactories: { Wheat: 3, "Horn of Plenty": 1 }, Deal: "BoosterSale" })
         tap("tabs/EventGame")

@@ -167,6 +167,20 @@ QColor ExpeditionUnitContext::LineColor(int line) const
                                 : FINISHED_COLOR;
 }
 
+// In step with `ColorOfNeed`, and telling apart the two reasons for the darkest line.
+QString ExpeditionUnitContext::LineMeaning(int line) const
+{
+    const auto& needs = Model.NeedFactories();
+    if (line >= needs.Count())
+        return {};
+    const NeedEntry* need = NeedOf(std::next(needs.begin(), line)->first);
+    if (!need || need->IsProductReady)
+        return u"ExpeditionLineMet"_s;
+    if (need->IsNotProduced)
+        return u"ExpeditionLineNoneSpare"_s;
+    return LineColor(line) == BOTTLENECK1_COLOR ? u"ExpeditionLineSlowest"_s : u"ExpeditionLineWaits"_s;
+}
+
 void ExpeditionUnitContext::StorePosition(QPoint position)
 {
     if (ExpeditionData* data = Model.Data()) {

@@ -51,6 +51,7 @@ public:
 
     std::vector<const FactoryModel*> Suppliers() const override;
     QColor LineColor(int line) const override;
+    QString LineMeaning(int line) const override;
     bool TakesSupplies() const override { return !ProductionDisabled; }
 
     Q_INVOKABLE void OnProductionDisabledToggled();
