@@ -72,6 +72,33 @@ Journey {
         picture("gem-shop-upsell")
     }
 
+    // Each popup of the shop, opened in English and left open while the options switch the language: no text of it
+    // stays in English where the other language has words of its own.
+    function test_theShopsPopupsFollowASwitchOfLanguage() {
+        playAs(player)
+        pass(2)
+        const popups = [
+            { name: "speedBoost", open: () => tap("shopItems/speed") },
+            { name: "itemShop", open: () => { tap("speedBoost/close"); tap("shopItems/timeWarp") } },
+            { name: "itemShop", open: () => tap("itemShop/tabs/LorePack") },
+            { name: "itemShop", open: () => tap("itemShop/tabs/DailyDeal") },
+            { name: "itemShop", open: () => tap("itemShop/tabs/FreeGems") },
+            { name: "gemShop", open: () => { tap("itemShop/close"); tap("hud/gems/moreGems") } },
+            { name: "conversionPromo", open: () => tap("gemShop/packages/tier1") },
+        ]
+        for (const popup of popups) {
+            popup.open()
+            settle()
+            for (const language of ["German", "Russian", "French"]) {
+                driver.switchLanguage(language)
+                pass(1)
+                compare(driver.textsLeftInEnglish(control(popup.name)), [], popup.name + " in " + language)
+            }
+            driver.switchLanguage("English")
+            pass(1)
+        }
+    }
+
     function test_usingAnItemThatIsNotOwnedSaysHowToGetOne() {
         playAs(player)
         pass(2)
