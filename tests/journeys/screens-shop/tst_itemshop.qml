@@ -55,18 +55,27 @@ Journey {
         compare(sent("/purchaseitem").length, 1)
     }
 
-    // The store sells nothing here: the larger package's prices say so, and offer nothing anew.
+    // The store sells nothing here: the larger package's prices point to the sentence under them that says so, and
+    // offer nothing anew.
     function test_aGemPriceThatCannotBePaidHereSaysWhy() {
         playAs(player)
         pass(2)
         tap("hud/gems/moreGems")
         tap("gemShop/packages/tier1")
-        verify(shows("conversionPromo/noStore"))
+        const noStore = control("conversionPromo/noStore")
+        const rest = String(noStore.color)
         const promoted = ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName
-        verify(!shows("toast"))
-        tap("conversionPromo/promoted/storeButton")
-        verify(shows("toast"), "the tap is answered")
-        compare(control("toast").text, Loca.phrase("GemShopNoStore"))
+        for (const price of ["promoted", "picked"]) {
+            release(press("conversionPromo/" + price + "/storeButton"))
+            let flashed = false
+            for (let i = 0; i < 6; ++i) {
+                pass(0.05)
+                flashed = flashed || !Qt.colorEqual(noStore.color, rest)
+            }
+            verify(flashed, "the sentence under the packages answers the tap")
+            verify(!shows("toast"), "and no toast says it again")
+            verify(Qt.colorEqual(noStore.color, rest))
+        }
         compare(ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName, promoted, "nothing offered anew")
         verify(shows("conversionPromo"))
         picture("gem-shop-upsell")
