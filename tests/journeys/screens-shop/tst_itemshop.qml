@@ -94,6 +94,13 @@ Journey {
             { name: "itemShop", open: () => tap("itemShop/tabs/FreeGems") },
             { name: "gemShop", open: () => { tap("itemShop/close"); tap("hud/gems/moreGems") } },
             { name: "conversionPromo", open: () => tap("gemShop/packages/tier1") },
+            { name: "gemShop", open: () => {
+                tap("conversionPromo/close")
+                tap("gemShop/close")
+                tap("itemShop/tabs/TimeWarp")
+                tap("itemShop/workshopItems/TimeWarp/XL/buy")
+                verify(shows("gemShop/short"))
+            } },
         ]
         for (const popup of popups) {
             popup.open()
