@@ -239,6 +239,11 @@ Journey {
         settle()
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
         verify(shows("itemShop/dailyDeal/deal"))
+        // The deal's words follow a switch of language made while it is on show.
+        driver.switchLanguage("German")
+        pass(1)
+        compare(driver.textsLeftInEnglish(control("itemShop")), [])
+        driver.switchLanguage("English")
     }
 
     function test_anExpeditionOffersTimeWarpsByTheTimeTheySkip() {
