@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTextStream>
 
@@ -137,6 +138,29 @@ void SurveyTexts(const QQuickWindow& window, const QString& picture)
     }
 }
 
+/// An English phrase as a pattern of what it shows, its {0}, {1} ... standing for any words. Phrases with fewer
+/// letters of their own than this are left out: they would match nearly anything.
+std::optional<QRegularExpression> ShownAs(const QString& phrase)
+{
+    constexpr qsizetype FEWEST_LETTERS = 8;
+    static const QRegularExpression slot(u"\\{\\d+\\}"_s);
+    const QString words = phrase.simplified();
+    QString fixed = words;
+    fixed.remove(slot);
+    if (std::count_if(fixed.cbegin(), fixed.cend(), [](QChar c) { return c.isLetter(); }) < FEWEST_LETTERS
+        || words.contains(u'<') || words.contains(u'|'))
+        return std::nullopt;
+    QString pattern;
+    qsizetype from = 0;
+    for (auto match = slot.globalMatch(words); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        pattern += QRegularExpression::escape(words.mid(from, next.capturedStart() - from)) + u".+"_s;
+        from = next.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(words.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 } // namespace
 
 JourneyDriver::JourneyDriver() { connect(this, &JourneyDriver::rootChanged, this, &JourneyDriver::ingameChanged); }
@@ -252,6 +276,33 @@ void JourneyDriver::resizeWindow(int width, int height)
     window()->resize(width, height);
     parentItem()->setSize(QSize(width, height));
     render();
+}
+
+QStringList JourneyDriver::textsLeftInEnglish(QQuickItem* item) const
+{
+    const Localization& phrases = *Localization::Instance;
+    if (!item || phrases.CurrentLanguage() == u"English")
+        return {};
+    static const Localization::Table english = Localization::LoadTable(u"en"_s);
+    QList<std::pair<QRegularExpression, QString>> patterns;
+    for (auto phrase = english.cbegin(); phrase != english.cend(); ++phrase) {
+        if (phrases.Find(phrase.key()).simplified() == phrase->simplified())
+            continue;
+        if (auto pattern = ShownAs(*phrase))
+            patterns.append({std::move(*pattern), phrase.key()});
+    }
+    QList<ShownText> texts;
+    CollectTexts(*item, QRectF(QPointF(), window()->size()), texts);
+    QStringList left;
+    for (const ShownText& text : texts) {
+        for (const auto& [pattern, key] : patterns) {
+            if (pattern.match(text.Words).hasMatch()) {
+                left << Format(u"{0} ({1})", text.Words, key);
+                break;
+            }
+        }
+    }
+    return left;
 }
 
 bool JourneyDriver::wantsPictures() const { return qEnvironmentVariableIsSet("WRENFALL_SHOTS"); }

@@ -84,6 +84,9 @@ public:
 
     /// The first visible item down a path of object names, such as "vendors/hire"; none when there is none.
     Q_INVOKABLE QQuickItem* find(const QString& path) const;
+    /// The texts shown on an item and its children that are English phrases, or fillings of one, although the game
+    /// speaks another language that has words of its own for them: texts written once and left as they were.
+    Q_INVOKABLE QStringList textsLeftInEnglish(QQuickItem* item) const;
     /// The QML warnings, missing phrases and missing sprites since the last call.
     Q_INVOKABLE QStringList takeDefects();
 

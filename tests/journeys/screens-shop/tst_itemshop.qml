@@ -55,21 +55,64 @@ Journey {
         compare(sent("/purchaseitem").length, 1)
     }
 
-    // The store sells nothing here: the larger package's prices say so, and offer nothing anew.
+    // The store sells nothing here: the larger package's prices point to the sentence under them that says so, and
+    // offer nothing anew.
     function test_aGemPriceThatCannotBePaidHereSaysWhy() {
         playAs(player)
         pass(2)
         tap("hud/gems/moreGems")
         tap("gemShop/packages/tier1")
-        verify(shows("conversionPromo/noStore"))
+        const noStore = control("conversionPromo/noStore")
+        const rest = String(noStore.color)
         const promoted = ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName
-        verify(!shows("toast"))
-        tap("conversionPromo/promoted/storeButton")
-        verify(shows("toast"), "the tap is answered")
-        compare(control("toast").text, Loca.phrase("GemShopNoStore"))
+        for (const price of ["promoted", "picked"]) {
+            release(press("conversionPromo/" + price + "/storeButton"))
+            let flashed = false
+            for (let i = 0; i < 6; ++i) {
+                pass(0.05)
+                flashed = flashed || !Qt.colorEqual(noStore.color, rest)
+            }
+            verify(flashed, "the sentence under the packages answers the tap")
+            verify(!shows("toast"), "and no toast says it again")
+            verify(Qt.colorEqual(noStore.color, rest))
+        }
         compare(ingame.MetaContext.ConversionPromoContext.PromotedPackage.ProductName, promoted, "nothing offered anew")
         verify(shows("conversionPromo"))
         picture("gem-shop-upsell")
+    }
+
+    // Each popup of the shop, opened in English and left open while the options switch the language: no text of it
+    // stays in English where the other language has words of its own.
+    function test_theShopsPopupsFollowASwitchOfLanguage() {
+        playAs(player)
+        pass(2)
+        const popups = [
+            { name: "speedBoost", open: () => tap("shopItems/speed") },
+            { name: "itemShop", open: () => { tap("speedBoost/close"); tap("shopItems/timeWarp") } },
+            { name: "itemShop", open: () => tap("itemShop/tabs/LorePack") },
+            { name: "itemShop", open: () => tap("itemShop/tabs/DailyDeal") },
+            { name: "itemShop", open: () => tap("itemShop/tabs/FreeGems") },
+            { name: "gemShop", open: () => { tap("itemShop/close"); tap("hud/gems/moreGems") } },
+            { name: "conversionPromo", open: () => tap("gemShop/packages/tier1") },
+            { name: "gemShop", open: () => {
+                tap("conversionPromo/close")
+                tap("gemShop/close")
+                tap("itemShop/tabs/TimeWarp")
+                tap("itemShop/workshopItems/TimeWarp/XL/buy")
+                verify(shows("gemShop/short"))
+            } },
+        ]
+        for (const popup of popups) {
+            popup.open()
+            settle()
+            for (const language of ["German", "Russian", "French"]) {
+                driver.switchLanguage(language)
+                pass(1)
+                compare(driver.textsLeftInEnglish(control(popup.name)), [], popup.name + " in " + language)
+            }
+            driver.switchLanguage("English")
+            pass(1)
+        }
     }
 
     function test_usingAnItemThatIsNotOwnedSaysHowToGetOne() {
@@ -196,6 +239,11 @@ Journey {
         settle()
         compare(ingame.MetaContext.ActivePremiumTab, "DailyDeal")
         verify(shows("itemShop/dailyDeal/deal"))
+        // The deal's words follow a switch of language made while it is on show.
+        driver.switchLanguage("German")
+        pass(1)
+        compare(driver.textsLeftInEnglish(control("itemShop")), [])
+        driver.switchLanguage("English")
     }
 
     function test_anExpeditionOffersTimeWarpsByTheTimeTheySkip() {

@@ -24,6 +24,11 @@ QString PromoProduct(int tier) { return Format(u"ConversionPromoTier{0}", tier);
 ConversionPromoContext::ConversionPromoContext(IAPPopupContext& gemShop) : parentContext(gemShop)
 {
     PromotedPackage.Emplace(gemShop);
+    // An offer left open while the options switch the language speaks the new one.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] {
+        if (DefaultPackage.value())
+            Describe(false);
+    });
 }
 
 bool ConversionPromoContext::OnPurchase(const QString& rewardIdentifier)
@@ -43,11 +48,11 @@ bool ConversionPromoContext::OnPurchase(const QString& rewardIdentifier)
     PromotedPackage->SetProductName(PromoProduct(promotedTier));
     // The bigger offer looks like the package of its own tier.
     PromotedPackage->PackImage = packages[promotedTier - 1]->PackImage.value();
-    Describe();
+    Describe(true);
     return true;
 }
 
-void ConversionPromoContext::Describe()
+void ConversionPromoContext::Describe(bool logs)
 {
     const GemPackageEntry& picked = *DefaultPackage.value();
     const QString header = PremiumManager::ConversionPromo();
@@ -57,7 +62,8 @@ void ConversionPromoContext::Describe()
 
     PromoHeader = PhraseOr(header, header);
     PromoText = Phrase(u"ConversionPromoText"_s, gems, money);
-    Log::Info(PromoText.value() + u'\n' + money);
+    if (logs)
+        Log::Info(PromoText.value() + u'\n' + money);
 }
 
 } // namespace wrenfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "screens/shop/gems/GemPackageEntry.h"
 
 namespace wrenfall {
@@ -23,11 +24,13 @@ public:
     bool OnPurchase(const QString& rewardIdentifier);
 
 private:
-    void Describe();
+    /// Logs the offer where it is made, not where it is only said again in another language.
+    void Describe(bool logs);
 
     IAPPopupContext& parentContext;
     /// The first tier that was promoted; later offers never go below it.
     int minimumPromotedTier = -1;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

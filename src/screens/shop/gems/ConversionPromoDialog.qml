@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wrenfall
@@ -14,6 +15,18 @@ PopupFrame {
     preferredWidth: 520
     closesOnBack: true
 
+    // A price tapped here is answered by the sentence under the packages, which flashes, rather than by a toast that
+    // would say it again.
+    function pointToNoStore() {
+        noStoreColor.flash = false
+        noStoreColor.flash = true
+    }
+
+    FailColorSetter {
+        id: noStoreColor
+        okColor: Theme.inkSoft
+    }
+
     Paragraph {
         objectName: "text"
         text: root.context.PromoText
@@ -29,7 +42,11 @@ PopupFrame {
             Layout.preferredWidth: 1
             context: root.context.DefaultPackage
 
-            GemPackageCard { picks: false }
+            GemPackageCard {
+                picks: false
+                toasts: false
+                onRefused: root.pointToNoStore()
+            }
         }
 
         Picture {
@@ -44,14 +61,18 @@ PopupFrame {
             Layout.preferredWidth: 1
             context: root.context.PromotedPackage
 
-            GemPackageCard { picks: false }
+            GemPackageCard {
+                picks: false
+                toasts: false
+                onRefused: root.pointToNoStore()
+            }
         }
     }
 
     Paragraph {
         objectName: "noStore"
         phrase: "GemShopNoStore"
-        color: Theme.inkSoft
+        color: noStoreColor.color
         centered: true
     }
 }

@@ -8,6 +8,9 @@ Card {
 
     required property GemPackageEntry context
     property bool picks: true
+    property alias toasts: price.toasts
+
+    signal refused
 
     padding: Theme.gap
 
@@ -53,10 +56,12 @@ Card {
         Spacer {}
 
         StorePriceButton {
+            id: price
             Layout.fillWidth: true
             compact: true
             context: root.context
             picks: root.picks
+            onRefused: root.refused()
         }
     }
 }

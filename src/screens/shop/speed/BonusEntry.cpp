@@ -20,10 +20,17 @@ BonusEntry::BonusEntry(BonusSelectionContext& owner, GameModel& model, IAPPopupC
     : GemPurchaseRewardContext(gemShop), owner(owner), model(model)
 {
     BonusName = bonusName;
-    BonusEffect = PhraseOr(bonusName + u"Description"_s, {});
     CallToActionIcon = u"Sprites/Video"_s;
     SetProductName(bonusName + u"Video"_s);
-    if (const BonusTemplate* bonus = model.BonusManager.BonusTemplates().ValueOr(bonusName)) {
+    WriteTexts();
+    // The popup lives as long as its workshop, across a switch of language in the options.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { WriteTexts(); });
+}
+
+void BonusEntry::WriteTexts()
+{
+    BonusEffect = PhraseOr(BonusName + u"Description"_s, {});
+    if (const BonusTemplate* bonus = model.BonusManager.BonusTemplates().ValueOr(BonusName)) {
         EffectAmount = LocaHelper::AsExponentialString(bonus->BaseEffectAmount(), {.AsMultiplier = true});
         Duration = LocaHelper::AsTimeString(bonus->DurationInMinutes * 60.0);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "screens/shop/purchase/GemPurchaseRewardContext.h"
 
 namespace wrenfall {
@@ -33,8 +34,12 @@ public:
     QString RewardIdentifier() const override { return BasePurchaseRewardContext::RewardIdentifier(); }
 
 private:
+    /// The texts that a switch of language changes; the time left follows in every update.
+    void WriteTexts();
+
     BonusSelectionContext& owner;
     GameModel& model;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

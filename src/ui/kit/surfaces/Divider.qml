@@ -17,5 +17,9 @@ LayoutElementHeightSetter {
         anchors.fill: parent
         radius: 0
         color: Theme.hairline
+        // The software scene graph paints a solid item only over the whole pixels that it covers. Under a window scale
+        // a hairline seldom starts on a pixel's edge, and a solid one would show only where something below it is
+        // drawn anew; a line that lets a trace of its ground through is painted over every pixel it touches.
+        opacity: 0.998
     }
 }
