@@ -509,6 +509,14 @@ Journey {
             const amount = control("hud/money/amount"), caption = control("hud/money/caption")
             verify(caption.y >= amount.y + Math.min(amount.height, amount.contentHeight) - 0.5,
                    [size.width, amount.y, amount.height, caption.y].join(" "))
+            // No edge of the summary cuts them, and no news lies over its title.
+            verify(!shows("newAchievement"), "the news waits for the summary")
+            const panel = control("offlineSummary/panel"), hud = control("hud")
+            verify(panel.mapToItem(null, 0, 0).y >= hud.mapToItem(null, 0, hud.height).y - 0.5,
+                   size.width + " the summary lies below the money")
+            const bottomBar = control("bottomBar")
+            verify(panel.mapToItem(null, 0, panel.height).y <= bottomBar.mapToItem(null, 0, 0).y + 0.5,
+                   size.width + " and above the tabs")
         }
         picture("offline-summary")
 
