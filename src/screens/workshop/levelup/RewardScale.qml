@@ -271,8 +271,8 @@ Item {
                 // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
                 readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
                                                                     root.amountOf(context), context.TooltipText)
-                // The other pieces within reach show the reward's picture, and its amount where that fits, so that
-                // no block stands bare; its chance is told where the frame holds it.
+                // The other pieces within reach show the reward's picture, so that no block stands bare; its amount
+                // and chance are told once, where it is named, and its tooltip tells them over every piece.
                 readonly property var restPieces: pieces.filter(piece => piece.end <= reach + 0.01
                                                                          && (piece.end <= roomStart + 0.01
                                                                              || piece.start >= roomEnd - 0.01))
@@ -335,17 +335,6 @@ Item {
                             size: Math.min(26, rest.room - 4)
                             sprite: label.context.Icon
                             tint: label.context.IconColor
-                        }
-
-                        Caption {
-                            objectName: "amount"
-                            y: 32
-                            width: rest.width
-                            visible: rest.room >= 24
-                            centered: true
-                            shrinks: true
-                            color: Theme.inkLight
-                            text: root.amountOf(label.context)
                         }
                     }
                 }
