@@ -58,7 +58,11 @@ Rectangle {
         anchors.fill: parent
         context: root.context.GameViewContext
 
-        WorkshopPopups { ingame: root.context }
+        WorkshopPopups {
+            ingame: root.context
+            topBarHeight: topBar.height
+            bottomBarHeight: bottomBar.height
+        }
     }
 
     PopupHolder {

@@ -12,6 +12,10 @@ Item {
     property real preferredWidth: 400
     // Above 0, the column gets that room and does not scroll: for content with a list of its own.
     property real preferredHeight: 0
+    // Room at the window's top and bottom that the panel leaves clear where it can, such as bars whose figures the
+    // popup speaks of: their words are then not cut by its edge. The column scrolls sooner.
+    property real clearTop: 0
+    property real clearBottom: 0
     property bool closable: true
     property bool closesOnBackdrop: closable
     // For a popup that no view model closes on the back key.
@@ -32,6 +36,9 @@ Item {
     property Item viewTarget: null
 
     signal closeRequested
+
+    readonly property real marginTop: Math.max(Theme.padding, clearTop)
+    readonly property real marginBottom: Math.max(Theme.padding, clearBottom)
 
     // Scrolls the column until one of its items shows whole, or its top where it is taller than the view: for a
     // part that a tap has just unfolded out of sight. One that the column has yet to place waits for its place.
@@ -100,9 +107,11 @@ Item {
         id: panel
         objectName: "panel"
         x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2) + 24 * (1 - root.appearance)
+        y: Math.round(root.marginTop + (root.height - root.marginTop - root.marginBottom - height) / 2)
+           + 24 * (1 - root.appearance)
         width: Math.min(root.preferredWidth, root.width - 2 * Theme.padding)
-        height: Math.min(root.preferredHeight > 0 ? root.preferredHeight : implicitHeight, root.height - 2 * Theme.padding)
+        height: Math.min(root.preferredHeight > 0 ? root.preferredHeight : implicitHeight,
+                         root.height - root.marginTop - root.marginBottom)
         opacity: Math.min(1, 2 * root.appearance)
         padding: Theme.gapLarge
         headerHeight: title !== "" || root.closable ? 44 : 0

@@ -17,6 +17,7 @@ Journey {
         tap("hud/levelUp")
         tap("levelUpScreen/scale/rewardGems")
         compare(levelUp().TargetReward.RewardType, "Gems")
+        everyStretchIsNamed("aimed")
         tap("levelUpScreen/help")
         picture("level-up-late")
         tap("levelUpScreen/help")
@@ -36,6 +37,7 @@ Journey {
         verify(rolled > 0)
         picture("level-up-late-rolled")
         namesStayInTheirRoom()
+        everyStretchIsNamed("rolled")
 
         restart()
         passUntilRunning()
@@ -53,6 +55,16 @@ Journey {
         }
 
         tap("levelUpScreen/take")
+        // The side panel under the options, whose research has started over, keeps its buttons' words whole.
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                compare(cutTexts(control("sidePanel")), [], language + " " + size.width)
+            }
+        }
+        driver.switchLanguage("English")
         picture("level-up-late-options")
         const gems = serverRecord().Gems
         tap("levelUpScreen/plain/levelUp")
@@ -114,6 +126,56 @@ Journey {
                     const right = left + amount.contentWidth
                     verify(left >= label.x - 1 && right <= label.x + label.width + 1, what + " inside its segment")
                     verify(edge < 0 || right <= edge + 1 || left >= edge + 1, what + " clear of the edge at " + edge)
+                }
+            }
+        }
+        driver.switchLanguage("English")
+    }
+
+    // Every stretch of the bars within reach that the lines drawn through them leave shows a picture of its reward
+    // where one fits, in every language at both sizes: the lines are the gold frame's edges, the edge of what is out
+    // of reach and the needle.
+    function everyStretchIsNamed(when) {
+        for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
+            driver.switchLanguage(language)
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                settle()
+                const scale = control("levelUpScreen/scale")
+                const lines = []
+                if (shows("levelUpScreen/scale/window")) {
+                    const frame = control("levelUpScreen/scale/window")
+                    lines.push(frame.x, frame.x + frame.width)
+                }
+                const reach = shows("levelUpScreen/scale/outOfReach") ? control("levelUpScreen/scale/outOfReach").x
+                                                                       : scale.width
+                lines.push(reach)
+                if (shows("levelUpScreen/scale/rolledMark")) {
+                    const needle = control("levelUpScreen/scale/rolledMark")
+                    lines.push(needle.x + needle.width / 2)
+                }
+                const icons = []
+                const collect = item => {
+                    if (!item.visible)
+                        return
+                    if (item.objectName === "icon")
+                        icons.push(item.mapToItem(scale, item.width / 2, 0).x)
+                    for (let i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                }
+                collect(control("levelUpScreen/scale/labels"))
+                for (const entry of rewards()) {
+                    const bar = control("levelUpScreen/scale/reward" + entry.RewardType)
+                    const cuts = [bar.x, bar.x + bar.width].concat(lines.filter(x => x > bar.x && x < bar.x + bar.width))
+                    cuts.sort((a, b) => a - b)
+                    for (let i = 0; i + 1 < cuts.length; ++i) {
+                        const start = cuts[i], end = Math.min(cuts[i + 1], reach)
+                        // Room for the smallest picture, beside the frame's edge.
+                        if (end - start < 24)
+                            continue
+                        verify(icons.some(x => x > start && x < end),
+                               [when, language, size.width, entry.RewardType, "bare from", start, "to", end].join(" "))
+                    }
                 }
             }
         }
@@ -321,6 +383,8 @@ Journey {
         const screen = levelUp()
         verify(screen.OptimalMinReward >= 10, "room to move the frame")
 
+        everyStretchIsNamed("before the roll")
+
         // Its left edge follows a drag down the scale, also in the smallest window, where the popup scrolls; the popup
         // holds still meanwhile, and a tap on "Best chances" puts the frame back.
         const start = screen.MinReward
@@ -369,6 +433,7 @@ Journey {
         pass(8)
         compare(screen.OldMinReward, rerollStart)
         verify(needleInFrame(), "the rerolled needle lands inside the reroll's frame")
+        everyStretchIsNamed("rerolled")
         picture("level-up-rerolled")
     }
 
@@ -437,6 +502,22 @@ Journey {
         verify(/1h/.test(control("offlineSummary/away").text))
         verify(shows("offlineSummary/double"))
         const revenue = control("offlineSummary/revenue/value").text
+        // Above it the money and what it earns a minute, each on a line of its own at both sizes.
+        for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+            driver.resizeWindow(size.width, size.height)
+            settle()
+            const amount = control("hud/money/amount"), caption = control("hud/money/caption")
+            verify(caption.y >= amount.y + Math.min(amount.height, amount.contentHeight) - 0.5,
+                   [size.width, amount.y, amount.height, caption.y].join(" "))
+            // No edge of the summary cuts them, and no news lies over its title.
+            verify(!shows("newAchievement"), "the news waits for the summary")
+            const panel = control("offlineSummary/panel"), hud = control("hud")
+            verify(panel.mapToItem(null, 0, 0).y >= hud.mapToItem(null, 0, hud.height).y - 0.5,
+                   size.width + " the summary lies below the money")
+            const bottomBar = control("bottomBar")
+            verify(panel.mapToItem(null, 0, panel.height).y <= bottomBar.mapToItem(null, 0, 0).y + 0.5,
+                   size.width + " and above the tabs")
+        }
         picture("offline-summary")
 
         tap("offlineSummary/double")

@@ -14,6 +14,7 @@ Rectangle {
     // What of the board the wren's words cover above the bar.
     readonly property real overhang: guide.overhang
 
+    objectName: "bottomBar"
     implicitHeight: guide.speaking ? 60 : 48
     color: context.HudPrimaryColor
 

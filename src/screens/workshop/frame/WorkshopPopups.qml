@@ -11,6 +11,9 @@ Item {
     required property Ingame ingame
 
     readonly property PopupContext popups: context.PopupContext
+    // The heights of the bars above and below the board.
+    property real topBarHeight
+    property real bottomBarHeight
 
     // Behind the level-up screen, which opens with it.
     PopupHolder {
@@ -34,7 +37,12 @@ Item {
         open: root.popups.ShowOfflineSummary
         context: root.context.OfflinePopupContext
 
-        OfflineSummaryPopup { popups: root.popups }
+        // The money and what it earns a minute stay whole above it.
+        OfflineSummaryPopup {
+            popups: root.popups
+            clearTop: root.topBarHeight
+            clearBottom: root.bottomBarHeight
+        }
     }
 
     PopupHolder {
@@ -53,8 +61,8 @@ Item {
         anchors.fill: parent
         context: root.context.AchievementsContext
 
-        // The level-up's header lies where the toast slides in.
-        AchievementToast { held: root.popups.MoveAlongPopup }
+        // The level-up's header and the welcome back's lie where the toast slides in.
+        AchievementToast { held: root.popups.MoveAlongPopup || root.popups.ShowOfflineSummary }
     }
 
     PopupHolder {

@@ -20,6 +20,22 @@ Item {
     // After a restart the window of the held roll is no longer known.
     readonly property bool knowsRollWindow: rolled && context.RewardCount > 0
 
+    // The places where a line runs through the bars: the edges of the gold frame, the edge of what is out of reach
+    // and the needle of a roll. A reward is named in each stretch between them, so that no block stands bare.
+    readonly property var lines: {
+        const places = []
+        if (!rolled || knowsRollWindow) {
+            const start = rolled ? context.OldMinReward : context.MinReward
+            const end = rolled ? context.OldMaxReward : context.MaxReward
+            places.push(start, end)
+        }
+        if (context.CurrentMaxReward < 60)
+            places.push(context.CurrentMaxReward)
+        if (rolled)
+            places.push(Math.min(context.CurrentReward, 60))
+        return places
+    }
+
     function amountOf(entry: RewardEntry): string {
         return entry.Amount >= 0 ? Loca.count(entry.Amount) : "1x"
     }
@@ -208,20 +224,45 @@ Item {
                 readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
                                                                            : (from + to) / 2
 
-                // A segment that the frame's edge cuts names its reward inside the frame, over its chance: the
-                // part within reach is what the roll can win, and a slice of it must not stand there bare.
-                readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
-                readonly property bool namedInFrame: inFrameWidth >= 24 && inFrameWidth < width
-                // A segment that the edge of what is out of reach runs through is named on one side of it, so that
-                // the edge runs through no word: within reach where there is room for the amount, else beyond.
+                // The segment in pieces: split by every line drawn through the bars and by the ends of the frame
+                // that the next roll draws from, so that no line runs through a word.
                 readonly property real reach: root.context.CurrentMaxReward
+                readonly property var pieces: {
+                    const cuts = [from, to].concat(root.lines, [frameStart, frameStart + 25])
+                                           .filter(place => place >= from && place <= to)
+                    cuts.sort((a, b) => a - b)
+                    const list = []
+                    for (let i = 0; i + 1 < cuts.length; ++i)
+                        if (cuts[i + 1] - cuts[i] > 0.01)
+                            list.push({ start: cuts[i], end: cuts[i + 1] })
+                    return list
+                }
+                function widest(inFrame: bool): var {
+                    let best = null
+                    for (const piece of pieces) {
+                        const fits = piece.end <= reach + 0.01
+                                     && (!inFrame || (piece.start >= inFrameStart - 0.01 && piece.end <= inFrameEnd + 0.01))
+                        if (fits && (!best || piece.end - piece.start > best.end - best.start))
+                            best = piece
+                    }
+                    return best
+                }
+                function roomOf(piece: var): real { return piece ? (piece.end - piece.start) * root.unit - 2 : 0 }
+                // The reward is named in its widest piece within the frame that its chance comes from: that is
+                // what the roll can win. Where the frame holds too thin a slice of it, in its widest piece within
+                // reach; where it has none wide enough, on one side of the edge of what is out of reach.
+                readonly property var framePiece: widest(true)
+                readonly property var reachPiece: widest(false)
+                readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
+                readonly property bool namedInFrame: roomOf(framePiece) >= 24
+                readonly property var namedPiece: namedInFrame ? framePiece : roomOf(reachPiece) >= 24 ? reachPiece : null
                 readonly property bool cutByReach: reach > from && reach < to
                 readonly property bool namedWithinReach: (reach - from) * root.unit - 2 >= 24
-                readonly property real roomStart: namedInFrame ? inFrameStart
+                readonly property real roomStart: namedPiece ? namedPiece.start
                                                 : cutByReach && !namedWithinReach ? reach : from
-                readonly property real roomEnd: namedInFrame ? inFrameEnd
+                readonly property real roomEnd: namedPiece ? namedPiece.end
                                               : cutByReach && namedWithinReach ? reach : to
-                readonly property real nameWidth: namedInFrame || cutByReach ? (roomEnd - roomStart) * root.unit - 2
+                readonly property real nameWidth: namedPiece || cutByReach ? (roomEnd - roomStart) * root.unit - 2
                                                                              : width
                 readonly property real nameCenter: (roomStart + roomEnd) / 2 * root.unit - x
                 // A slice of the frame too narrow to name its reward gives its chance under the name instead, so
@@ -230,6 +271,11 @@ Item {
                 // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
                 readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
                                                                     root.amountOf(context), context.TooltipText)
+                // The other pieces within reach show the reward's picture, so that no block stands bare; its amount
+                // and chance are told once, where it is named, and its tooltip tells them over every piece.
+                readonly property var restPieces: pieces.filter(piece => piece.end <= reach + 0.01
+                                                                         && (piece.end <= roomStart + 0.01
+                                                                             || piece.start >= roomEnd - 0.01))
 
                 objectName: "label" + context.RewardType
                 x: from * root.unit
@@ -265,6 +311,32 @@ Item {
                     color: Theme.inkLight
                     text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
                                                                                         : root.amountOf(label.context)
+                }
+
+                ArrayRepeater {
+                    model: label.restPieces
+
+                    Item {
+                        id: rest
+
+                        required property var modelData
+                        readonly property real room: (modelData.end - modelData.start) * root.unit - 2
+
+                        objectName: "rest"
+                        x: modelData.start * root.unit - label.x + 1
+                        width: Math.max(room, 0)
+                        height: label.height
+
+                        Picture {
+                            objectName: "icon"
+                            x: (rest.width - width) / 2
+                            y: Theme.gapSmall
+                            visible: rest.room >= 14
+                            size: Math.min(26, rest.room - 4)
+                            sprite: label.context.Icon
+                            tint: label.context.IconColor
+                        }
+                    }
                 }
 
                 Caption {

@@ -48,6 +48,8 @@ PopupFrame {
     title: Loca.phrase(context.HeaderLocaKey)
     icon: "Sprites/Clock"
     preferredWidth: 460
+    // A low window keeps the lines closer, so that the summary fits between the bars.
+    spacing: height < 500 ? Theme.gap : Theme.padding
     onCloseRequested: popups.OnCloseAllPopups()
 
     Paragraph {

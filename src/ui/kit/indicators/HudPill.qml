@@ -34,7 +34,9 @@ Box {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.rightMargin: Theme.gapSmall
-            spacing: -3
+            // The two lines' boxes meet and do not overlap: the caption's words stay clear of the amount's at every
+            // scale of the window.
+            spacing: 0
 
             Figure {
                 objectName: "amount"
