@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 
 #include <array>
+#include <cmath>
 
 namespace wrenfall {
 namespace {
@@ -81,8 +82,13 @@ void TrackingManager::UpdateFirstDayTracking(float deltaSeconds)
 {
     if (!services || firstDayTimeIndex >= FIRST_DAY_TRACKING_STEPS.size() || !IsFirstDay())
         return;
-    const float elapsed = Preferences::Instance->GetFloat(FIRST_DAY_KEY) + deltaSeconds;
-    if (const int mark = FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]; elapsed > static_cast<float>(mark)) {
+    // The count is kept here between frames and reaches the preference once a second of play; it is read from there
+    // again only when the preferences have changed in between.
+    Preferences& preferences = *Preferences::Instance;
+    if (preferences.Changes() != firstDayPreferences)
+        firstDaySeconds = preferences.GetFloat(FIRST_DAY_KEY);
+    const float before = std::exchange(firstDaySeconds, firstDaySeconds + deltaSeconds);
+    if (const int mark = FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]; firstDaySeconds > static_cast<float>(mark)) {
         const QString name = u"FirstSessionStep"_s + ToText(mark).rightJustified(4, u'0');
         TrackEvent(name);
         const QString attributed = Constants::Instance->GetRemoteString(u"FirstSessionTenjinEvents"_s, true, false);
@@ -91,7 +97,9 @@ void TrackingManager::UpdateFirstDayTracking(float deltaSeconds)
         Log::Info(u"FirstDayTracking "_s + name);
         ++firstDayTimeIndex;
     }
-    Preferences::Instance->SetFloat(FIRST_DAY_KEY, elapsed);
+    if (std::floor(before) != std::floor(firstDaySeconds) || !preferences.HasKey(FIRST_DAY_KEY))
+        preferences.SetFloat(FIRST_DAY_KEY, firstDaySeconds);
+    firstDayPreferences = preferences.Changes();
 }
 
 } // namespace wrenfall

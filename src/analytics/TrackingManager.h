@@ -121,6 +121,9 @@ private:
     Dictionary<EventParameters> currentEventData;
     bool isFacebookInitialized = false;
     std::size_t firstDayTimeIndex = 0;
+    /// The first day's seconds of play, as the preference holds them after the last look at it.
+    float firstDaySeconds = 0;
+    quint64 firstDayPreferences = 0;
 };
 
 } // namespace wrenfall

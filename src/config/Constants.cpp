@@ -51,12 +51,16 @@ std::optional<T> Parse(const QString& text)
     return *parsed.insert(text, ParseAnew<T>(text));
 }
 
+/// Shared by every instance, so that a new one never repeats the stamp of one before it.
+quint64 lastChange = 0;
+
 QString VariantOf(bool value) { return value ? u"B"_s : u"A"_s; }
 QString VariantOf(const auto& value) { return ToText(value); }
 
 } // namespace
 
-Constants::Constants() : constDic(FromJsonText<Dictionary<QString>>(Assets::LoadText(u"Consts"_s).value()))
+Constants::Constants()
+    : constDic(FromJsonText<Dictionary<QString>>(Assets::LoadText(u"Consts"_s).value())), changes(++lastChange)
 {
     routines.Start(FetchFirst());
 }
@@ -124,6 +128,8 @@ void Constants::Fix(const QString& param, const QString& stored, const QString& 
     }
 }
 
+void Constants::Changed() { changes = ++lastChange; }
+
 void Constants::RefreshRemoteConfig()
 {
     Log::Info(u"RefreshRemoteConfig..."_s);
@@ -134,6 +140,7 @@ Routine Constants::FetchFirst()
 {
     remoteConfigInitialized = co_await FetchAndActivate();
     Ready = true;
+    Changed();
 }
 
 Routine Constants::FetchAgain()
@@ -155,6 +162,7 @@ Task<bool> Constants::FetchAndActivate()
             const HttpResponse response = co_await Send(request);
             if (response.IsSuccess()) {
                 remoteValues = FromJsonText<Dictionary<QString>>(response.Body);
+                Changed();
                 co_return true;
             }
         }

@@ -49,6 +49,10 @@ public:
 
     void RefreshRemoteConfig();
 
+    /// Moves whenever a live read may answer otherwise than before, and differs between two instances. A read of what
+    /// was fixed for this player follows the preferences instead.
+    quint64 Changes() const { return changes; }
+
     /// The first fetch has ended, well or not.
     bool Ready = false;
     /// Counts the successful refreshes.
@@ -65,8 +69,11 @@ private:
     Routine FetchAgain();
     Task<bool> FetchAndActivate();
 
+    void Changed();
+
     Dictionary<QString> constDic;
     Dictionary<QString> remoteValues;
+    quint64 changes = 0;
     /// Decided by the first fetch alone, so that a session never changes sides halfway.
     bool remoteConfigInitialized = false;
     Routines routines;

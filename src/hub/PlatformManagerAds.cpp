@@ -1,9 +1,11 @@
 #include "hub/PlatformManager.h"
 
 #include "analytics/Tracking.h"
-#include "config/Constants.h"
+#include "config/RemoteSetting.h"
 #include "shop/PremiumManager.h"
 #include "shop/ads/IAdProvider.h"
+
+#include <QSet>
 
 namespace wrenfall {
 namespace {
@@ -12,22 +14,24 @@ using Tracking::CustomDimensions;
 using Tracking::EventCategories;
 using Tracking::Events;
 
-/// Whether the allowance limits this player at all depends on the ad segment.
+/// Whether the allowance limits this player at all depends on the ad segment. Every video button asks in every frame.
 bool IsAllowanceEnforced()
 {
-    const QString segment = Constants::Instance->GetRemoteString(u"IronSourceSegment"_s, false, true);
-    if (segment == u"PredictionBasedAds")
-        return Constants::Instance->GetRemoteBool(u"WillSpend"_s, true, false);
-    return segment == u"Default";
+    static RemoteSetting<QString> segment{u"IronSourceSegment"_s, false};
+    static RemoteSetting<bool> willSpend{u"WillSpend"_s, true};
+    const QString kind = segment.Value();
+    if (kind == u"PredictionBasedAds")
+        return willSpend.Value();
+    return kind == u"Default";
 }
 
 } // namespace
 
 bool PlatformManager::ConsumesPremiumAd(const QString& placement)
 {
-    static const QStringList LIMITED{u"Game_Screen"_s,      u"Item_Store"_s,   u"Item_Shop_TimeWarp"_s,
-                                     u"Production_Panel"_s, u"Market_Panel"_s, u"Research_Panel"_s,
-                                     u"Offline_Panel"_s};
+    static const QSet<QString> LIMITED{u"Game_Screen"_s,      u"Item_Store"_s,   u"Item_Shop_TimeWarp"_s,
+                                       u"Production_Panel"_s, u"Market_Panel"_s, u"Research_Panel"_s,
+                                       u"Offline_Panel"_s};
     return placement.isNull() || LIMITED.contains(placement);
 }
 

@@ -70,6 +70,8 @@ public:
     QString GameType;
     /// Hired, but placed at no factory.
     int AvailableVendors = 0;
+    /// Moves whenever a factory has looked up its blueprint, so that a screen showing the links knows when to look.
+    int BlueprintLinkLookups = 0;
     std::deque<FactoryModel> Factories;
     /// Set aside by a constant: they take no part in the simulation.
     std::deque<FactoryModel> DeactivatedFactories;

@@ -1,7 +1,7 @@
 #include "shop/SmartOffers.h"
 
 #include "analytics/Tracking.h"
-#include "config/Constants.h"
+#include "config/RemoteSetting.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "model/records/PremiumInventory.h"
@@ -18,8 +18,42 @@ constexpr double LATEST_STARTER_PACK = 2 * 86'400;
 constexpr QStringView EVENT_PROMOTIONS[] = {u"FastForward",         u"BonusLoreEvent",      u"IncomeEvent",
                                             u"Vendor_RevenueEvent", u"Research_SpeedEvent", u"Click_OutputEvent"};
 
-bool IsOn(const QString& constant) { return Constants::Instance->GetRemoteBool(constant, true, false); }
-double SecondsOf(const QString& constant) { return Constants::Instance->GetRemoteDouble(constant, true, false); }
+// Read every frame while an offer runs or may start: each is parsed again only once it may have changed.
+RemoteSetting<bool> onlyWithoutPromotion{u"SmartPromoOnlyNoPromo"_s, true};
+RemoteSetting<bool> onlyWithoutEvent{u"SmartPromoOnlyNoEvent"_s, true};
+RemoteSetting<bool> willNotSpend{u"WillNotSpend"_s, true};
+RemoteSetting<QString> smartPromoType{u"SmartPromoType"_s, true};
+RemoteSetting<double> starterPackStart{u"SmartStarterPackStart"_s, true};
+RemoteSetting<double> starterPackDuration{u"SmartStarterPackDuration"_s, true};
+RemoteSetting<double> firstSmartPromo{u"FirstSmartPromo"_s, true};
+RemoteSetting<double> nextSmartPromo{u"NextSmartPromo"_s, true};
+RemoteSetting<double> smartPromoDuration{u"DurationSmartPromo"_s, true};
+RemoteSetting<double> smartPromoStartAfterResume{u"SmartPromoStartAfterResume"_s, true};
+
+/// An end kept in the preferences, parsed again only once the preferences have changed.
+class StoredEnd {
+public:
+    explicit StoredEnd(QString key) : key(std::move(key)) {}
+
+    double Value() { return Read().first; }
+    bool Exists() { return Read().second; }
+
+private:
+    const std::pair<double, bool>& Read()
+    {
+        const Preferences& preferences = *Preferences::Instance;
+        if (std::exchange(seen, preferences.Changes()) != seen)
+            known = {preferences.GetFloat(key), preferences.HasKey(key)};
+        return known;
+    }
+
+    QString key;
+    quint64 seen = 0;
+    std::pair<double, bool> known;
+};
+
+StoredEnd starterPackEnd{STARTER_PACK_END};
+StoredEnd smartPromoEnd{SMART_PROMO_END};
 
 void StoreEnd(const QString& preference, double playTime)
 {
@@ -29,7 +63,7 @@ void StoreEnd(const QString& preference, double playTime)
 double StarterPackRemaining()
 {
     const auto playTime = PlayerProgress::PlayTime();
-    return playTime ? Preferences::Instance->GetFloat(STARTER_PACK_END) - *playTime : -1;
+    return playTime ? starterPackEnd.Value() - *playTime : -1;
 }
 
 double SmartPromoRemaining()
@@ -39,8 +73,8 @@ double SmartPromoRemaining()
         return -1;
 
     // Play time goes back when an older save is loaded, which must not make the sale longer.
-    const double duration = SecondsOf(u"DurationSmartPromo"_s);
-    const double remaining = Preferences::Instance->GetFloat(SMART_PROMO_END) - *playTime;
+    const double duration = smartPromoDuration.Value();
+    const double remaining = smartPromoEnd.Value() - *playTime;
     if (remaining > duration)
         StoreEnd(SMART_PROMO_END, *playTime + duration);
     return std::min(remaining, duration);
@@ -49,8 +83,8 @@ double SmartPromoRemaining()
 bool MustGiveWayTo(const QString& serverPromotion)
 {
     const auto namesIt = [&](QStringView prefix) { return serverPromotion.startsWith(prefix); };
-    return serverPromotion.contains(u"Sale") || IsOn(u"SmartPromoOnlyNoPromo"_s)
-        || (IsOn(u"SmartPromoOnlyNoEvent"_s) && std::ranges::any_of(EVENT_PROMOTIONS, namesIt));
+    return serverPromotion.contains(u"Sale") || onlyWithoutPromotion.Value()
+        || (onlyWithoutEvent.Value() && std::ranges::any_of(EVENT_PROMOTIONS, namesIt));
 }
 
 void DropServerStarterOffer(PremiumInventory& inventory)
@@ -64,9 +98,9 @@ void DropServerStarterOffer(PremiumInventory& inventory)
 bool StartStarterPackIfDue(double playTime)
 {
     if (playTime >= LATEST_STARTER_PACK || !PlayerProgress::IsTutorialCompleted()
-        || playTime <= SecondsOf(u"SmartStarterPackStart"_s))
+        || playTime <= starterPackStart.Value())
         return false;
-    const double duration = SecondsOf(u"SmartStarterPackDuration"_s);
+    const double duration = starterPackDuration.Value();
     if (duration <= 0)
         return false;
 
@@ -78,15 +112,14 @@ bool StartStarterPackIfDue(double playTime)
 
 void StartSmartPromoIfDue(double playTime, double secondsAfterResume)
 {
-    const bool isOnlyForNonSpenders =
-        Constants::Instance->GetRemoteString(u"SmartPromoType"_s, true, false) == u"OnlyNonSpenders";
-    if (isOnlyForNonSpenders && !IsOn(u"WillNotSpend"_s))
+    const bool isOnlyForNonSpenders = smartPromoType.Value() == u"OnlyNonSpenders";
+    if (isOnlyForNonSpenders && !willNotSpend.Value())
         return;
-    if (playTime <= SecondsOf(u"FirstSmartPromo"_s) || SmartPromoRemaining() >= -SecondsOf(u"NextSmartPromo"_s)
-        || secondsAfterResume < SecondsOf(u"SmartPromoStartAfterResume"_s))
+    if (playTime <= firstSmartPromo.Value() || SmartPromoRemaining() >= -nextSmartPromo.Value()
+        || secondsAfterResume < smartPromoStartAfterResume.Value())
         return;
 
-    const double end = playTime + SecondsOf(u"DurationSmartPromo"_s);
+    const double end = playTime + smartPromoDuration.Value();
     StoreEnd(SMART_PROMO_END, end);
     Tracking::Manager().TrackEvent("ActivateSmartPromo");
     Log::Info(Format(u"Activate smart promo {0}", end));
@@ -103,7 +136,7 @@ bool SmartOffers::Check(PremiumInventory& inventory, double secondsAfterResume)
     if (!playTime || (!inventory.PromotedProducts.isEmpty() && MustGiveWayTo(inventory.PromotedProducts.first())))
         return false;
 
-    const bool wasGranted = Preferences::Instance->HasKey(STARTER_PACK_END);
+    const bool wasGranted = starterPackEnd.Exists();
     if (wasGranted)
         DropServerStarterOffer(inventory);
     const bool isGrantedNow = !wasGranted && StartStarterPackIfDue(*playTime);

@@ -72,6 +72,25 @@ TEST_F(MarketingSignals, TheFirstDayIsMarkedInStepsAndTheSecondIsNot)
     EXPECT_EQ(Tracked().filter(u"FirstSessionStep"_s), steps);
 }
 
+TEST_F(MarketingSignals, TheFirstDaysPlayIsStoredOnceASecondAndCountsOnAfterARestart)
+{
+    Start();
+    Preferences& preferences = *Preferences::Instance;
+    int changes = 0;
+    quint64 seen = preferences.Changes();
+    for (int frame = 0; frame < 90; ++frame) {
+        Manager().UpdateFirstDayTracking(1.0f / 30);
+        changes += std::exchange(seen, preferences.Changes()) != seen ? 1 : 0;
+    }
+    EXPECT_LE(changes, 4) << "three seconds of frames";
+    EXPECT_NEAR(preferences.GetFloat(u"FirstDayElapsedTime"_s), 3, 1) << "to the last whole second";
+
+    Start();
+    preferences.SetFloat(u"FirstDayElapsedTime"_s, 20);
+    PlayFirstDay(1);
+    EXPECT_NEAR(preferences.GetFloat(u"FirstDayElapsedTime"_s), 21, 0.05) << "what another hand stored";
+}
+
 TEST_F(MarketingSignals, TheStoredRollDecidesWhoStartsTheSecondAttributionService)
 {
     Preferences::Instance->SetFloat(u"AppsFlyerRoll"_s, 0.3f);

@@ -1,4 +1,5 @@
 #include "config/Constants.h"
+#include "config/RemoteSetting.h"
 
 #include "support/TestEngine.h"
 
@@ -73,6 +74,32 @@ TEST_F(ConstantsTest, AValueReadEveryFrameFollowsEachChangeOfItsTextAndEachTypeR
     EXPECT_EQ(remote.GetRemoteString("ProbeRate", false, false), "7");
     stored.SetString("ProbeCount", "many");
     EXPECT_EQ(remote.GetRemoteLong("ProbeCount", false, false), 0) << "no number and no default";
+}
+
+TEST_F(ConstantsTest, ASettingKeptBetweenReadsFollowsEachFetchEachChangeOfThePreferencesAndANewService)
+{
+    Http.On("/config", 200, R"({"CPM": 2.5})");
+    Fetched();
+    RemoteSetting<double> live{u"CPM"_s, true};
+    RemoteSetting<double> fixed{u"ProbeRate"_s, false};
+    Preferences& stored = *Preferences::Instance;
+    stored.SetString("ProbeRate", "7");
+    EXPECT_EQ(live.Value(), 2.5);
+    EXPECT_EQ(fixed.Value(), 7);
+
+    stored.SetString("ProbeRate", "8");
+    EXPECT_EQ(fixed.Value(), 8);
+    stored.DeleteKey("ProbeRate");
+    EXPECT_EQ(fixed.Value(), 0) << "no default";
+
+    Http.On("/config", 200, R"({"CPM": 4})");
+    constants->RefreshRemoteConfig();
+    Frame();
+    EXPECT_EQ(live.Value(), 4);
+
+    Http.On("/config", 200, R"({"CPM": 6})");
+    Fetched();
+    EXPECT_EQ(live.Value(), 6) << "a new instance";
 }
 
 TEST_F(ConstantsTest, AfterAFailedFirstFetchTheSessionStaysOnTheDefaults)

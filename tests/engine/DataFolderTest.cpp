@@ -70,6 +70,25 @@ TEST_F(DataFolderTest, PreferencesOutlastARunAndDamagedOnesStartEmpty)
     EXPECT_FALSE(Preferences(files).HasKey(u"Scale"_s));
 }
 
+TEST_F(DataFolderTest, PreferencesMarkEveryChangeAndNothingElse)
+{
+    Preferences preferences(files);
+    const auto changes = [&](const std::function<void()>& step) {
+        const quint64 before = preferences.Changes();
+        step();
+        return preferences.Changes() != before;
+    };
+    EXPECT_TRUE(changes([&] { preferences.SetString(u"Key"_s, u"a"_s); }));
+    EXPECT_FALSE(changes([&] { preferences.SetString(u"Key"_s, u"a"_s); })) << "the same value again";
+    EXPECT_TRUE(changes([&] { preferences.SetString(u"Key"_s, u"b"_s); }));
+    EXPECT_TRUE(changes([&] { preferences.SetString(u"Empty"_s, QString()); })) << "a new key, if empty";
+    EXPECT_FALSE(changes([&] { preferences.DeleteKey(u"Missing"_s); }));
+    EXPECT_TRUE(changes([&] { preferences.DeleteKey(u"Key"_s); }));
+    EXPECT_TRUE(changes([&] { preferences.DeleteAll(); }));
+    EXPECT_FALSE(changes([&] { preferences.DeleteAll(); }));
+    EXPECT_NE(Preferences(files).Changes(), preferences.Changes()) << "another instance";
+}
+
 TEST_F(DataFolderTest, WhatStandsAtAFilesPlaceIsNoFileAndMovesAsideForIt)
 {
     const auto blocked = [&](const QString& place) {

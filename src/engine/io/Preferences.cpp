@@ -9,9 +9,12 @@ namespace {
 
 const QString FILE_NAME = u"preferences.json"_s;
 
+/// Shared by every instance, so that a new one never repeats the stamp of one before it.
+quint64 lastChange = 0;
+
 } // namespace
 
-Preferences::Preferences(DataFolder& folder) : folder(folder)
+Preferences::Preferences(DataFolder& folder) : folder(folder), changes(++lastChange)
 {
     try {
         if (const auto content = folder.Read(FILE_NAME))
@@ -45,16 +48,31 @@ float Preferences::GetFloat(const QString& key, float fallback) const
 
 void Preferences::SetString(const QString& key, const QString& value)
 {
-    hasChanges |= !HasKey(key) || values[key] != value;
-    values[key] = value.isNull() ? u""_s : value;
+    const QString stored = value.isNull() ? u""_s : value;
+    if (const QString* known = values.Find(key); known && *known == stored)
+        return;
+    values[key] = stored;
+    Changed();
 }
 
-void Preferences::DeleteKey(const QString& key) { hasChanges |= values.Remove(key); }
+void Preferences::DeleteKey(const QString& key)
+{
+    if (values.Remove(key))
+        Changed();
+}
 
 void Preferences::DeleteAll()
 {
-    hasChanges |= !values.IsEmpty();
+    if (values.IsEmpty())
+        return;
     values.Clear();
+    Changed();
+}
+
+void Preferences::Changed()
+{
+    hasChanges = true;
+    changes = ++lastChange;
 }
 
 bool Preferences::Save()

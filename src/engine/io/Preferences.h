@@ -28,10 +28,17 @@ public:
     /// False, and logged, when the file cannot be written; the next call tries again.
     bool Save();
 
+    /// Moves with every change of a value, and differs between two preferences: a reader may keep what it made of the
+    /// values for as long as this stays the same.
+    quint64 Changes() const { return changes; }
+
 private:
+    void Changed();
+
     DataFolder& folder;
     Dictionary<QString> values;
     bool hasChanges = false;
+    quint64 changes = 0;
 };
 
 } // namespace wrenfall

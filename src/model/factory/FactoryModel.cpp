@@ -58,6 +58,7 @@ FactoryModel::FactoryModel(GameModel& workshop, FactoryTemplate definition, Fact
       isOre(Template.Type == FactoryTemplate::ItemType::Ore && Template.Tags.contains(u"Ore")),
       workshopBlueprint(workshop.Score.GetBlueprintForWorkshop(Template.Name))
 {
+    ++workshop.BlueprintLinkLookups;
     if (isNew)
         StartAfresh();
     else

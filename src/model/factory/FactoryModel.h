@@ -204,6 +204,10 @@ private:
     CatchUpSlice catchUp;
     std::shared_ptr<const BlueprintTemplate> workshopBlueprint;
     int metaVersion = -1;
+    /// Whether the best blueprints list this product, as of that many changes of the list; looked up again only
+    /// after the next.
+    mutable int maxScoresSeen = -1;
+    mutable bool isAmongMaxScores = false;
     double lastOfflineStored = 0;
     /// Seconds that each input has been waited for since the cycle that used the last one ended.
     float leftWaited = 0;

@@ -55,7 +55,12 @@ bool FactoryModel::IsBlueprintLinkStale() const
         return true;
     if (HasBlueprint())
         return !workshopBlueprint->InWorkshop;
-    return !Template.Optional && workshop.Score.CurrentMaxScores.Contains(Template.Name);
+    if (Template.Optional)
+        return false;
+    const Score& score = workshop.Score;
+    if (std::exchange(maxScoresSeen, score.MaxScoresChanges) != score.MaxScoresChanges)
+        isAmongMaxScores = score.CurrentMaxScores.Contains(Template.Name);
+    return isAmongMaxScores;
 }
 
 void FactoryModel::RefreshBlueprintLink()
@@ -63,6 +68,7 @@ void FactoryModel::RefreshBlueprintLink()
     const WorkshopMeta& meta = workshop.Surroundings().Meta;
     metaVersion = meta.MetaVersion();
     workshopBlueprint = workshop.Score.GetBlueprintForWorkshop(Template.Name);
+    ++workshop.BlueprintLinkLookups;
 
     if (HasBlueprint() && Level() < LEVEL_HIDDEN) {
         Hide();

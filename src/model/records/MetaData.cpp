@@ -29,8 +29,12 @@ void MetaData::UpdateTimer(double elapsed)
     if (ActiveEventData)
         ActiveEventData->UpdateTimer(elapsed);
     if (BoosterPacks) {
-        for (const auto& pack : BoosterPacks->Values())
+        for (const auto& pack : BoosterPacks->Values()) {
+            const bool wasCurrent = pack->IsCurrent();
             pack->RemainingTime -= elapsed;
+            if (wasCurrent && !pack->IsCurrent())
+                ++ExpiredPacks;
+        }
     }
 }
 

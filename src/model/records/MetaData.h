@@ -75,6 +75,8 @@ struct MetaData {
 
     /// Counts the event's times and the packs' times down.
     void UpdateTimer(double elapsed);
+    /// Packs that ran out in `UpdateTimer`, which the version of the meta data does not count.
+    int ExpiredPacks = 0;
 
     /// The announced, running or reviewed event, or none.
     std::shared_ptr<EventData> GetActiveEvent() const;

@@ -36,6 +36,7 @@ void Score::OnBlueprintsUpdatedFromServer(const BlueprintMap* newBlueprints)
     if (!newBlueprints)
         return;
     CurrentMaxScores.Clear();
+    ++MaxScoresChanges;
     CurrentSetScores.Clear();
     SetMinScoreBlueprints.Clear();
 

@@ -50,6 +50,8 @@ public:
     int MoneyBase10 = 0;
     /// The best blueprint by product.
     BlueprintMap CurrentMaxScores;
+    /// Moves whenever `CurrentMaxScores` is made anew.
+    int MaxScoresChanges = 0;
     /// By tag.
     Dictionary<double> CurrentSetScores;
     /// The weakest blueprint of each complete set, by tag.

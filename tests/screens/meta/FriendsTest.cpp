@@ -5,6 +5,7 @@
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "model/GameModel.h"
+#include "model/records/BoosterPackTemplate.h"
 #include "model/records/Options.h"
 #include "screens/meta/friends/FriendRewardContext.h"
 #include "screens/meta/friends/PortraitContext.h"
@@ -12,6 +13,7 @@
 #include "screens/meta/friends/RewardTimerContext.h"
 #include "screens/shop/SpendConfirmationContext.h"
 #include "shell/Ingame.h"
+#include "shop/ItemCatalogue.h"
 #include "shop/PremiumManager.h"
 #include "support/Tracked.h"
 
@@ -160,6 +162,29 @@ TEST_F(FriendsTest, WithoutBoosterPacksTheBoardStaysEmptyAndTheListIsNotBuiltAne
     const FriendEntryContext* first = fresh.Friends[0];
     fresh.Update(0);
     EXPECT_EQ(fresh.Friends[0], first);
+}
+
+TEST_F(FriendsTest, TheBoardsEventTokenFollowsItsPackRunningOutFromTheNextFrame)
+{
+    PlayAs({.Level = 14, .Friends = 2, .Event = u"Running"_s});
+    Ingame::Instance->SetActiveGameTab(Ingame::DYNASTY_TAB);
+    Pass(0.5);
+    const auto shows = [](const QString& icon) {
+        for (const FriendRewardContext* cell : Friends().FriendRewards) {
+            if (cell->Icon.value() == icon)
+                return true;
+        }
+        return false;
+    };
+    const QString token = ItemCatalogue::GetIconForItem(u"ActiveEventToken"_s);
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_TRUE(shows(token));
+
+    PremiumManager::GetBoosterPackForItem(u"ActiveEventToken"_s)->RemainingTime = 0.05;
+    Pass(0.2);
+    const QString after = ItemCatalogue::GetIconForItem(u"ActiveEventToken"_s);
+    ASSERT_NE(after, token) << "the event's pack has run out";
+    EXPECT_FALSE(shows(token));
 }
 
 TEST_F(FriendsTest, TheFirstPortraitIsShownFromTheFirstFrameAndKeptOnceTheDynastyIsShown)

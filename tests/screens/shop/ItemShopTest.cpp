@@ -75,6 +75,16 @@ TEST_F(ItemShopTest, AClosedShopLetsItsEntriesRestWhileTheBoardFollowsAndOpensOn
     warp.PurchaseItemContext->OnPurchaseClicked();
     Pass(0.1);
     EXPECT_EQ(warp.CurrentStock.value(), 3) << "the open shop follows every frame";
+
+    // The video rests with the other entries, and shows from the workshop it can be used in.
+    const VideoItemEntry& video = *clicks.VideoItem;
+    ASSERT_TRUE(video.CanBeUsed);
+    Meta().OnItemShopClosed();
+    Ingame::Instance->SetActiveGameTab(Ingame::META_TAB);
+    Pass(0.1);
+    EXPECT_TRUE(video.CanBeUsed);
+    Meta().OnItemShopClicked(u"WorkshopItems"_s, {});
+    EXPECT_FALSE(video.CanBeUsed) << "no workshop shows";
 }
 
 TEST_F(ItemShopTest, ARefusedBuyGivesBackTheGemsAndTheStock)

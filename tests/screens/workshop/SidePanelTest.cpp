@@ -1,4 +1,8 @@
 #include "PanelsFixture.h"
+#include "loca/LocaHelper.h"
+#include "loca/Localization.h"
+#include "meta/MetaManager.h"
+#include "model/records/BlueprintTemplate.h"
 #include "screens/meta/MetaContext.h"
 #include "screens/workshop/PopupContext.h"
 #include "screens/workshop/factory/FactoryConstructionContext.h"
@@ -53,6 +57,58 @@ TEST_F(SidePanelTest, TheProductsRestBehindAnotherTabAndShowHowFarTheResearchHas
     SetMoney(1035);
     Pass(0.1);
     EXPECT_TRUE(panel.ShowBadge) << "the tab's dot follows behind another tab";
+}
+
+TEST_F(SidePanelTest, TheActiveResearchShowsWhatIsLeftAsItStandsInEveryFrame)
+{
+    const ResearchEntry& arrows = *Listed("Arrows");
+    const FactoryModel& factory = Factory("Arrows");
+    ResearchManager& research = Workshop().ResearchManager;
+    research.ResearchPoints = 3;
+    research.Research(u"Arrows"_s);
+    const auto expectShown = [&](const char* when) {
+        const double left = factory.Template.DiscoveryPrice - factory.ResearchPointsInvested();
+        EXPECT_EQ(arrows.ResearchRemaining.value(),
+                  LocaHelper::AsExponentialString(std::max(left, 1.0), {.MaxParts = 4}))
+            << when;
+        EXPECT_EQ(arrows.ResearchTimeRemaining.value(), LocaHelper::AsTimeString(left / research.ResearchPointFactor()))
+            << when;
+    };
+    // Frames of a tenth of a second, and at 3 a second: most leave both texts as they were, some move one of them.
+    for (int frame = 0; frame < 25; ++frame) {
+        Frame(0.1f);
+        expectShown("while it runs");
+    }
+    research.ResearchPoints = 7;
+    Frame(0.1f);
+    expectShown("once it runs faster");
+    Localization::Instance->SetLanguage(u"German"_s);
+    Frame(0.1f);
+    expectShown("in another language");
+}
+
+TEST_F(SidePanelTest, AProductsBlueprintLinkFollowsTheWorkshopsBlueprintsFromTheNextFrame)
+{
+    const ResearchEntry& arrows =
+        *View().ResearchContext->AllProducts.Find([](const ResearchEntry& entry) { return entry.Name == u"Arrows"; });
+    Frame();
+    ASSERT_FALSE(arrows.HasBlueprint);
+
+    auto blueprint = std::make_shared<BlueprintTemplate>();
+    blueprint->Name = u"Arrows"_s;
+    blueprint->Stage = 1;
+    blueprint->UpgradeLevel = 1;
+    blueprint->StageBaseRevenue = 50;
+    const BlueprintMap owned{{u"ArrowsBlueprint"_s, blueprint}};
+    Workshop().Score.OnBlueprintsUpdatedFromServer(&owned);
+    Frame();
+    EXPECT_TRUE(arrows.HasBlueprint) << "one that arrives";
+
+    const BlueprintMap none;
+    Workshop().Score.OnBlueprintsUpdatedFromServer(&none);
+    ++MetaManager::Instance->MetaVersion;
+    Frame();
+    EXPECT_FALSE(arrows.HasBlueprint) << "one that goes with new meta data";
 }
 
 TEST_F(SidePanelTest, AProductSetAsideLeavesTheListAndComesBackInItsPlace)

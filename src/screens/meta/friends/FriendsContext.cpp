@@ -12,6 +12,7 @@
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "model/economy/FriendBoard.h"
+#include "model/records/MetaData.h"
 #include "model/records/Options.h"
 #include "save/UnbiasedTime.h"
 #include "screens/meta/MetaContext.h"
@@ -116,7 +117,7 @@ void FriendsContext::Update(float elapsed)
     }
 
     const bool isInventoryNew = std::exchange(premiumVersion, PremiumManager::InventoryVersion) != premiumVersion;
-    if (MetaManager::Instance->MetaVersion != metaVersion || EventTokenIcon() != listEventToken)
+    if (MetaManager::Instance->MetaVersion != metaVersion || EventToken() != listEventToken)
         RebuildList();
     else if (isInventoryNew && FriendRewards.IsEmpty())
         initRewards();
@@ -126,7 +127,7 @@ void FriendsContext::Update(float elapsed)
 
     const double now = UnbiasedTime::Instance->TimeInSeconds();
     const auto clockStep = static_cast<float>(now - std::exchange(lastUpdate, now));
-    const bool useRealTime = Constants::Instance->GetRemoteBool(u"UseFriendRealElapsed"_s, true, false);
+    const bool useRealTime = useFriendRealElapsed.Value();
     for (FriendEntryContext* row : Friends)
         row->Update(useRealTime ? clockStep : elapsed);
 
@@ -149,7 +150,7 @@ void FriendsContext::UpdateUsername()
 void FriendsContext::RebuildList()
 {
     metaVersion = MetaManager::Instance->MetaVersion;
-    listEventToken = EventTokenIcon();
+    listEventToken = EventToken();
     Friends.Clear();
 
     const std::shared_ptr<Dictionary<FriendData>> friends = MetaManager::Instance->GetFriends();
@@ -375,9 +376,18 @@ void FriendsContext::UpdateVideo()
 
 // The board
 
+const QString& FriendsContext::EventToken()
+{
+    const std::shared_ptr<MetaData> meta = MetaManager::Instance->CurrentMetaData();
+    const TokenLookup now{MetaManager::Instance->MetaVersion, meta.get(), meta ? meta->ExpiredPacks : 0};
+    if (std::exchange(tokenLookup, now) != now)
+        eventToken = EventTokenIcon();
+    return eventToken;
+}
+
 void FriendsContext::initRewards()
 {
-    const QString icon = EventTokenIcon();
+    const QString icon = EventToken();
     const auto packs = MetaManager::Instance->GetCurrentBoosterPacks();
     if (!packs || packs->IsEmpty() || (!FriendRewards.IsEmpty() && icon == activeEventToken))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/RemoteSetting.h"
 #include "engine/Event.h"
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
@@ -8,6 +9,7 @@
 #include <QVector3D>
 
 #include <array>
+#include <optional>
 
 Q_MOC_INCLUDE("screens/meta/friends/FriendEntryContext.h")
 Q_MOC_INCLUDE("screens/meta/friends/PortraitContext.h")
@@ -21,6 +23,7 @@ class PortraitContext;
 class RewardAnimContext;
 class RewardTimerContext;
 struct FriendData;
+struct MetaData;
 template <class T>
 class Dictionary;
 
@@ -131,8 +134,20 @@ private:
     void UpdatePortrait();
     void UpdateVideo();
     void OnChangeAnswered(bool success);
+    const QString& EventToken();
+
+    /// What the event token's icon was looked up for: only new meta data or a pack that ran out can change it.
+    struct TokenLookup {
+        int MetaVersion;
+        const MetaData* Meta;
+        int ExpiredPacks;
+        bool operator==(const TokenLookup&) const = default;
+    };
 
     int metaVersion = -1;
+    RemoteSetting<bool> useFriendRealElapsed{u"UseFriendRealElapsed"_s, true};
+    std::optional<TokenLookup> tokenLookup;
+    QString eventToken;
     /// The event token's icon that the board was built for; none until it is.
     QString activeEventToken;
     /// That which the list was last built for, so that a missing board does not rebuild the list in every frame.

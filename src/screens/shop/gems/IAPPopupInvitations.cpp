@@ -1,5 +1,5 @@
 #include "analytics/Tracking.h"
-#include "config/Constants.h"
+#include "config/RemoteSetting.h"
 #include "config/Settings.h"
 #include "engine/Engine.h"
 #include "screens/meta/MetaContext.h"
@@ -16,8 +16,8 @@ struct Invitation {
     QString Name;
     /// Exists once the player has answered: 1 for yes, 0 for no.
     QString Preference;
-    /// The remote constant with the seconds of play after which it comes; 0 or less for never.
-    QString Delay;
+    /// The remote constant with the seconds of play after which it comes; 0 or less for never. Asked every frame.
+    mutable RemoteSetting<double> Delay;
     QString Settings::*Link;
     QProperty<bool> IAPPopupContext::*Visible;
     void (*ShowPopup)(bool open);
@@ -26,7 +26,7 @@ struct Invitation {
     {
         if (shop.*Visible || !PlayerProgress::IsTutorialCompleted() || Preferences::Instance->HasKey(Preference))
             return;
-        const double delay = Constants::Instance->GetRemoteDouble(Delay, false, false);
+        const double delay = Delay.Value();
         if (delay > 0 && delay < PlayerProgress::PlayTime()) {
             shop.*Visible = true;
             Track("Visible");
@@ -55,7 +55,7 @@ struct Invitation {
 const Invitation CROSS_PROMO{
     .Name = u"CrossPromo"_s,
     .Preference = u"YUXPromoShown"_s,
-    .Delay = u"TimeToCrossPromo"_s,
+    .Delay = {u"TimeToCrossPromo"_s, false},
     .Link = &Settings::CrossPromoLink,
     .Visible = &IAPPopupContext::CrossPromoVisible,
     .ShowPopup = [](bool open) { Ingame::Instance->MetaContext->CrossPromoPopup = open; },
@@ -64,7 +64,7 @@ const Invitation CROSS_PROMO{
 const Invitation DISCORD_PROMO{
     .Name = u"DiscordPromo"_s,
     .Preference = u"DiscordPromoShown"_s,
-    .Delay = u"TimeToDiscordPromo"_s,
+    .Delay = {u"TimeToDiscordPromo"_s, false},
     .Link = &Settings::DiscordInviteLink,
     .Visible = &IAPPopupContext::DiscordPromoVisible,
     .ShowPopup = [](bool open) { Ingame::Instance->MetaContext->DiscordPromoPopup = open; },

@@ -20,6 +20,7 @@ PremiumTabContext::PremiumTabContext(IAPPopupContext& gemShop, const QString& ta
     : iapContext(gemShop)
 {
     ShortTitle = tabName;
+    isSpeed = tabName.startsWith(u"Speed");
     TabTitle = tabName + u"Title"_s;
     TabDescription = tabName + u"Description"_s;
     // More items than sizes would have no label, and more than icons no picture.
@@ -35,9 +36,11 @@ PremiumTabContext::~PremiumTabContext() = default;
 
 void PremiumTabContext::Update(float elapsed, bool withTimerTexts, bool withEntries)
 {
-    UpdateVideoOffer(elapsed);
+    UpdateVideoOffer();
     if (!withEntries)
         return;
+    if (VideoItem)
+        VideoItem->Update(elapsed);
     for (PremiumItemEntry* item : PremiumItems)
         item->Update(elapsed);
     if (withTimerTexts)
@@ -46,22 +49,22 @@ void PremiumTabContext::Update(float elapsed, bool withTimerTexts, bool withEntr
 
 void PremiumTabContext::ShowEntries() { Update(0, false, true); }
 
-void PremiumTabContext::UpdateVideoOffer(float elapsed)
+void PremiumTabContext::UpdateVideoOffer()
 {
     if (!VideoItem) {
         VideoAvailable = false;
         return;
     }
+    // Both workshops' rewards play in the same placement, so the reward need not follow the tab to tell.
     const VideoItemReward* reward = VideoItem->CurrentTabVideoReward;
     bool noVideo = !reward || !PlatformManager::Instance->IsAdAvailableForPlacement(reward->VideoPlacement);
-    if (ShortTitle.value().startsWith(u"Speed"))
+    if (isSpeed)
         noVideo = noVideo || ShownWorkshop::SecondsLeft(u"SpeedBonus"_s) > MAX_PROLONGED_SPEED;
     if (noVideo != VideoItem->NoVideoAvailable) {
         VideoAvailable = !noVideo;
         VideoItem->NoVideoAvailable = noVideo;
         BlinkButton = VideoAvailable.value();
     }
-    VideoItem->Update(elapsed);
 }
 
 void PremiumTabContext::UpdateRemainingTime()

@@ -50,8 +50,8 @@ public:
                       const QStringList& iconNames, const QString& videoItemName, const QString& placement);
     ~PremiumTabContext() override;
 
-    /// The video offer is followed every frame, for the button's dot. The entries only while `withEntries`: while
-    /// nothing shows them, what they show is left as it was.
+    /// The video offer is followed every frame, for the button's dot. The entries, the video's among them, only while
+    /// `withEntries`: while nothing shows them, what they show is left as it was.
     void Update(float elapsed, bool withTimerTexts, bool withEntries = true);
     /// Brings the entries up to date at once, for a screen that is about to show them.
     void ShowEntries();
@@ -70,10 +70,11 @@ public:
     Q_INVOKABLE void OpenIAPShop();
 
 private:
-    void UpdateVideoOffer(float elapsed);
+    void UpdateVideoOffer();
     void UpdateRemainingTime();
 
     IAPPopupContext& iapContext;
+    bool isSpeed = false;
 };
 
 } // namespace wrenfall

@@ -253,11 +253,14 @@ void KynPopupContext::Update(float /*elapsed*/)
             IsTimeLeftActive = false;
     }
 
-    const QString directPopup = activeCampaign->campaignHashId + u"DirectPopup"_s;
+    // Named only once the cheaper tests have passed: most frames end at the first of them.
     if (isReadyToPopup && popup.settings && popup.settings->openPopupAfterGameStarted && Data().ReadyForSave()
-        && MarlMain::Instance->IsReadyForPromotion() && !Data().HadPromo(directPopup)) {
-        OpenKynPopup();
-        Data().ConsumePromo(activeCampaign->campaignid, directPopup);
+        && MarlMain::Instance->IsReadyForPromotion()) {
+        const QString directPopup = activeCampaign->campaignHashId + u"DirectPopup"_s;
+        if (!Data().HadPromo(directPopup)) {
+            OpenKynPopup();
+            Data().ConsumePromo(activeCampaign->campaignid, directPopup);
+        }
     }
 
     if (!isInternetConnection)

@@ -66,6 +66,11 @@ void ResearchContext::DoUpdatePriceAndAmounts(BuyMode mode)
 void ResearchContext::RefreshBlueprintLinks()
 {
     const bool isGuest = MetaManager::IsGuest();
+    const bool isSame = blueprintLinkLookups == model.BlueprintLinkLookups && wasGuest == isGuest;
+    blueprintLinkLookups = model.BlueprintLinkLookups;
+    wasGuest = isGuest;
+    if (isSame)
+        return;
     for (ResearchEntry* entry : AllProducts)
         entry->HasBlueprint = isGuest || entry->Factory.HasBlueprint();
 }
@@ -96,13 +101,20 @@ void ResearchContext::CheckForNewResearchs()
     }
 
     int position = 0;
+    bool isFilled = false;
     for (ResearchEntry* entry : AllProducts) {
         if (position < Researchs.Count() && Researchs[position] == entry) {
             ++position;
         } else if (Qualifies(entry->Factory)) {
             entry->Fill(&entry->Factory == currentAutoBuild);
             Researchs.Insert(position++, entry);
+            isFilled = true;
         }
+    }
+    // A filled entry shows the factory's own link, which a guest's always has.
+    if (isFilled && model.IsCore()) {
+        blueprintLinkLookups = -1;
+        RefreshBlueprintLinks();
     }
 }
 

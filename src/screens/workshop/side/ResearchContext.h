@@ -76,6 +76,9 @@ private:
     const FactoryModel* currentAutoBuild = nullptr;
     /// As of the last price.
     double money = -1;
+    /// As of the last look at the blueprint links.
+    int blueprintLinkLookups = -1;
+    bool wasGuest = false;
     Subscription researchChanges;
 };
 

@@ -34,6 +34,7 @@ ResearchEntry::ResearchEntry(ResearchContext& owner, GameModel& workshop, Factor
     languageChanges = Localization::LanguageChanged.Subscribe([this] {
         FillRecipe();
         ResearchNeeded = LocaHelper::AsExponentialString(Factory.Template.DiscoveryPrice);
+        shownProgress.reset();
         RefreshResearchProgress();
     });
 }
@@ -43,6 +44,7 @@ void ResearchEntry::Fill(bool isAutoBuildTarget)
     FillRecipe();
     DeployPrice = Factory.GetConstructionCosts(1);
     ResearchNeeded = LocaHelper::AsExponentialString(Factory.Template.DiscoveryPrice);
+    shownProgress.reset();
     RefreshResearchProgress();
     HasBlueprint = Factory.HasBlueprint() || !workshop.IsCore();
     Minimized = Factory.Minimized();
@@ -116,9 +118,17 @@ void ResearchEntry::RefreshResearchProgress()
 {
     const double needed = Factory.Template.DiscoveryPrice;
     const double remaining = needed - Factory.ResearchPointsInvested();
-    ResearchRemaining = LocaHelper::AsExponentialString(std::max(remaining, 1.0), {.MaxParts = 4});
-    ResearchTimeRemaining = LocaHelper::AsTimeString(remaining / workshop.ResearchManager.ResearchPointFactor());
     ResearchPercent = needed > 0 ? static_cast<float>(Factory.ResearchPointsInvested() / needed) : 1;
+
+    // The research moves in every frame, its texts far less often: they are written again only when what they show
+    // may have changed. Up to a trillion the amount shows in whole units, and the time always in whole seconds.
+    const double amount = std::max(remaining, 1.0);
+    const double seconds = remaining / workshop.ResearchManager.ResearchPointFactor();
+    const ShownProgress shown{amount < 1e12 ? std::round(amount) : amount, RoundToInt(seconds)};
+    if (std::exchange(shownProgress, shown) == shown)
+        return;
+    ResearchRemaining = LocaHelper::AsExponentialString(amount, {.MaxParts = 4});
+    ResearchTimeRemaining = LocaHelper::AsTimeString(seconds);
 }
 
 void ResearchEntry::RefreshAutoBuildEstimate(double revenuePerMinute)

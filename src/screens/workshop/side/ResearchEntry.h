@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 namespace wrenfall {
 
 class FactoryModel;
@@ -84,8 +86,16 @@ private:
     void ShowState(const QString& state, const QString& buttonImage);
     void Deploy();
 
+    /// What the research texts were written for: the amount as shown, and whole seconds.
+    struct ShownProgress {
+        double Amount;
+        int Seconds;
+        bool operator==(const ShownProgress&) const = default;
+    };
+
     ResearchContext& owner;
     GameModel& workshop;
+    std::optional<ShownProgress> shownProgress;
     Subscription languageChanges;
 };
 
