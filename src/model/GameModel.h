@@ -53,6 +53,9 @@ public:
     QString EventRun;
     /// Change it through `ChangeMoney`, so that the score follows.
     double Money = 0;
+    /// Rises whenever the level of one of its factories may have changed, whether by play or by a copy from the
+    /// server, so that a screen need not ask each factory in every frame.
+    quint64 LevelChanges = 0;
     CappedCount VendorCount;
     /// Seconds of time warp that wait to be applied.
     float TimeWarp = 0;

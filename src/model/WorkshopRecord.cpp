@@ -108,6 +108,7 @@ void GameModel::ReplaceFactorySaveData(const QString& factoryName, const Factory
     FactorySaveData replacement = factoryData;
     replacement.FactoryPresets = std::move(record->FactoryPresets);
     *record = std::move(replacement);
+    ++LevelChanges;
 }
 
 void GameModel::ReportProblem(const QString& text) const

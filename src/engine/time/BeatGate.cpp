@@ -28,6 +28,12 @@ void BeatGate::Changed()
         FramePhase::Late);
 }
 
+bool BeatGate::IsShowingFrame()
+{
+    const FrameLoop* frames = FrameLoop::Instance;
+    return !frames || MayShow(*frames);
+}
+
 void BeatGate::ShowNow()
 {
     pending.reset();

@@ -17,6 +17,9 @@ public:
     void Changed();
     /// Shows at once, whatever the beat: for what has just appeared.
     void ShowNow();
+    /// A change made in this frame would show in it: the frame begins a beat, time stands still, or no loop runs. What
+    /// only ever shows through a gate need not be worked out in the other frames.
+    static bool IsShowingFrame();
 
 private:
     std::function<void()> show;

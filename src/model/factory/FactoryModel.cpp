@@ -76,7 +76,13 @@ void FactoryModel::StartAfresh()
 void FactoryModel::HideAsNew()
 {
     const bool needsBlueprint = Template.Optional && !workshop.Score.GetBlueprintForWorkshop(Template.Name);
-    Data.Level = needsBlueprint ? LEVEL_NEEDS_BLUEPRINT : LEVEL_HIDDEN;
+    ChangeLevel(needsBlueprint ? LEVEL_NEEDS_BLUEPRINT : LEVEL_HIDDEN);
+}
+
+void FactoryModel::ChangeLevel(int level)
+{
+    Data.Level = level;
+    ++workshop.LevelChanges;
 }
 
 void FactoryModel::Resume()
@@ -138,7 +144,7 @@ double FactoryModel::GetConstructionCosts(int amount) const
 void FactoryModel::Upgrade(int amount, double price)
 {
     const bool wasBuilt = IsBuilt();
-    Data.Level = SaturatingSum(Level(), amount);
+    ChangeLevel(SaturatingSum(Level(), amount));
     if (price > 0) {
         workshop.Pay(price);
         if (Options* options = workshop.Surroundings().Owner.Options())
@@ -178,7 +184,7 @@ void FactoryModel::TrackUnlock()
 
 void FactoryModel::Downgrade(int amount)
 {
-    Data.Level = SaturatingSum(Level(), -std::max(amount, 0));
+    ChangeLevel(SaturatingSum(Level(), -std::max(amount, 0)));
     if (IsBuilt())
         return;
     DecreaseVendors(PlacedVendors());

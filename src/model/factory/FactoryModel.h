@@ -131,12 +131,12 @@ public:
     /// Returns the points that were not needed.
     double InvestInResearch(double amount);
 
-    void ShowPreview() { Data.Level = std::max(Data.Level, LEVEL_PREVIEW); }
-    void MakeVisible() { Data.Level = std::max(Data.Level, LEVEL_VISIBLE); }
-    void Hide() { Data.Level = LEVEL_HIDDEN; }
+    void ShowPreview() { ChangeLevel(std::max(Data.Level, LEVEL_PREVIEW)); }
+    void MakeVisible() { ChangeLevel(std::max(Data.Level, LEVEL_VISIBLE)); }
+    void Hide() { ChangeLevel(LEVEL_HIDDEN); }
     /// Hidden as in a new workshop, where an optional factory stays out of reach until its blueprint comes.
     void HideAsNew();
-    void SetLevel(int level) { Data.Level = level; }
+    void SetLevel(int level) { ChangeLevel(level); }
     void SetAmountInStorage(double amount) { Data.AmountInStorage = std::max(0.0, amount); }
     void SetResearchPointsInvested(double points);
     /// Also restarts the cycle.
@@ -160,6 +160,8 @@ public:
     void ReceiveResources(const QString& resourceName, double amount) override;
 
 private:
+    /// The one way in which the level changes, so that the workshop can tell when one has.
+    void ChangeLevel(int level);
     double Multiplier(BonusEffects effect) const;
     void StartAfresh();
     void Resume();

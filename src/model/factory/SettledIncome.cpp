@@ -154,6 +154,17 @@ double SettledIncomeCache::PerMinute(const std::deque<FactoryModel>& factories)
 {
     now.clear();
     for (const FactoryModel& factory : factories) {
+        // One that does not run adds nothing and takes nothing, whatever its figures say: most of a late board is not
+        // built, and its bonuses need not be looked up in every frame.
+        if (!Produces(factory)) {
+            now.push_back({.Factory = &factory,
+                           .Left = factory.LeftResource,
+                           .Right = factory.RightResource,
+                           .Consumers = factory.Consumers.size(),
+                           .Level = factory.Data.Level,
+                           .IsDisabled = factory.ProductionDisabled()});
+            continue;
+        }
         now.push_back({.Factory = &factory,
                        .Left = factory.LeftResource,
                        .Right = factory.RightResource,

@@ -60,12 +60,27 @@ void GameViewContext::UpdateUnits(float elapsed)
 
 void GameViewContext::StepFactories(float elapsed)
 {
-    double vendorRevenue = 0;
-    for (FactoryBaseContext* factory : FactoryContexts) {
-        factory->Update(elapsed, factory == SelectedFactoryContext.value());
-        if (const double perCycle = factory->StorageContext->VendorRevenuePerCycle; perCycle != 0)
-            vendorRevenue += perCycle * 60 / factory->Model.Duration();
+    // Most of a late board is not built, and a unit that is not shows nothing new until a level changes somewhere. A
+    // selected one steps all the same: its panel is open.
+    BoardUnitBaseContext* selected = SelectedFactoryContext.value();
+    if (const quint64 levels = Model->LevelChanges; builtAtLevelChanges != levels) {
+        builtAtLevelChanges = levels;
+        builtFactories.clear();
+        for (FactoryBaseContext* factory : FactoryContexts) {
+            factory->Update(elapsed, factory == selected);
+            if (factory->Model.IsBuilt())
+                builtFactories.push_back(factory);
+        }
+    } else {
+        for (FactoryBaseContext* factory : builtFactories)
+            factory->Update(elapsed, factory == selected);
+        if (FactoryBaseContext* unit = selected ? selected->FactoryContext.value() : nullptr;
+            unit && !unit->Model.IsBuilt())
+            unit->Update(elapsed, true);
     }
+    double vendorRevenue = 0;
+    for (const FactoryBaseContext* factory : builtFactories)
+        vendorRevenue += factory->VendorRevenuePerMinute;
     VendorRevenuePerMinute = vendorRevenue;
 }
 

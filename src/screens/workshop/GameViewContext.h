@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+#include <optional>
+#include <vector>
+
 Q_MOC_INCLUDE("screens/shop/speed/BonusSelectionContext.h")
 Q_MOC_INCLUDE("screens/workshop/board/BoardContext.h")
 Q_MOC_INCLUDE("screens/workshop/money/ResourceTransporterContext.h")
@@ -126,6 +129,10 @@ public:
     /// After a change of language.
     void RecreateAchievementsContext();
 
+    /// Rises whenever a factory's unit has been moved by its model (its `Version`), so that the board need not ask
+    /// each.
+    int FactoryVersions = 0;
+
 private:
     void ChooseLook();
     void BuildBoard();
@@ -144,6 +151,10 @@ private:
     SettledIncomeCache settledIncome;
     /// Its factories have missed a frame behind another tab.
     bool boardRested = false;
+    /// The factories that step in every frame: those built at the last change of a level.
+    std::vector<FactoryBaseContext*> builtFactories;
+    /// The workshop's `LevelChanges` when they were picked.
+    std::optional<quint64> builtAtLevelChanges;
 };
 
 } // namespace wrenfall

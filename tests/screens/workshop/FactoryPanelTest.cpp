@@ -1,4 +1,6 @@
 #include "PanelsFixture.h"
+#include "loca/Localization.h"
+#include "model/factory/SettledIncome.h"
 #include "model/records/Options.h"
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/DraggableFactory.h"
@@ -272,6 +274,55 @@ TEST_F(FactoryPanelTest, ABoardBehindTheDynastyTabRestsAndShowsTheWorkshopAsItSt
     EXPECT_EQ(View().FactoryContexts[1]->Level, 4);
     EXPECT_TRUE(arrows.IsVisible);
     EXPECT_TRUE(View().Board->Find(u"Arrows"_s)->IsOnBoard);
+}
+
+// Most of a late board is not built, and such a unit rests until its level moves; each move shows on the next frame.
+TEST_F(FactoryPanelTest, AFactoryThatIsNotBuiltShowsEachChangeOfItsLevelOnTheNextFrame)
+{
+    FactoryModel& model = Factory(u"Arrows"_s);
+    const FactoryBaseContext& unit = *View().FactoryContexts.Find(
+        [](const FactoryBaseContext& candidate) { return &candidate.Model == &Factory(u"Arrows"_s); });
+    const DraggableFactory& piece = *View().Board->Find(u"Arrows"_s);
+    Frame();
+    ASSERT_FALSE(unit.IsVisible);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"researched", [&] { Workshop().ResearchManager.FactoryResearched(model); }},
+        {"built", [&] { model.Upgrade(2, 0); }},
+        {"sold", [&] { model.Downgrade(2); }},
+        {"built again", [&] { model.Upgrade(1, 0); }},
+        {"sold off in a copy from the server",
+         [&] {
+             FactorySaveData record = model.Data;
+             record.Level = 0;
+             Workshop().ReplaceFactorySaveData(u"Arrows"_s, record);
+         }},
+        {"given a level outright", [&] { model.SetLevel(3); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Frame();
+        EXPECT_EQ(unit.Level.value(), model.Level()) << what;
+        EXPECT_EQ(unit.IsVisible.value(), model.IsBuilt()) << what;
+        EXPECT_EQ(piece.IsOnBoard.value(), model.IsBuilt()) << what;
+        EXPECT_DOUBLE_EQ(View().SettledIncomePerMinute, SettledVendorRevenuePerMinute(Workshop().Factories)) << what;
+    }
+
+    // So does a piece that a copy from the server has moved.
+    DraggableFactory& wood = *View().Board->Find(u"Wood"_s);
+    const QPointF place = wood.Place;
+    Factory(u"Wood"_s).Data.XPos += 100;
+    View().ReloadPositions();
+    Frame();
+    EXPECT_EQ(wood.Place.value(), place + QPointF(100, 0));
+
+    // The words that a tap on an unbuilt factory would bring follow the language.
+    model.Downgrade(3);
+    const Production& panel = *Select(u"Arrows"_s).ProductionContext;
+    EXPECT_EQ(panel.SpeedupEffect.value(), "Build this factory first.");
+    Localization::Instance->SetLanguage(u"German"_s);
+    Frame();
+    EXPECT_EQ(panel.SpeedupEffect.value(), "Baue zuerst diese Fabrik.");
 }
 
 TEST_F(FactoryPanelTest, APieceLeftOutsideTheViewByADragIsCulledAndANewOneComesIntoIt)

@@ -50,19 +50,34 @@ void BoardContext::Activate()
 void BoardContext::Update()
 {
     ShowDependencies = Ingame::Instance->Options->ShowDependencies();
-    for (DraggableFactory* piece : Pieces)
-        piece->Update();
+    // The factories come first among the pieces, and most of a late board's are not built: they are asked only after
+    // a change that can concern them. The few expeditions come and go by their own clocks.
+    const std::pair<quint64, int> units{view.Model->LevelChanges, view.FactoryVersions};
+    const int factories = view.FactoryContexts.Count();
+    for (int index = std::exchange(followedUnits, units) == units ? factories : 0; index < Pieces.Count(); ++index)
+        Pieces[index]->Update();
 
     const BoardCamera& camera = Camera()->Camera();
     const QRectF inView = camera.ToBoard(QRectF({}, camera.Viewport())) + CULLING_MARGIN;
     const bool recull = std::exchange(piecesMoved, false) || inView != culledView;
     culledView = inView;
-    for (DraggableFactory* piece : Pieces) {
-        if (recull)
+    bool linesMayHaveChanged = false;
+    if (recull) {
+        onBoard.clear();
+        for (DraggableFactory* piece : Pieces) {
             piece->Cull(inView);
-        piece->Path->Update(recull);
+            linesMayHaveChanged |= piece->Path->Update(true);
+            if (piece->IsOnBoard)
+                onBoard.push_back(piece);
+        }
+    } else {
+        // A piece that is not on the board shows no lines, and takes its own up when it comes back.
+        for (DraggableFactory* piece : onBoard)
+            linesMayHaveChanged |= piece->Path->Update(false);
     }
-    FollowLines();
+    // A line changes only where its path was made anew, recoloured or culled; in all other frames the last looks hold.
+    if (linesMayHaveChanged)
+        FollowLines();
 }
 
 void BoardContext::FollowLines()

@@ -8,8 +8,7 @@
 #include <QPropertyNotifier>
 #include <QRectF>
 
-#include <vector>
-
+#include <optional>
 #include <vector>
 
 Q_MOC_INCLUDE("screens/workshop/board/camera/DraggableBoard.h")
@@ -78,6 +77,11 @@ private:
     QRectF culledView;
     bool piecesMoved = true;
     std::vector<QPropertyNotifier> moves;
+    /// Those pieces that were on the board when they were last culled; only their lines can change in between.
+    std::vector<DraggableFactory*> onBoard;
+    /// The workshop's `LevelChanges` and the view's `FactoryVersions` when the factories' pieces last followed their
+    /// units; until either moves, none of them can have appeared, gone or been moved by its model.
+    std::optional<std::pair<quint64, int>> followedUnits;
 };
 
 } // namespace wrenfall

@@ -58,14 +58,23 @@ void FactoryBaseContext::DescribeProduct()
 
 void FactoryBaseContext::Update(float elapsed, bool completeUpdate)
 {
-    IsVisible = Model.IsBuilt();
-    if (completeUpdate || Level != Model.Level())
+    const int level = Model.Level();
+    // Most of a late board is not built yet: such a unit shows nothing that could change until its level does.
+    if (!completeUpdate && level == shownLevel && level <= 0)
+        return;
+    shownLevel = level;
+    IsVisible = level > 0;
+    if (level <= 0)
+        VendorRevenuePerMinute = 0; // a factory sold off has no vendors left
+    if (completeUpdate || Level != level)
         RefreshAll(elapsed);
-    else if (!Model.IsBuilt())
+    else if (level <= 0)
         return;
     InfoAvailable = Model.ProductionDisabled();
     StorageContext->Update(elapsed);
     ProductionContext->Update(elapsed);
+    const double perCycle = StorageContext->VendorRevenuePerCycle;
+    VendorRevenuePerMinute = perCycle == 0 ? 0 : perCycle * 60 / Model.Duration();
 }
 
 void FactoryBaseContext::RefreshAll(float elapsed)
@@ -100,6 +109,7 @@ void FactoryBaseContext::PosDirty()
 {
     Position = QPointF(Model.Data.XPos, Model.Data.YPos);
     ++Version;
+    ++GameView.FactoryVersions;
 }
 
 void FactoryBaseContext::StorePosition(QPoint position)

@@ -3,6 +3,8 @@
 #include "engine/binding/Collection.h"
 #include "screens/workshop/board/BoardUnitBaseContext.h"
 
+#include <limits>
+
 Q_MOC_INCLUDE("screens/workshop/factory/FactoryConstructionContext.h")
 Q_MOC_INCLUDE("screens/workshop/factory/FactoryProductionContext.h")
 Q_MOC_INCLUDE("screens/workshop/factory/FactoryStorageContext.h")
@@ -66,6 +68,8 @@ public:
     QString LineMeaning(int line) const override;
     bool ColorDirty() const override;
     void SetColorDirty(bool dirty) override;
+    /// What its vendors earned in a minute at its last update; it stays as it was while the factory is not built.
+    double VendorRevenuePerMinute = 0;
 
     Q_INVOKABLE void OnToggleStatsStorage();
     Q_INVOKABLE void DeselectProductionUnit();
@@ -77,6 +81,9 @@ private:
     void DescribeProduct();
     void RefreshAll(float elapsed);
     void FitToDisplay();
+
+    /// The model's level at the last update; below every level before the first.
+    int shownLevel = std::numeric_limits<int>::min();
 };
 
 } // namespace wrenfall

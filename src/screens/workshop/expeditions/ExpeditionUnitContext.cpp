@@ -2,6 +2,7 @@
 
 #include "config/Constants.h"
 #include "engine/Numbers.h"
+#include "engine/time/BeatGate.h"
 #include "loca/LocaHelper.h"
 #include "loca/Localization.h"
 #include "model/GameModel.h"
@@ -59,7 +60,9 @@ void ExpeditionUnitContext::Update(float elapsed, bool)
         return;
 
     NextFavorRank = Model.NextFavorRank();
-    Progress = Model.TimeInvested / Model.Duration();
+    // Its ring moves on the beats only; its first value shows at once.
+    if (!std::exchange(showsProgress, true) || BeatGate::IsShowingFrame())
+        Progress = Model.TimeInvested / Model.Duration();
     if (Level != SaturatingSum(Model.CurrentRank(), 1) || Needs.Count() != Model.Data()->RemainingNeeds.Count())
         InitNeedTypes();
 
@@ -93,6 +96,7 @@ void ExpeditionUnitContext::FollowExistence()
     if (IsVisible == Model.DoesExist())
         return;
     IsVisible = !IsVisible;
+    showsProgress = false;
     if (!IsVisible)
         return;
     Position = QPointF(Model.Data()->XPos, Model.Data()->YPos);
@@ -146,9 +150,25 @@ double ExpeditionUnitContext::SlowestNeedSeconds() const
 
 void ExpeditionUnitContext::ColorLines(double maxTime)
 {
-    for (const QString& product : Model.NeedFactories().Keys())
-        LineColors[product] = ColorOfNeed(NeedOf(product), maxTime);
-    SetColorDirty(true);
+    // The needs move on in every frame, their colours and words only now and then; the board reads the lines again
+    // only then.
+    bool hasChanged = false;
+    for (const QString& product : Model.NeedFactories().Keys()) {
+        QColor& color = LineColors[product];
+        const QColor wanted = ColorOfNeed(NeedOf(product), maxTime);
+        hasChanged |= color != wanted;
+        color = wanted;
+    }
+    const int lines = Model.NeedFactories().Count();
+    lineMeanings.resize(lines);
+    for (int line = 0; line < lines; ++line) {
+        if (QString meaning = LineMeaning(line); meaning != lineMeanings[line]) {
+            lineMeanings[line] = std::move(meaning);
+            hasChanged = true;
+        }
+    }
+    if (hasChanged)
+        SetColorDirty(true);
 }
 
 QString ExpeditionUnitContext::TransportIdentifier() const { return Model.TransportIdentifier(); }

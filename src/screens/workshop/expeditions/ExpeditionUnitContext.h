@@ -68,6 +68,10 @@ private:
 
     /// Seconds; none shown yet.
     double lastMaxTime = -1;
+    /// `Progress` has been set since the expedition last came or went.
+    bool showsProgress = false;
+    /// The words of each line, in the order of `Suppliers`, as the needs last changed them.
+    std::vector<QString> lineMeanings;
 };
 
 } // namespace wrenfall

@@ -2,6 +2,7 @@
 
 #include "analytics/Tracking.h"
 #include "engine/Numbers.h"
+#include "engine/time/BeatGate.h"
 #include "loca/ConcatFormat.h"
 #include "loca/Localization.h"
 #include "meta/MetaManager.h"
@@ -53,6 +54,7 @@ FactoryProductionContext::FactoryProductionContext(GameModel& gameModel, Factory
 {
     ProductionDisabled = model.ProductionDisabled();
     builder.reserve(100);
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { saysNotBuilt = false; });
 }
 
 FactoryProductionContext* FactoryProductionContext::PanelOf(const FactoryModel* supplier) const
@@ -80,9 +82,13 @@ void FactoryProductionContext::Update(float elapsed)
 
     const bool isSelected = IsSelected();
     if (!Model.IsBuilt()) {
-        SpeedupEffect = Phrase(u"SpeedupNotPossibleNotBuilt"_s);
+        showsProgress = false;
+        if (!std::exchange(saysNotBuilt, true))
+            SpeedupEffect = Phrase(u"SpeedupNotPossibleNotBuilt"_s);
         if (!isSelected)
             return;
+    } else {
+        saysNotBuilt = false;
     }
 
     RefreshProgress();
@@ -115,9 +121,11 @@ void FactoryProductionContext::RefreshLine(const FactoryModel* supplier, bool is
 
 void FactoryProductionContext::RefreshProgress()
 {
-    if (instanceNumber == 0)
-        Progress = static_cast<float>(std::min(1.0, Model.TimeInvested / Model.Duration()));
-    instanceNumber = (instanceNumber + 1) % 2;
+    // The ring moves on the frame loop's beats only, and a value set between two would only wait for the next; a
+    // factory's first value shows at once.
+    if (std::exchange(showsProgress, true) && !BeatGate::IsShowingFrame())
+        return;
+    Progress = static_cast<float>(std::min(1.0, Model.TimeInvested / Model.Duration()));
 }
 
 void FactoryProductionContext::RefreshFingers()

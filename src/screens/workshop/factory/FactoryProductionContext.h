@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/binding/Context.h"
 
 #include <QColor>
@@ -86,20 +87,21 @@ private:
     void RefreshAmounts();
     void SpeedUpSupplier(FactoryProductionContext* supplier);
 
-    static inline int INSTANCE_COUNT = 0;
-
     GameModel& gameModel;
     GameViewContext& parentView;
     FactoryProductionContext* const leftProduction;
     FactoryProductionContext* const rightProduction;
-    /// 0 or 1. Half of the panels refresh their progress in one frame, the others in the next.
-    int instanceNumber = INSTANCE_COUNT++ % 2;
+    /// `Progress` has been set since the factory was last not built.
+    bool showsProgress = false;
     int level = -1;
     int clicksThisSession = 0;
     /// Seconds for which the factory has been selected without a tap.
     float selectedIdleTime = 0;
     bool mouseOverButton = false;
+    /// `SpeedupEffect` says that the factory is not built, in the language in use.
+    bool saysNotBuilt = false;
     QString builder;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -3,6 +3,10 @@
 #include "engine/binding/Collection.h"
 #include "engine/binding/Context.h"
 
+#include <QPropertyNotifier>
+
+#include <vector>
+
 namespace wrenfall {
 
 class BoardContext;
@@ -22,8 +26,9 @@ public:
     }
 
     /// `recull` when a piece or the view has moved since the last update; otherwise the lines keep what they show
-    /// unless they are made anew or their receiver stops taking supplies.
-    void Update(bool recull);
+    /// unless they are made anew, change colour or their receiver stops taking supplies. False when no line can have
+    /// changed.
+    bool Update(bool recull);
 
 private:
     void SetUp();
@@ -33,6 +38,9 @@ private:
     const BoardContext& board;
     int contextVersion = -1;
     bool tookSupplies = false;
+    /// A line's colour, or whether it is drawn or held, has changed since the last update.
+    bool lookChanged = false;
+    std::vector<QPropertyNotifier> looks;
 };
 
 } // namespace wrenfall
