@@ -167,6 +167,48 @@ TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhat
     EXPECT_LE(moved, (side + 2) * (side + 2)) << "only the ring's own square is painted";
 }
 
+/// A ring that counts the times the scene asks it for its drawing.
+struct CountedRing : Arc {
+    int updates = 0;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override
+    {
+        ++updates;
+        return Arc::updatePaintNode(previous, data);
+    }
+};
+
+TEST_F(Pictures, AHiddenRingAsksForNoFrameAndShowsWhereItStandsOnceItShows)
+{
+    QQuickItem& holder = Show("Item {}");
+    CountedRing ring;
+    ring.setSize({80, 80});
+    ring.setProperty("color", QColor(Qt::green));
+    ring.setParentItem(&holder);
+    const auto drawOnTheBeat = [&] {
+        do
+            Frame();
+        while (!FrameLoop::Instance->IsBeat());
+        return window.grabWindow();
+    };
+    drawOnTheBeat();
+    const QImage empty = drawOnTheBeat();
+
+    holder.setVisible(false);
+    drawOnTheBeat();
+    ring.updates = 0;
+    ring.SetValue(0.5);
+    drawOnTheBeat();
+    drawOnTheBeat();
+    EXPECT_EQ(ring.updates, 0) << "behind another tab, a step of the ring is not drawn";
+
+    holder.setVisible(true);
+    const QImage shown = drawOnTheBeat();
+    EXPECT_GT(ring.updates, 0);
+    // The ring's right half is filled from the first frame in which it shows again, its left half not.
+    EXPECT_NE(shown.pixelColor(78, 40), empty.pixelColor(78, 40));
+    EXPECT_EQ(shown.pixelColor(2, 40), empty.pixelColor(2, 40));
+}
+
 TEST_F(Pictures, APictureInAHolderThatSwellsOnTheBeatsIsDrawnAnewOnTheBeatsOnly)
 {
     // Like the deal's icon, whose swell steps on the beats: each step is measured in the frame after it.
