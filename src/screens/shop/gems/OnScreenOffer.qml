@@ -39,7 +39,7 @@ Pressable {
         // Calls for a look until the player has opened the deal. Behind another tab it ends its swell and rests: each
         // step would have the renderer paint its place again under whatever covers it.
         SequentialAnimation on swell {
-            running: root.context.BlinkSpecialDeal && root.visible
+            running: root.visible && (root.context?.BlinkSpecialDeal ?? false)
             loops: Animation.Infinite
             alwaysRunToEnd: true
 
