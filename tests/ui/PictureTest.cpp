@@ -1,4 +1,5 @@
 #include "engine/time/FrameLoop.h"
+#include "support/PaintedArea.h"
 #include "ui/KitStage.h"
 #include "ui/flights/FlyingIcons.h"
 #include "ui/pictures/Arc.h"
@@ -131,6 +132,81 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
     EXPECT_EQ(scaleAfter(2), 0.5 * screen);
     far->setVisible(true);
     EXPECT_EQ(scaleOnTheBeatAfter(2), screen);
+}
+
+TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhatItShows)
+{
+    // As on a board zoomed in, inside a window scaled up.
+    QQuickItem& stage = Show(R"(Item {
+        scale: 1.35
+        Item { scale: 1.2; Arc { objectName: "ring"; width: 80; height: 80; value: 0.25 } }
+    })");
+    auto* ring = stage.findChild<QQuickItem*>(u"ring"_s);
+    const auto drawOnTheBeat = [&] {
+        do
+            Frame();
+        while (!FrameLoop::Instance->IsBeat());
+        window.grabWindow();
+    };
+    drawOnTheBeat();
+    PaintedArea painted;
+    drawOnTheBeat();
+    ASSERT_EQ(painted.Frames(), 1) << "the renderer tells what it paints";
+    EXPECT_EQ(painted.Take(), 0);
+
+    ring->polish();
+    ring->update();
+    drawOnTheBeat();
+    EXPECT_EQ(painted.Take(), 0) << "a drawing that comes out the same paints nothing";
+
+    ring->setProperty("value", 0.5);
+    drawOnTheBeat();
+    const double side = 80 * 1.35 * 1.2;
+    const qint64 moved = painted.Take();
+    EXPECT_GT(moved, 0);
+    EXPECT_LE(moved, (side + 2) * (side + 2)) << "only the ring's own square is painted";
+}
+
+/// A ring that counts the times the scene asks it for its drawing.
+struct CountedRing : Arc {
+    int updates = 0;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override
+    {
+        ++updates;
+        return Arc::updatePaintNode(previous, data);
+    }
+};
+
+TEST_F(Pictures, AHiddenRingAsksForNoFrameAndShowsWhereItStandsOnceItShows)
+{
+    QQuickItem& holder = Show("Item {}");
+    CountedRing ring;
+    ring.setSize({80, 80});
+    ring.setProperty("color", QColor(Qt::green));
+    ring.setParentItem(&holder);
+    const auto drawOnTheBeat = [&] {
+        do
+            Frame();
+        while (!FrameLoop::Instance->IsBeat());
+        return window.grabWindow();
+    };
+    drawOnTheBeat();
+    const QImage empty = drawOnTheBeat();
+
+    holder.setVisible(false);
+    drawOnTheBeat();
+    ring.updates = 0;
+    ring.SetValue(0.5);
+    drawOnTheBeat();
+    drawOnTheBeat();
+    EXPECT_EQ(ring.updates, 0) << "behind another tab, a step of the ring is not drawn";
+
+    holder.setVisible(true);
+    const QImage shown = drawOnTheBeat();
+    EXPECT_GT(ring.updates, 0);
+    // The ring's right half is filled from the first frame in which it shows again, its left half not.
+    EXPECT_NE(shown.pixelColor(78, 40), empty.pixelColor(78, 40));
+    EXPECT_EQ(shown.pixelColor(2, 40), empty.pixelColor(2, 40));
 }
 
 TEST_F(Pictures, APictureInAHolderThatSwellsOnTheBeatsIsDrawnAnewOnTheBeatsOnly)

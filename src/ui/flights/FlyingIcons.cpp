@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/time/FrameLoop.h"
 #include "ui/assets/AssetBundleLoader.h"
+#include "ui/pictures/ImageNodePlace.h"
 #include "ui/pictures/RasterCache.h"
 
 #include <QQuickWindow>
@@ -38,8 +39,7 @@ public:
         auto& picture = static_cast<QSGImageNode&>(*faders[index]->firstChild());
         if (QSGTexture* texture = TextureOf(image); texture != picture.texture())
             picture.setTexture(texture);
-        picture.setSourceRect(image.rect());
-        picture.setRect(place);
+        PlaceImageNode(picture, image.rect(), place, picture.filtering());
         faders[index]->setOpacity(opacity);
     }
 

@@ -1,5 +1,7 @@
 #include "ui/pictures/RasterItem.h"
 
+#include "ui/pictures/ImageNodePlace.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -55,16 +57,14 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
             node->setTexture(fresh);
         }
         node->setOwnsTexture(true);
-        node->setSourceRect(image.rect());
         uploadedImage = image.cacheKey();
     }
 
     QRectF place({}, QSizeF(image.size()) / imageScale);
     place.moveCenter(boundingRect().center());
-    node->setRect(place);
     // Filtering is what costs the software renderer its time.
     const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    node->setFiltering(isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear);
+    PlaceImageNode(*node, image.rect(), place, isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear);
     return node.release();
 }
 

@@ -19,9 +19,13 @@ protected:
     virtual QImage Render(QSize room) = 0;
 
     /// Has the image drawn anew before the next frame. The item is marked for that frame at once: marked only once
-    /// its image is drawn, during the frame's polish, it would have the whole scene drawn a second time.
+    /// its image is drawn, during the frame's polish, it would have the whole scene drawn a second time. A hidden
+    /// item is drawn as it shows, and asks for no frame before: behind another tab, a ring that fills would have the
+    /// scene walked and drawn for nothing on every step.
     void Redraw()
     {
+        if (!isVisible())
+            return;
         polish();
         update();
     }

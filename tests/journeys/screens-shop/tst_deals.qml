@@ -181,6 +181,24 @@ Journey {
         passUntil(() => !ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to stop blinking")
     }
 
+    function test_aBlinkingOfferRestsWhileAnotherTabCoversIt() {
+        playAs({ Level: 8, Gems: 100, Deal: "NightShiftBundle" })
+        passUntil(() => ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to blink")
+        const offer = control("onScreenOffer")
+        const icon = Array.from(offer.children).find(child => child.swell !== undefined)
+        passUntil(() => icon.scale > 1, "the offer to swell")
+
+        // Behind the dynasty the swell ends its beat and stands still: what cannot be seen is not drawn again.
+        tap("tabs/Dynasty")
+        pass(1)
+        for (let look = 0; look < 10; ++look) {
+            frames(3)
+            compare(icon.scale, 1)
+        }
+        tap("tabs/CoreGame")
+        passUntil(() => icon.scale > 1, "the offer to blink again")
+    }
+
     function test_theGemShopShowsTheDealAndLeadsToIt() {
         const gallery = showDeal("NightShiftBundle")
         gallery.visible = false

@@ -8,6 +8,7 @@
 #include "screens/workshop/board/lines/SupplyLine.h"
 #include "screens/workshop/board/lines/SupplyLinesLayer.h"
 #include "shell/Ingame.h"
+#include "support/PaintedArea.h"
 #include "support/TestGame.h"
 
 #include <QQuickWindow>
@@ -145,6 +146,25 @@ TEST_F(SupplyLinesLayerTest, APanOrADragDrawsNoTileAgainAndAChangedLineOnlyThose
 
     Show(view.translated(3 * view.width(), 0));
     EXPECT_GE(layer.DrawnTiles(), held + tiles / 2) << "a view beyond the picture has it drawn anew";
+}
+
+TEST_F(SupplyLinesLayerTest, AFrameRepaintsOnlyTheTilesOfALineThatChanged)
+{
+    PaintedArea painted;
+    const QRectF view = Camera().View;
+    Show(view);
+    ASSERT_EQ(painted.Frames(), 1) << "the renderer tells what it paints";
+    EXPECT_EQ(painted.Take(), 0) << "a frame in which nothing changed paints nothing";
+
+    const int tiles = layer.DrawnTiles();
+    Board().Find(u"Club"_s)->Path->Lines[0]->Color = QColor(Qt::blue);
+    Show(view);
+    const int redrawn = layer.DrawnTiles() - tiles;
+    ASSERT_GE(redrawn, 1);
+    const qint64 tile = qint64(SupplyLinesLayer::TILE + 1) * (SupplyLinesLayer::TILE + 1);
+    const qint64 changed = painted.Take();
+    EXPECT_GT(changed, 0);
+    EXPECT_LE(changed, redrawn * tile) << "the tiles that the line does not cross are not painted again";
 }
 
 TEST_F(SupplyLinesLayerTest, ALayerThatLosesItsNodesShowsItsLinesAgain)

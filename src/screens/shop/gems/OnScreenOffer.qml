@@ -36,9 +36,10 @@ Pressable {
         context: root.context.CurrentSpecialDeal
         scale: swelling.shown
 
-        // Calls for a look until the player has opened the deal.
+        // Calls for a look until the player has opened the deal. Behind another tab it ends its swell and rests: each
+        // step would have the renderer paint its place again under whatever covers it.
         SequentialAnimation on swell {
-            running: root.context.BlinkSpecialDeal
+            running: root.visible && (root.context?.BlinkSpecialDeal ?? false)
             loops: Animation.Infinite
             alwaysRunToEnd: true
 

@@ -4,6 +4,7 @@
 #include "screens/workshop/board/DraggableFactory.h"
 #include "screens/workshop/board/lines/ProductionUnitPath.h"
 #include "screens/workshop/board/lines/SupplyLine.h"
+#include "ui/pictures/ImageNodePlace.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -203,12 +204,12 @@ QSGNode* SupplyLinesLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
             node.setOwnsTexture(false);
             node.setTexture(window()->createTextureFromImage(tile.Image));
             node.setOwnsTexture(true);
-            node.setSourceRect(QRect({}, shown.size()));
             // The texture holds the pixels now, and a tile is always drawn whole.
             tile.Image = {};
         }
-        node.setRect(QRectF(shown.topLeft() / imageScale, QSizeF(shown.size()) / imageScale));
-        node.setFiltering(filtering);
+        // Only a tile that was drawn anew is painted again: one that is written is marked, and painted whole.
+        PlaceImageNode(node, QRect({}, shown.size()),
+                       QRectF(shown.topLeft() / imageScale, QSizeF(shown.size()) / imageScale), filtering);
     };
 
     if (std::exchange(isGridNew, false)) {
