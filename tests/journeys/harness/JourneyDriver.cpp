@@ -52,11 +52,13 @@ QQuickItem* FindVisible(const QQuickItem& parent, const QStringList& names)
     return nullptr;
 }
 
-/// A text item as the player sees it: its words, where they are drawn in the window, and whether they end cut short.
+/// A text item as the player sees it: its words, where they are drawn in the window, whether they end cut short with
+/// "…", and whether a clipping ancestor or the window's edge takes a piece of their letters away.
 struct ShownText {
     QString Words;
     QRectF Drawn;
     bool IsCut = false;
+    bool IsClipped = false;
     const QQuickItem* Item = nullptr;
 };
 
@@ -68,11 +70,12 @@ bool IsShown(const QQuickItem& item)
     return true;
 }
 
-/// Where a text's words lie, within its clipping ancestors and the window.
-QRectF DrawnRect(const QQuickItem& text, const QRectF& window)
+/// Where a text's words lie in the window, as laid out: words wider or taller than their box spill over it, as the
+/// renderer draws them.
+QRectF LaidOutRect(const QQuickItem& text)
 {
-    const double contentWidth = std::min(text.property("contentWidth").toDouble(), text.width());
-    const double contentHeight = std::min(text.property("contentHeight").toDouble(), text.height());
+    const double contentWidth = text.property("contentWidth").toDouble();
+    const double contentHeight = text.property("contentHeight").toDouble();
     const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
     const int vertical = text.property("verticalAlignment").toInt();
     const double x = horizontal & Qt::AlignHCenter ? (text.width() - contentWidth) / 2
@@ -81,11 +84,38 @@ QRectF DrawnRect(const QQuickItem& text, const QRectF& window)
     const double y = vertical & Qt::AlignVCenter ? (text.height() - contentHeight) / 2
         : vertical & Qt::AlignBottom             ? text.height() - contentHeight
                                                  : 0;
-    QRectF drawn = text.mapRectToScene(QRectF(x, y, contentWidth, contentHeight)) & window;
-    for (const QQuickItem* up = text.parentItem(); up; up = up->parentItem())
-        if (up->clip())
-            drawn &= up->mapRectToScene(up->boundingRect());
-    return drawn;
+    return text.mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+}
+
+/// What can be seen of a text's letters, within its clipping ancestors and the window, and what is meant to be seen:
+/// a scrolling view hides what lies beyond its edge on purpose, so the rows it cuts off are not counted against it.
+struct Visible {
+    QRectF Seen;
+    QRectF Meant;
+};
+
+Visible VisibleArea(const QQuickItem& text, const QRectF& laidOut, const QRectF& window)
+{
+    Visible area{laidOut & window, laidOut};
+    for (const QQuickItem* up = text.parentItem(); up; up = up->parentItem()) {
+        const bool scrolls = up->inherits("QQuickFlickable") || up->inherits("QQuickScrollView");
+        if (up->clip() || scrolls) {
+            const QRectF box = up->mapRectToScene(up->boundingRect());
+            area.Seen &= box;
+            if (scrolls)
+                area.Meant &= box;
+        }
+    }
+    return area;
+}
+
+/// Whether a piece of the letters that is meant to be seen is clipped away: more than a few pixels, so that a
+/// descender touching a card's edge does not count.
+bool IsClippedAway(const Visible& area)
+{
+    constexpr double SLACK = 3;
+    return !area.Meant.isEmpty()
+        && (area.Seen.width() < area.Meant.width() - SLACK || area.Seen.height() < area.Meant.height() - SLACK);
 }
 
 /// Whether two texts belong to one part of a screen, as the words of one panel do. A text of the board under a popup
@@ -109,16 +139,17 @@ void CollectTexts(const QQuickItem& item, const QRectF& window, QList<ShownText>
         return;
     if (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")) {
         const QString words = item.property("text").toString().simplified();
-        const QRectF drawn = DrawnRect(item, window);
-        if (!words.isEmpty() && !drawn.isEmpty())
-            texts.append({words, drawn, item.property("truncated").toBool(), &item});
+        const Visible area = VisibleArea(item, LaidOutRect(item), window);
+        if (!words.isEmpty() && !area.Seen.isEmpty())
+            texts.append({words, area.Seen, item.property("truncated").toBool(), IsClippedAway(area), &item});
     }
     for (const QQuickItem* child : item.childItems())
         CollectTexts(*child, window, texts);
 }
 
-/// Beside the pictures, a list of the texts on show in each: those cut short, those drawn over another text by more
-/// than a few pixels, and every text, for a reader who looks for words left in another language.
+/// Beside the pictures, a list of the texts on show in each: those cut short, those whose letters are clipped away,
+/// those drawn over another text by more than a few pixels (spilling out of their box counts), and every text, for a
+/// reader who looks for words left in another language.
 void SurveyTexts(const QQuickWindow& window, const QString& picture)
 {
     QList<ShownText> texts;
@@ -129,6 +160,8 @@ void SurveyTexts(const QQuickWindow& window, const QString& picture)
     QTextStream out(&list);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         out << picture << (texts[i].IsCut ? "\tcut\t" : "\ttext\t") << texts[i].Words << "\n";
+        if (texts[i].IsClipped)
+            out << picture << "\tclipped\t" << texts[i].Words << "\n";
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const QRectF common = texts[i].Drawn & texts[j].Drawn;
             if (common.width() > 3 && common.height() > 3 && texts[i].Words != texts[j].Words
