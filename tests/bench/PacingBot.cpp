@@ -397,10 +397,11 @@ void PacingBot::LevelUpWhenWorthIt()
         lastPointsOnReset = points;
         lastPointsGainAt = now;
     }
-    // An event is won by its last product, so there the player takes a level only once the run stops bringing new
-    // products, and will not bring the next within a day.
-    const bool isStillBuilding = !isCore && (now - lastNewProductAt < DAY || IsNextProductWithinADay());
-    const bool risesALevel = score.GetLevelAfterReset(false) > score.Level() && !isStillBuilding;
+    // An event is won by its last product, so there the player takes no level while the run still brings new products
+    // or will bring the next within a day, however long the points have stood still.
+    if (!isCore && (now - lastNewProductAt < DAY || IsNextProductWithinADay()))
+        return;
+    const bool risesALevel = score.GetLevelAfterReset(false) > score.Level();
     const double waited = now - lastPointsGainAt;
     const double patience = std::clamp(lastPointsGainAt - runStart, SHORTEST_STALL_SECONDS, LONGEST_STALL_SECONDS);
     // A run is worth banking only when it brings a good share of the level.

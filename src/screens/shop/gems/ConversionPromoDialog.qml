@@ -15,18 +15,6 @@ PopupFrame {
     preferredWidth: 520
     closesOnBack: true
 
-    // A price tapped here is answered by the sentence under the packages, which flashes, rather than by a toast that
-    // would say it again.
-    function pointToNoStore() {
-        noStoreColor.flash = false
-        noStoreColor.flash = true
-    }
-
-    FailColorSetter {
-        id: noStoreColor
-        okColor: Theme.inkSoft
-    }
-
     Paragraph {
         objectName: "text"
         text: root.context.PromoText
@@ -45,7 +33,7 @@ PopupFrame {
             GemPackageCard {
                 picks: false
                 toasts: false
-                onRefused: root.pointToNoStore()
+                onRefused: noStore.point()
             }
         }
 
@@ -64,15 +52,12 @@ PopupFrame {
             GemPackageCard {
                 picks: false
                 toasts: false
-                onRefused: root.pointToNoStore()
+                onRefused: noStore.point()
             }
         }
     }
 
-    Paragraph {
-        objectName: "noStore"
-        phrase: "GemShopNoStore"
-        color: noStoreColor.color
-        centered: true
+    NoStoreNote {
+        id: noStore
     }
 }

@@ -118,10 +118,11 @@ PopupFrame {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 120
                 accessibleName: Loca.phraseOrText(context.ProductName)
-                // The store sells nothing here; unless a larger package is offered first, the tap says so.
+                // The store sells nothing here; unless a larger package is offered first, the sentence under the
+                // packages says so.
                 onClicked: {
                     if (!context.OnPicked())
-                        Overlay.toast(Loca.phrase("GemShopNoStore"), "Sprites/Premium")
+                        noStore.point()
                 }
 
                 ColumnLayout {
@@ -209,11 +210,8 @@ PopupFrame {
         }
     }
 
-    Paragraph {
-        objectName: "noStore"
+    NoStoreNote {
+        id: noStore
         Layout.fillWidth: true
-        phrase: "GemShopNoStore"
-        color: Theme.inkSoft
-        centered: true
     }
 }
