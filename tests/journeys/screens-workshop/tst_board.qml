@@ -191,6 +191,28 @@ Journey {
         picture("board-crowded-new")
     }
 
+    // Placement keeps a unit's outline in view and clear of the controls: all that a unit may draw around its disc (its
+    // shadow, the level below it, the mark of a pause, the disc of a unit stacked under it) lies within that outline,
+    // for a factory and an expedition alike.
+    function test_a_unit_draws_nothing_beyond_the_outline_that_placement_keeps_clear() {
+        playAs({ Level: 7, Factories: earlyWorkshop })
+        pass(3)
+        mouseMove(driver, 0, 0)
+        const expedition = view().ExpeditionContexts.ContextAt(0).TransportIdentifier
+        for (const name of ["Wood", "Boots", expedition]) {
+            const unit = control("board/" + name)
+            const face = Array.from(unit.children).find(child => child.hasOwnProperty("badgeColor"))
+            verify(face, name + " has no face")
+            // In the board's units, y up, as the outline is.
+            const drawn = face.mapToItem(unit.parent, face.childrenRect)
+            const outline = unit.piece.Footprint()
+            const reach = [outline.x - drawn.x, drawn.x + drawn.width - outline.x - outline.width,
+                           drawn.y + drawn.height + outline.y, -drawn.y - outline.y - outline.height]
+            verify(reach.every(beyond => beyond <= 0.01), name + " draws beyond its outline (left, right, below, "
+                   + "above): " + reach.map(beyond => beyond.toFixed(1)))
+        }
+    }
+
     // A unit tapped while the view still glides back from another's panel: once its own panel closes, the view is
     // where the player left it, not where the glide stood at the tap.
     function test_the_view_comes_back_after_a_panel_opened_during_the_glide_back() {
