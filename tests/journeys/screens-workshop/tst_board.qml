@@ -191,6 +191,25 @@ Journey {
         picture("board-crowded-new")
     }
 
+    // The wren's words grow up over the board when they need more than the bar: the board counts as covered as far up
+    // as they reach, and no further. The shipped instructions fit the bar in every language, so a longer text of
+    // another screen stands in for one that does not.
+    function test_the_tutorials_words_cover_the_board_as_far_as_they_reach() {
+        start()
+        passUntil(() => shows("tutorial/instruction"), "the tutorial speaks", 30)
+        driver.resizeWindow(800, 480)
+        settle()
+        const board = control("board")
+        compare(board.coveredBottom, 0)
+
+        view().FTUEContext.InstructionText = "LevelUpHelpText"
+        frames(2)
+        const words = area("tutorial/instruction", board)
+        verify(words.top < board.height, "the words stay in the bar")
+        verify(board.coveredBottom >= board.height - words.top, "the words reach over the board uncounted")
+        verify(board.coveredBottom < board.height - words.top + Theme.padding, "the cover reaches above the words")
+    }
+
     // Placement keeps a unit's outline in view and clear of the controls: all that a unit may draw around its disc (its
     // shadow, the level below it, the mark of a pause, the disc of a unit stacked under it) lies within that outline,
     // for a factory and an expedition alike.
