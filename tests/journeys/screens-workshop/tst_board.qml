@@ -191,6 +191,47 @@ Journey {
         picture("board-crowded-new")
     }
 
+    // The wren's words grow up over the board when they need more than the bar: the board counts as covered as far up
+    // as they reach, and no further. The shipped instructions fit the bar in every language, so a longer text of
+    // another screen stands in for one that does not.
+    function test_the_tutorials_words_cover_the_board_as_far_as_they_reach() {
+        start()
+        passUntil(() => shows("tutorial/instruction"), "the tutorial speaks", 30)
+        driver.resizeWindow(800, 480)
+        settle()
+        const board = control("board")
+        compare(board.coveredBottom, 0)
+
+        view().FTUEContext.InstructionText = "LevelUpHelpText"
+        frames(2)
+        const words = area("tutorial/instruction", board)
+        verify(words.top < board.height, "the words stay in the bar")
+        verify(board.coveredBottom >= board.height - words.top, "the words reach over the board uncounted")
+        verify(board.coveredBottom < board.height - words.top + Theme.padding, "the cover reaches above the words")
+    }
+
+    // Placement keeps a unit's outline in view and clear of the controls: all that a unit may draw around its disc (its
+    // shadow, the level below it, the mark of a pause, the disc of a unit stacked under it) lies within that outline,
+    // for a factory and an expedition alike.
+    function test_a_unit_draws_nothing_beyond_the_outline_that_placement_keeps_clear() {
+        playAs({ Level: 7, Factories: earlyWorkshop })
+        pass(3)
+        mouseMove(driver, 0, 0)
+        const expedition = view().ExpeditionContexts.ContextAt(0).TransportIdentifier
+        for (const name of ["Wood", "Boots", expedition]) {
+            const unit = control("board/" + name)
+            const face = Array.from(unit.children).find(child => child.hasOwnProperty("badgeColor"))
+            verify(face, name + " has no face")
+            // In the board's units, y up, as the outline is.
+            const drawn = face.mapToItem(unit.parent, face.childrenRect)
+            const outline = unit.piece.Footprint()
+            const reach = [outline.x - drawn.x, drawn.x + drawn.width - outline.x - outline.width,
+                           drawn.y + drawn.height + outline.y, -drawn.y - outline.y - outline.height]
+            verify(reach.every(beyond => beyond <= 0.01), name + " draws beyond its outline (left, right, below, "
+                   + "above): " + reach.map(beyond => beyond.toFixed(1)))
+        }
+    }
+
     // A unit tapped while the view still glides back from another's panel: once its own panel closes, the view is
     // where the player left it, not where the glide stood at the tap.
     function test_the_view_comes_back_after_a_panel_opened_during_the_glide_back() {

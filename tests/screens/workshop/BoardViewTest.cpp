@@ -2,7 +2,6 @@
 #include "model/factory/FactoryModel.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
-#include "screens/workshop/board/BoardGrid.h"
 #include "screens/workshop/board/DraggableFactory.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/board/camera/DraggableBoard.h"
@@ -91,7 +90,7 @@ protected:
             QRectF(0, 0, width, COVERED.bottom()),
         };
         const BoardCamera& camera = Camera().Camera();
-        const QRectF outline = BoardGrid::Footprint(piece.Place, piece.Unit.Diameter);
+        const QRectF outline = piece.Footprint();
         const auto isCovering = [&](const QRectF& cover) { return camera.ToBoard(cover).intersects(outline); };
         return camera.ToBoard(QRectF({}, VIEWPORT)).contains(outline) && std::ranges::none_of(covers, isCovering);
     }

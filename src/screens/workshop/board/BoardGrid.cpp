@@ -18,7 +18,8 @@ constexpr double CLEARANCE = 35;
 /// Makes a row fill up before the next one is begun.
 constexpr double ROW_WEIGHT = 2;
 constexpr double OUT_OF_VIEW_COST = 10'000;
-/// Beyond the disc, in board units: the running cycle around it, and below it the level.
+/// Beyond the disc, in board units: its shadow, the mark of a pause and the disc of a unit stacked under it, and below
+/// it the level, which reaches 7.2 for a unit of diameter 65. The board's journeys check a drawn unit against it.
 constexpr double OUTLINE = 8;
 constexpr double BADGE_BELOW = 6;
 

@@ -34,7 +34,7 @@ void DraggableFactory::SetUp()
     else if (isVisible) {
         Place = board.FirstPlace(*this);
         // Without room in view it lands beyond an edge, and the view follows it there.
-        board.Camera()->BringIntoView(BoardGrid::Footprint(Place, Unit.Diameter));
+        board.Camera()->BringIntoView(Footprint());
     }
     if (isVisible)
         Unit.OnPositionChanged(Place);
@@ -64,6 +64,8 @@ void DraggableFactory::OnEndDrag()
     Place = LandingPoint();
     IsDragged = false;
 }
+
+QRectF DraggableFactory::Footprint() const { return BoardGrid::Footprint(Place, Unit.Diameter); }
 
 QPointF DraggableFactory::LandingPoint() const { return BoardGrid::Clamp(BoardGrid::Snap(Place), Unit.Diameter); }
 

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void OnPress(QPointF pointer);
     Q_INVOKABLE void OnDrag(QPointF pointer);
     Q_INVOKABLE void OnEndDrag();
+    /// What it shows of itself where it is drawn, which placement keeps in view and clear of the controls over the
+    /// board. A layout may check its drawing against it.
+    Q_INVOKABLE QRectF Footprint() const;
 
     IWaitForView* ViewModel() const override;
     QPointF BoardPoint() const override { return Place; }

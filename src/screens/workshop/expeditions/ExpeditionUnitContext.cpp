@@ -187,18 +187,19 @@ QColor ExpeditionUnitContext::LineColor(int line) const
                                 : FINISHED_COLOR;
 }
 
-// In step with `ColorOfNeed`, and telling apart the two reasons for the darkest line.
+// Read from the colour that the line shows, so that the words never say another colour; the darkest has two reasons.
 QString ExpeditionUnitContext::LineMeaning(int line) const
 {
     const auto& needs = Model.NeedFactories();
     if (line >= needs.Count())
         return {};
-    const NeedEntry* need = NeedOf(std::next(needs.begin(), line)->first);
-    if (!need || need->IsProductReady)
+    const QColor color = LineColor(line);
+    if (color == FINISHED_COLOR)
         return u"ExpeditionLineMet"_s;
-    if (need->IsNotProduced)
-        return u"ExpeditionLineNoneSpare"_s;
-    return LineColor(line) == BOTTLENECK1_COLOR ? u"ExpeditionLineSlowest"_s : u"ExpeditionLineWaits"_s;
+    if (color == BOTTLENECK2_COLOR)
+        return u"ExpeditionLineWaits"_s;
+    const NeedEntry* need = NeedOf(std::next(needs.begin(), line)->first);
+    return need && need->IsNotProduced ? u"ExpeditionLineNoneSpare"_s : u"ExpeditionLineSlowest"_s;
 }
 
 void ExpeditionUnitContext::StorePosition(QPoint position)
