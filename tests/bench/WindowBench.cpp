@@ -187,26 +187,47 @@ constexpr double TAP_WAIT_SECONDS = 3;
 /// Between two steps, for the screen to come in or go.
 constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 
-/// Plays `PLAY_ROUND` once, counting by control those that were not found.
-void PlayRound(ProgramRun& program, std::map<QString, int>& missed)
+/// What a round did not find, and the taps that it gave again, by control.
+struct Misses {
+    std::map<QString, int> Missed;
+    std::map<QString, int> Repeated;
+};
+
+/// Plays `PLAY_ROUND` once. A control that does not come is looked for again after the tap before it is given once
+/// more, as a player taps again a button that took no notice: the first time the gem window is asked for, the tap can
+/// come while the shop is still being laid out, and an unclosed window would stay open for the rest of the round.
+void PlayRound(ProgramRun& program, Misses& misses)
 {
+    QString previousTap;
     for (const QString& step : PLAY_ROUND) {
-        if (step == u"escape" || step == u"select")
+        if (step == u"escape" || step == u"select") {
             Command(program, step.toUtf8());
-        else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
-            ++missed[step];
+            previousTap.clear();
+        } else {
+            bool isFound = TapIfShown(program, step, TAP_WAIT_SECONDS);
+            if (!isFound && !previousTap.isEmpty() && TapIfShown(program, previousTap, TAP_WAIT_SECONDS)) {
+                ++misses.Repeated[previousTap];
+                isFound = TapIfShown(program, step, TAP_WAIT_SECONDS);
+            }
+            if (!isFound)
+                ++misses.Missed[step];
+            previousTap = step;
+        }
         Wait(program, BETWEEN_TAPS_SECONDS);
     }
 }
 
-/// A control that the rounds missed leaves its screen unplayed: each is named, with how often.
-int ReportMissed(const std::map<QString, int>& missed)
+/// A control that the rounds missed leaves its screen unplayed: each is named, with how often, and so is each tap
+/// that was given again.
+int ReportMissed(const Misses& misses)
 {
     int count = 0;
-    for (const auto& [step, times] : missed) {
+    for (const auto& [step, times] : misses.Missed) {
         std::fprintf(stderr, "Not found: %s, %d times\n", qPrintable(step), times);
         count += times;
     }
+    for (const auto& [step, times] : misses.Repeated)
+        std::fprintf(stderr, "Tapped again: %s, %d times\n", qPrintable(step), times);
     return count;
 }
 
@@ -218,6 +239,20 @@ double PlayMinutes()
     return isNumber && minutes > 0 ? minutes : 20;
 }
 
+/// The resident memory after a round, and what the program says that it holds, so that growth can be traced to its
+/// owner.
+double PrintRound(ProgramRun& program, int round)
+{
+    const double resident = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+    const qsizetype from = program.Log().size();
+    Command(program, "stats");
+    const QString log = program.Log();
+    const qsizetype start = log.indexOf(u"stats "_s, from);
+    const QString stats = start < 0 ? QString() : log.mid(start + 6, log.indexOf(u'\n', start) - start - 6);
+    std::fprintf(stderr, "After round %d: %.1f MB resident; %s\n", round, resident, qPrintable(stats));
+    return resident;
+}
+
 /// A played game in a window, played round after round for at least `PlayMinutes`: the resident memory after the
 /// first round and at the end. The budgets are 1.15 times the first, and 300 MB.
 void MeasureMemoryAfterPlay(benchmark::State& state)
@@ -226,13 +261,13 @@ void MeasureMemoryAfterPlay(benchmark::State& state)
     ProgramRun& program = game.program;
     QElapsedTimer played;
     played.start();
-    std::map<QString, int> missed;
+    Misses missed;
     PlayRound(program, missed);
-    const double first = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;
+    const double first = PrintRound(program, 1);
     int rounds = 1;
     while (static_cast<double>(played.elapsed()) < PlayMinutes() * 60'000) {
         PlayRound(program, missed);
-        ++rounds;
+        PrintRound(program, ++rounds);
     }
     Wait(program, AFTER_CHANGE_SECONDS);
     const double last = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;

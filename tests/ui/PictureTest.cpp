@@ -3,11 +3,13 @@
 #include "ui/KitStage.h"
 #include "ui/flights/FlyingIcons.h"
 #include "ui/pictures/Arc.h"
+#include "ui/pictures/RasterCache.h"
 #include "ui/pictures/SpriteLoader.h"
 #include "ui/pictures/WebSpriteLoader.h"
 #include "ui/setters/ImageFillAmountSmoothSetter.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <array>
 
@@ -58,6 +60,33 @@ TEST_F(Pictures, OnlyTheNewestWebAddressCounts)
     loader.SetUrl(u"http://pictures.test/new.png"_s);
     Pass(1);
     EXPECT_EQ(loader.Sprite().width(), 2);
+}
+
+TEST_F(Pictures, ThePicturesOfClosedScreensAreLetGoBeyondTwoScreensAndDrawnAgainAlike)
+{
+    int draws = 0;
+    const auto picture = [&](int number) {
+        return RasterCache::Get(
+            u"closed screen picture "_s + QString::number(number), {320, 180}, [&](QPainter& painter) {
+                ++draws;
+                painter.fillRect(QRect(0, 0, 320, 180), QColor::fromHsv(number * 7 % 360, 200, 200));
+                painter.drawEllipse(QRect(10, 10, 100, 100));
+            });
+    };
+    const QImage first = picture(0);
+    // Screen after screen opened and closed: a hundred pictures of a sixteenth of a window each, 23 MB in all.
+    for (int number = 1; number < 100; ++number)
+        picture(number);
+    EXPECT_EQ(draws, 100);
+    EXPECT_GT(RasterCache::HeldBytes(), 0);
+    EXPECT_LE(RasterCache::HeldBytes(), 8 << 20) << "about two screens of a 1280 x 720 window";
+
+    // The screen just closed comes back without drawing; one long closed is drawn again, the same to the pixel.
+    picture(99);
+    EXPECT_EQ(draws, 100);
+    const QImage again = picture(0);
+    EXPECT_EQ(draws, 101);
+    EXPECT_EQ(again, first);
 }
 
 TEST_F(Pictures, AFillThatNeverShrinksRunsFullAndStartsAgain)

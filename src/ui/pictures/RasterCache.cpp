@@ -9,9 +9,10 @@
 namespace wrenfall::RasterCache {
 namespace {
 
-/// Shown pictures keep their own images; this holds those worth sharing or drawn again soon, about eight screens of a
-/// 1280 x 720 window.
-constexpr qsizetype IMAGE_BYTES = 32 << 20;
+/// Shown pictures keep their own images, shared through this while it holds them. Beyond those, it keeps what a closed
+/// screen showed for when it is opened again: about two screens of a 1280 x 720 window. A larger one only keeps the
+/// pictures of screens long closed, which are drawn again as quickly as on their first opening.
+constexpr qsizetype IMAGE_BYTES = 8 << 20;
 constexpr qsizetype PARSED_DRAWINGS = 400;
 
 QSvgRenderer* Drawing(const QUrl& sprite)
@@ -24,11 +25,17 @@ QSvgRenderer* Drawing(const QUrl& sprite)
     return drawings.object(sprite);
 }
 
+QCache<std::pair<QString, QSize>, QImage>& Images()
+{
+    static QCache<std::pair<QString, QSize>, QImage> images(IMAGE_BYTES);
+    return images;
+}
+
 } // namespace
 
 QImage Get(const QString& key, QSize size, const std::function<void(QPainter&)>& draw)
 {
-    static QCache<std::pair<QString, QSize>, QImage> images(IMAGE_BYTES);
+    auto& images = Images();
     if (size.isEmpty())
         return {};
     if (const QImage* cached = images.object({key, size}))
@@ -44,6 +51,8 @@ QImage Get(const QString& key, QSize size, const std::function<void(QPainter&)>&
     images.insert({key, size}, new QImage(image), image.sizeInBytes());
     return image;
 }
+
+qsizetype HeldBytes() { return Images().totalCost(); }
 
 QSize SpriteSize(const QUrl& sprite)
 {

@@ -4,9 +4,11 @@
 //   minimise   minimises the window, as the window system does
 //   select     selects a factory on the board, as a tap on its unit does
 //   tap PATH   taps the middle of the shown control at that path of object names ("options/close"), scrolled into
-//              view first; "failed tap PATH" while none shows
+//              view first; "failed tap PATH" while none shows or its popup still eases in
 //   resize W H gives the window that size, as a player dragging its edge does
 //   escape     presses and lets go of the Escape key, as the back button does
+//   stats      prints what the program holds: its heap, its live objects and items, the classes that grew most
+//              since the last stats
 // The program itself is left as it is.
 
 #include <QCoreApplication>
@@ -19,8 +21,16 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+#include <map>
+#include <mutex>
 #include <unistd.h>
+#include <unordered_set>
+
+// Qt calls these for every object made and deleted, as debuggers use them.
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 namespace {
 
@@ -28,6 +38,76 @@ void Answer(const QByteArray& line)
 {
     std::fputs((line + '\n').constData(), stdout);
     std::fflush(stdout);
+}
+
+/// Every object made since the probe came in, that has not been deleted.
+struct LiveObjects {
+    std::mutex guard;
+    std::unordered_set<QObject*> objects;
+    std::map<QByteArray, qsizetype> lastCounts;
+};
+LiveObjects& Live()
+{
+    static auto* live = new LiveObjects;
+    return *live;
+}
+
+constexpr int ADD_OBJECT_HOOK = 3;
+constexpr int REMOVE_OBJECT_HOOK = 4;
+
+void OnObjectAdded(QObject* object)
+{
+    const std::scoped_lock lock(Live().guard);
+    Live().objects.insert(object);
+}
+
+void OnObjectRemoved(QObject* object)
+{
+    const std::scoped_lock lock(Live().guard);
+    Live().objects.erase(object);
+}
+
+void WatchObjects()
+{
+    qtHookData[ADD_OBJECT_HOOK] = reinterpret_cast<quintptr>(&OnObjectAdded);
+    qtHookData[REMOVE_OBJECT_HOOK] = reinterpret_cast<quintptr>(&OnObjectRemoved);
+}
+
+int CountItems(const QQuickItem& item)
+{
+    int count = 1;
+    for (const QQuickItem* child : item.childItems())
+        count += CountItems(*child);
+    return count;
+}
+
+void PrintStats()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    std::map<QByteArray, qsizetype> counts;
+    qsizetype objects = 0;
+    {
+        const std::scoped_lock lock(Live().guard);
+        objects = static_cast<qsizetype>(Live().objects.size());
+        for (QObject* object : Live().objects)
+            ++counts[object->metaObject()->className()];
+    }
+    int items = 0;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            items += CountItems(*quick->contentItem());
+    }
+    std::vector<std::pair<qsizetype, QByteArray>> grown;
+    for (const auto& [name, count] : counts)
+        grown.emplace_back(count - Live().lastCounts[name], name);
+    std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QByteArray growth;
+    for (std::size_t i = 0; i < std::min<std::size_t>(6, grown.size()) && grown[i].first > 0; ++i)
+        growth += " " + grown[i].second + "+" + QByteArray::number(grown[i].first);
+    Live().lastCounts = std::move(counts);
+    std::printf("stats heap %.1f MB in use, %.1f MB free, %.1f MB mapped; %lld objects, %d items in the scene;%s\n",
+                static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.fordblks) / 1e6,
+                static_cast<double>(heap.hblkhd) / 1e6, static_cast<long long>(objects), items, growth.constData());
 }
 
 void MinimiseWindows()
@@ -104,12 +184,24 @@ void SendMouse(QQuickWindow& window, QEvent::Type type, QPointF point)
     QCoreApplication::sendEvent(&window, &event);
 }
 
+/// True while a popup around the control still eases in: its panel slides, and a finger that lets go where it pressed
+/// would let go beside a button that moved, which then counts no tap.
+bool IsEasingIn(const QQuickItem& item)
+{
+    for (const QQuickItem* around = &item; around; around = around->parentItem()) {
+        const QVariant appearance = around->property("appearance");
+        if (appearance.isValid() && appearance.toDouble() < 1)
+            return true;
+    }
+    return false;
+}
+
 /// Presses, and lets go a little later, as a finger does; answers once it has let go.
 bool Tap(const QByteArray& command, const QString& path)
 {
     QQuickWindow* window = GameWindow();
     QQuickItem* item = window ? FindShown(*window->contentItem(), path.split(u'/')) : nullptr;
-    if (!item)
+    if (!item || IsEasingIn(*item))
         return false;
     ScrollIntoView(*item);
     const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -161,6 +253,8 @@ void Run(const QByteArray& command)
         isDone = PressEscape();
     else if (words.first() == "resize")
         isDone = Resize(words);
+    else if (command == "stats")
+        PrintStats();
     else
         isDone = false;
     Answer((isDone ? "done " : "failed ") + command);
@@ -185,7 +279,11 @@ void ListenToCommands()
 }
 
 /// Runs inside the application's constructor; the rest waits for the event loop.
-void Install() { QTimer::singleShot(0, qApp, ListenToCommands); }
+void Install()
+{
+    WatchObjects();
+    QTimer::singleShot(0, qApp, ListenToCommands);
+}
 
 } // namespace
 

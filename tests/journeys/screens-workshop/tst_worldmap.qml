@@ -6,6 +6,8 @@ Journey {
 
     function map() { return ingame.GameViewContext.WorldmapContext }
     function popups() { return ingame.GameViewContext.PopupContext }
+    // Whether a drawing of the map holds its picture.
+    function drawn(path) { return control("worldmap/map/" + path).ready }
 
     function test_theMapOpensBehindTheLevelUpAndLeadsBackToIt() {
         playAs({ Level: 4, Points: 3, Money: 1e9, Factories: { Wood: 30, Club: 12, Arrows: 5 } })
@@ -16,6 +18,8 @@ Journey {
         verify(!shows("worldmap/map/area1/level4/done"))
         verify(shows("worldmap/map/area1/level3/done"), "a level behind is done")
         pass(2)
+        verify(drawn("area1/drawing") && drawn("area2/coverDrawing"), "the areas in view are drawn")
+        verify(!drawn("area4/coverDrawing") && !drawn("area12/coverDrawing"), "the areas far below are not")
         picture("worldmap-early")
 
         tap("worldmap/map/area1/level9")
@@ -38,8 +42,12 @@ Journey {
         pass(1)
         tap("levelUpScreen/close")
         pass(2)
-        verify(shows("worldmap/map/area6/level57/ring1"), "the map has scrolled to the player")
+        verify(shows("worldmap/map/area6/level57/ring1"))
+        const ring = control("worldmap/map/area6/level57/ring1").mapToItem(null, 0, 0)
+        verify(ring.y > 0 && ring.y < control("worldmap").height, "the map has scrolled to the player")
         verify(shows("worldmap/map/area7/locked"), "an area ahead keeps its cover")
+        verify(drawn("area6/drawing") && drawn("area7/coverDrawing"))
+        verify(!drawn("area1/drawing") && !drawn("area12/coverDrawing"), "the map holds no drawing far from the player")
         picture("worldmap-late")
 
         scrollTo(control("worldmap/map/area7/locked"))

@@ -29,18 +29,25 @@ Item {
     }
 
     readonly property bool isUnlocked: context.IsUnlocked
+    // Within an area's height of the view. Only such an area holds its drawings (a drawing without a sprite lets go of its image) and its trail: twelve drawings at
+    // the window's scale would hold tens of megabytes for areas the player cannot see. The buttons always stay, so
+    // that the player's level can bring the map to itself before anything is drawn.
+    readonly property real mapTop: context.Index * areaHeight
+    readonly property bool near: mapTop + areaHeight > scroller.offset - areaHeight
+                                 && mapTop < scroller.offset + scroller.height + areaHeight
 
     objectName: "area" + (context.Index + 1)
     width: areaWidth
     height: areaHeight
 
     Picture {
+        objectName: "drawing"
         anchors.fill: parent
-        sprite: "Worldmap/Area" + (root.context.Index + 1)
+        sprite: root.near ? "Worldmap/Area" + (root.context.Index + 1) : ""
     }
 
     ArrayRepeater {
-        model: root.trail
+        model: root.near ? root.trail : 0
 
         Box {
             required property point modelData
@@ -96,8 +103,9 @@ Item {
         visible: opacity > 0
 
         Picture {
+            objectName: "coverDrawing"
             anchors.fill: parent
-            sprite: "Worldmap/Cover"
+            sprite: root.near ? "Worldmap/Cover" : ""
         }
 
         ImageRaycastTargetSetter {

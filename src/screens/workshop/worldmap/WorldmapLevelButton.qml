@@ -19,7 +19,9 @@ Pressable {
     property bool centred: false
 
     function centre() {
-        if (!isCurrent || centred || scroller.range <= 0)
+        // A map still being laid out passes through no height and an endless range: centred then, it would be
+        // clamped back to the top once its height came.
+        if (!isCurrent || centred || scroller.range <= 0 || scroller.height <= 0 || !isFinite(scroller.range))
             return
         scroller.scrollTo(contentY + height / 2 - scroller.height / 2)
         centred = true
