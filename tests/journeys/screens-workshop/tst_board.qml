@@ -80,6 +80,28 @@ Journey {
         verify(!view().SelectedFactoryContext)
     }
 
+    function test_a_selected_unit_s_ring_rests_behind_another_tab() {
+        playAs({ Level: 8, Factories: { Wood: 5, Club: 3 } })
+        tap("board/Club")
+        verify(shows("board/Club/selectionRing"))
+        const ring = control("board/Club/selectionRing")
+        const turned = ring.rotation
+        frames(3)
+        verify(ring.rotation !== turned, "the ring turns")
+
+        // What the dynasty covers is not drawn again for a ring that nobody sees.
+        tap("tabs/Dynasty")
+        frames(1)
+        const resting = ring.rotation
+        frames(10)
+        compare(ring.rotation, resting)
+
+        tap("tabs/CoreGame")
+        verify(shows("board/Club/selectionRing"))
+        frames(3)
+        verify(ring.rotation !== resting, "the ring turns again")
+    }
+
     function inside(a, b) { return a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom }
 
     // Shown whole, and clear of the shop's items and the offers in the corner.

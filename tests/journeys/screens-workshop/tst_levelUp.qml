@@ -132,7 +132,7 @@ Journey {
         driver.switchLanguage("English")
     }
 
-    // Every stretch of the bars within reach that the lines drawn through them leave shows a picture of its reward
+    // Every stretch of the bars within reach, and of a reward that runs on beyond it, that the lines drawn through them leave shows a picture of its reward
     // where one fits, in every language at both sizes: the lines are the gold frame's edges, the edge of what is out
     // of reach and the needle.
     function everyStretchIsNamed(when) {
@@ -169,7 +169,9 @@ Journey {
                     const cuts = [bar.x, bar.x + bar.width].concat(lines.filter(x => x > bar.x && x < bar.x + bar.width))
                     cuts.sort((a, b) => a - b)
                     for (let i = 0; i + 1 < cuts.length; ++i) {
-                        const start = cuts[i], end = Math.min(cuts[i + 1], reach)
+                        // A locked reward is named once over its whole block; one that reach cuts shows its
+                        // picture beyond the edge too, under the shade.
+                        const start = cuts[i], end = entry.IsLocked ? Math.min(cuts[i + 1], reach) : cuts[i + 1]
                         // Room for the smallest picture, beside the frame's edge.
                         if (end - start < 24)
                             continue

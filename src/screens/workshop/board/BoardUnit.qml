@@ -76,10 +76,15 @@ Pressable {
         active: root.selected
 
         Picture {
+            id: selectionRing
+
             objectName: "selectionRing"
             sprite: "Board/SelectionRing"
 
+            // Behind another tab the ring stands still: a hidden item that turns still has its place painted again
+            // under what covers it, on every frame.
             NumberAnimation on rotation {
+                running: selectionRing.visible
                 from: 0
                 to: 360
                 duration: 5000

@@ -271,11 +271,11 @@ Item {
                 // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
                 readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
                                                                     root.amountOf(context), context.TooltipText)
-                // The other pieces within reach show the reward's picture, so that no block stands bare; its amount
-                // and chance are told once, where it is named, and its tooltip tells them over every piece.
-                readonly property var restPieces: pieces.filter(piece => piece.end <= reach + 0.01
-                                                                         && (piece.end <= roomStart + 0.01
-                                                                             || piece.start >= roomEnd - 0.01))
+                // The other pieces show the reward's picture, so that no block stands bare, also the end of a
+                // reward that runs on beyond reach under the shade; its amount and chance are told once, where it is
+                // named, and its tooltip tells them over every piece.
+                readonly property var restPieces: pieces.filter(piece => piece.end <= roomStart + 0.01
+                                                                         || piece.start >= roomEnd - 0.01)
 
                 objectName: "label" + context.RewardType
                 x: from * root.unit
