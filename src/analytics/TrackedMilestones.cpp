@@ -82,23 +82,36 @@ void TrackingManager::UpdateFirstDayTracking(float deltaSeconds)
 {
     if (!services || firstDayTimeIndex >= FIRST_DAY_TRACKING_STEPS.size() || !IsFirstDay())
         return;
-    // The count is kept here between frames and reaches the preference once a second of play; it is read from there
-    // again only when the preferences have changed in between.
+    // The count is kept here between frames and reaches the preference once a second of play and with every step; it
+    // is taken from there only when another hand has stored another count, as at the start of a session.
     Preferences& preferences = *Preferences::Instance;
-    if (preferences.Changes() != firstDayPreferences)
-        firstDaySeconds = preferences.GetFloat(FIRST_DAY_KEY);
+    if (preferences.Changes() != firstDayPreferences) {
+        if (const float stored = preferences.GetFloat(FIRST_DAY_KEY); stored != firstDayStored) {
+            firstDaySeconds = firstDayStored = stored;
+            // A step that the stored count has passed was sent when it was passed, in this session or an earlier one.
+            while (firstDayTimeIndex < FIRST_DAY_TRACKING_STEPS.size()
+                   && stored > static_cast<float>(FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]))
+                ++firstDayTimeIndex;
+        }
+    }
     const float before = std::exchange(firstDaySeconds, firstDaySeconds + deltaSeconds);
-    if (const int mark = FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]; firstDaySeconds > static_cast<float>(mark)) {
+    bool stepped = false;
+    for (; firstDayTimeIndex < FIRST_DAY_TRACKING_STEPS.size()
+         && firstDaySeconds > static_cast<float>(FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex]);
+         ++firstDayTimeIndex) {
+        const int mark = FIRST_DAY_TRACKING_STEPS[firstDayTimeIndex];
         const QString name = u"FirstSessionStep"_s + ToText(mark).rightJustified(4, u'0');
         TrackEvent(name);
         const QString attributed = Constants::Instance->GetRemoteString(u"FirstSessionTenjinEvents"_s, true, false);
         if (attributed.split(u',').contains(ToText(mark)))
             TrackAttributionEvent(u"first_session_step"_s, ToText(mark));
         Log::Info(u"FirstDayTracking "_s + name);
-        ++firstDayTimeIndex;
+        stepped = true;
     }
-    if (std::floor(before) != std::floor(firstDaySeconds) || !preferences.HasKey(FIRST_DAY_KEY))
+    if (stepped || std::floor(before) != std::floor(firstDaySeconds) || !preferences.HasKey(FIRST_DAY_KEY)) {
         preferences.SetFloat(FIRST_DAY_KEY, firstDaySeconds);
+        firstDayStored = preferences.GetFloat(FIRST_DAY_KEY);
+    }
     firstDayPreferences = preferences.Changes();
 }
 

@@ -123,6 +123,8 @@ private:
     std::size_t firstDayTimeIndex = 0;
     /// The first day's seconds of play, as the preference holds them after the last look at it.
     float firstDaySeconds = 0;
+    /// The count last stored or read; none before the first look.
+    float firstDayStored = -1;
     quint64 firstDayPreferences = 0;
 };
 

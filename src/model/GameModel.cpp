@@ -198,7 +198,7 @@ void GameModel::DoLocalReset(bool resetBoost)
         factory.SetAmountInStorage(0);
         factory.SetResearchPointsInvested(0);
         factory.DecreaseVendors(factory.PlacedVendors());
-        factory.Data.SetSpeedupUsed(false);
+        factory.SetSpeedupUsed(false);
         factory.SetProductionDisabled(false);
     }
     FactoryModel& first = GetFactory(0);

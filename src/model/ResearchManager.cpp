@@ -92,7 +92,7 @@ void ResearchManager::StartNextResearch()
 
 void ResearchManager::FactoryResearched(FactoryModel& factory)
 {
-    factory.Data.ResearchPointsInvested = factory.Template.DiscoveryPrice;
+    factory.MarkResearched();
     factory.MakeVisible();
     ShowSubsequentResearchs(factory);
     StartNextResearch();

@@ -9,14 +9,14 @@ void GameModel::SaveFactoryPresetData(int presetId)
 {
     ResetFactoryPresetData(presetId);
     for (FactoryModel& factory : Factories)
-        factory.Data.SaveFactoryPreset(presetId);
+        factory.SavePreset(presetId);
 }
 
 void GameModel::ResetFactoryPresetData(int presetId)
 {
     for (FactoryModel& factory : Factories) {
-        factory.Data.InitializeFactoryPresets();
-        factory.Data.ResetFactoryPreset(presetId);
+        factory.InitializePresets();
+        factory.ResetPreset(presetId);
     }
 }
 
@@ -25,9 +25,9 @@ void GameModel::LoadFactoryPresetData(int presetId, bool downgrade)
     for (FactoryModel& factory : Factories) {
         if (!factory.Data.HasPreset(presetId))
             continue;
-        factory.Data.InitializeFactoryPresets();
+        factory.InitializePresets();
         factory.DecreaseVendors(factory.PlacedVendors());
-        factory.Data.LoadFactoryPreset(presetId);
+        factory.LoadPreset(presetId);
         if (downgrade && factory.AutoBuild() < factory.Level())
             factory.Downgrade(factory.Level() - std::max(factory.AutoBuild(), 0));
         factory.IncreaseVendors(std::min(factory.StartVendors(), AvailableVendors));

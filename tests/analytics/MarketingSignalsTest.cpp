@@ -89,6 +89,31 @@ TEST_F(MarketingSignals, TheFirstDaysPlayIsStoredOnceASecondAndCountsOnAfterARes
     preferences.SetFloat(u"FirstDayElapsedTime"_s, 20);
     PlayFirstDay(1);
     EXPECT_NEAR(preferences.GetFloat(u"FirstDayElapsedTime"_s), 21, 0.05) << "what another hand stored";
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s), ElementsAre("FirstSessionStep0020"));
+}
+
+TEST_F(MarketingSignals, ASecondSessionOnTheFirstDaySendsOnlyTheStepsThatItPasses)
+{
+    Start();
+    PlayFirstDay(45);
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s),
+                ElementsAre("FirstSessionStep0000", "FirstSessionStep0010", "FirstSessionStep0020",
+                            "FirstSessionStep0030", "FirstSessionStep0040"));
+
+    Start();
+    PlayFirstDay(15);
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s), ElementsAre("FirstSessionStep0050"));
+
+    Start();
+    Manager().UpdateFirstDayTracking(0.5f); // and the game is killed within the second of the step
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s), ElementsAre("FirstSessionStep0060"));
+    Start();
+    PlayFirstDay(5);
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s), IsEmpty());
+
+    Start();
+    Manager().UpdateFirstDayTracking(60); // a long frame passes two steps at once
+    EXPECT_THAT(Tracked().filter(u"FirstSessionStep"_s), ElementsAre("FirstSessionStep0090", "FirstSessionStep0120"));
 }
 
 TEST_F(MarketingSignals, TheStoredRollDecidesWhoStartsTheSecondAttributionService)

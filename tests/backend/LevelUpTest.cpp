@@ -89,7 +89,7 @@ TEST_F(LevelUp, TheResetEmptiesTheWorkshopUnlessItIsSkipped)
         SCOPED_TRACE(expected.Bonus.toString().toStdString());
         UseDevice(expected.Bonus.toString());
         PlayAs({.Level = 5, .Money = 1e13, .Factories = {{u"Bow"_s, 9}}, .Vendors = 3, .Gems = 20});
-        Core().GetFactory(u"Bow"_s)->Data.XPos = 40;
+        Core().GetFactory(u"Bow"_s)->SetPosition(40, Core().GetFactory(u"Bow"_s)->Data.YPos);
         HoldReward(1);
         Replay(HOUR);
 

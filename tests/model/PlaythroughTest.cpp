@@ -53,10 +53,10 @@ TEST_F(Playthrough, FromTheTutorialToTheThirdLevel)
     Buy("Wood", 3);
     EXPECT_EQ(CurrentStep(), Step::BuyClub);
     EXPECT_THAT(Levels(), ElementsAre(4, 0, 0, 0, -2, -2, -3, -2));
-    Factory("Wood").Data.XPos = 0; // the board places it
+    Factory("Wood").SetPosition(0, Factory("Wood").Data.YPos); // the board places it
     Buy("Club");
     EXPECT_EQ(CurrentStep(), Step::DragUnits);
-    Factory("Club").Data.XPos = 3;
+    Factory("Club").SetPosition(3, Factory("Club").Data.YPos);
     EXPECT_EQ(CurrentStep(), Step::BuyArrows);
     Buy("Arrows");
     EXPECT_EQ(CurrentStep(), Step::LevelUp);

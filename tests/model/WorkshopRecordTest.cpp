@@ -143,7 +143,7 @@ TEST_F(WorkshopRecord, AResetKeepsTheLayoutAndItsPresets)
 {
     Start();
     FactoryModel& before = Build("Club", 4, 2);
-    before.Data.XPos = 7;
+    before.SetPosition(7, before.Data.YPos);
     before.SetAutoBuild(9);
     before.SetStartVendors(1);
     before.SetAmountInStorage(50);
@@ -165,7 +165,7 @@ TEST_F(WorkshopRecord, APresetRestoresTheLayoutWithTheVendorsThatAreFree)
 {
     Start();
     FactoryModel& wood = Build("Wood", 9, 3);
-    wood.Data.XPos = 4;
+    wood.SetPosition(4, wood.Data.YPos);
     model.SaveFactoryPresetData(0);
     EXPECT_TRUE(model.IsFactoryPresetEmpty(0)) << "positions do not count";
 
@@ -173,7 +173,7 @@ TEST_F(WorkshopRecord, APresetRestoresTheLayoutWithTheVendorsThatAreFree)
     wood.SetStartVendors(1);
     Factory("Club").SetStartVendors(5);
     model.SaveFactoryPresetData(1);
-    wood.Data.XPos = 0;
+    wood.SetPosition(0, wood.Data.YPos);
     model.LoadFactoryPresetData(1, false);
     EXPECT_EQ(wood.Data.XPos, 4);
     EXPECT_EQ(wood.Level(), 9);

@@ -54,7 +54,7 @@ IResourceSource& FactoryModel::StorageSource()
 }
 
 FactoryModel::FactoryModel(GameModel& workshop, FactoryTemplate definition, FactorySaveData& record, bool isNew)
-    : Template(std::move(definition)), Data(record), workshop(workshop),
+    : Template(std::move(definition)), Data(record), record(record), workshop(workshop),
       isOre(Template.Type == FactoryTemplate::ItemType::Ore && Template.Tags.contains(u"Ore")),
       workshopBlueprint(workshop.Score.GetBlueprintForWorkshop(Template.Name))
 {
@@ -67,10 +67,10 @@ FactoryModel::FactoryModel(GameModel& workshop, FactoryTemplate definition, Fact
 
 void FactoryModel::StartAfresh()
 {
-    Data = {};
+    record = {};
     HideAsNew();
-    Data.SetLeftResourceState(FirstState(Template.LeftResourceType));
-    Data.SetRightResourceState(FirstState(Template.RightResourceType));
+    record.SetLeftResourceState(FirstState(Template.LeftResourceType));
+    record.SetRightResourceState(FirstState(Template.RightResourceType));
 }
 
 void FactoryModel::HideAsNew()
@@ -81,18 +81,18 @@ void FactoryModel::HideAsNew()
 
 void FactoryModel::ChangeLevel(int level)
 {
-    Data.Level = level;
+    record.Level = level;
     ++workshop.LevelChanges;
 }
 
 void FactoryModel::Resume()
 {
-    Data.SetLeftResourceState(ResumedState(Data.LeftResourceState(), Template.LeftResourceType));
-    Data.SetRightResourceState(ResumedState(Data.RightResourceState(), Template.RightResourceType));
+    record.SetLeftResourceState(ResumedState(record.LeftResourceState(), Template.LeftResourceType));
+    record.SetRightResourceState(ResumedState(record.RightResourceState(), Template.RightResourceType));
     if (!IsBuilt())
         return;
 
-    Data.ResearchPointsInvested = Template.DiscoveryPrice;
+    MarkResearched();
     // Cycles are not saved. A random start keeps the factories from all finishing in the same moment.
     if (Random* random = workshop.Surroundings().Random; random && !ProductionDisabled())
         TimeInvested = random->Range(0.0f, static_cast<float>(Duration()));
@@ -160,8 +160,8 @@ void FactoryModel::OnFirstBuild()
     IncreaseVendors(std::min(SaturatingSum(StartVendors(), -1.0 * PlacedVendors()), workshop.AvailableVendors));
     AwaitInputs();
     TimeInvested = 0;
-    if (!Data.UnlockTracked()) {
-        Data.SetUnlockTracked(true);
+    if (!record.UnlockTracked()) {
+        record.SetUnlockTracked(true);
         TrackUnlock();
     }
 }
@@ -207,38 +207,38 @@ double FactoryModel::InvestInResearch(double amount)
         return 0;
     }
     // Unrounded, or a price with more decimals could never be reached.
-    Data.ResearchPointsInvested = Template.DiscoveryPrice;
+    MarkResearched();
     return total - Template.DiscoveryPrice;
 }
 
 void FactoryModel::SetResearchPointsInvested(double points)
 {
-    Data.ResearchPointsInvested = RoundHalfEven(points * 1000) / 1000;
+    record.ResearchPointsInvested = RoundHalfEven(points * 1000) / 1000;
 }
 
 void FactoryModel::SetProductionDisabled(bool productionDisabled)
 {
-    Data.SetProductionDisabled(productionDisabled);
+    record.SetProductionDisabled(productionDisabled);
     TimeInvested = 0;
 }
 
 void FactoryModel::Minimize(bool minimized)
 {
-    Data.SetMinimized(minimized);
+    record.SetMinimized(minimized);
     workshop.ResearchManager.ClearCurrentResearch();
 }
 
 void FactoryModel::IncreaseVendors(int amount)
 {
     workshop.UseVendor(amount);
-    Data.PlacedVendors = SaturatingSum(PlacedVendors(), amount);
+    record.PlacedVendors = SaturatingSum(PlacedVendors(), amount);
 }
 
 void FactoryModel::DecreaseVendors(int amount)
 {
     if (PlacedVendors() < amount)
         return;
-    Data.PlacedVendors -= amount;
+    record.PlacedVendors -= amount;
     workshop.FreeVendor(amount);
 }
 

@@ -42,8 +42,9 @@ public:
     FactoryModel& operator=(const FactoryModel&) = delete;
 
     const FactoryTemplate Template;
-    /// The position, the presets and the flags are read and written here.
-    FactorySaveData& Data;
+    /// What is saved of it, to read: it is written only through the members below, so that the workshop sees every
+    /// change of a level.
+    const FactorySaveData& Data;
     /// The suppliers, if any.
     FactoryModel* LeftResource = nullptr;
     FactoryModel* RightResource = nullptr;
@@ -137,7 +138,22 @@ public:
     /// Hidden as in a new workshop, where an optional factory stays out of reach until its blueprint comes.
     void HideAsNew();
     void SetLevel(int level) { ChangeLevel(level); }
-    void SetAmountInStorage(double amount) { Data.AmountInStorage = std::max(0.0, amount); }
+    /// Where the player or the board has put it.
+    void SetPosition(int x, int y)
+    {
+        record.XPos = x;
+        record.YPos = y;
+    }
+    void SetSpeedupUsed(bool used) { record.SetSpeedupUsed(used); }
+    void SetLeftResourceState(ResourceState state) { record.SetLeftResourceState(state); }
+    /// The board layouts kept in its record: a preset holds no level.
+    void InitializePresets() { record.InitializeFactoryPresets(); }
+    void SavePreset(int presetId) { record.SaveFactoryPreset(presetId); }
+    void ResetPreset(int presetId) { record.ResetFactoryPreset(presetId); }
+    void LoadPreset(int presetId) { record.LoadFactoryPreset(presetId); }
+    /// Exactly its price, which may have more decimals than an investment keeps.
+    void MarkResearched() { record.ResearchPointsInvested = Template.DiscoveryPrice; }
+    void SetAmountInStorage(double amount) { record.AmountInStorage = std::max(0.0, amount); }
     void SetResearchPointsInvested(double points);
     /// Also restarts the cycle.
     void SetProductionDisabled(bool productionDisabled);
@@ -149,10 +165,10 @@ public:
     void DecreaseVendors(int amount);
     void IncreaseAutoBuild(int amount);
     void DecreaseAutoBuild(int amount);
-    void SetAutoBuild(int count) { Data.AutoBuild = count; }
+    void SetAutoBuild(int count) { record.AutoBuild = count; }
     void IncreaseStartVendors(int amount);
     void DecreaseStartVendors(int amount);
-    void SetStartVendors(int count) { Data.StartVendors = count; }
+    void SetStartVendors(int count) { record.StartVendors = count; }
 
     void TransportResource(IResourceTarget& target, const ResourceTemplate& resource, double amount);
     QString TransportIdentifier() const override { return Template.Name; }
@@ -201,6 +217,8 @@ private:
         double Asked = 0;
     };
 
+    /// The same record as `Data`, for writing.
+    FactorySaveData& record;
     GameModel& workshop;
     const bool isOre;
     CatchUpSlice catchUp;

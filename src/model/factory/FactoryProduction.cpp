@@ -35,11 +35,11 @@ void FactoryModel::Update(float elapsed)
         return !supplier || state == ResourceState::Ready || supplier->IsStockGrowing();
     };
     areInputsComing =
-        isComing(LeftResource, Data.LeftResourceState()) && isComing(RightResource, Data.RightResourceState());
+        isComing(LeftResource, record.LeftResourceState()) && isComing(RightResource, record.RightResourceState());
     if (!AreInputsReady()) {
-        if (Data.LeftResourceState() == ResourceState::NotAvailable)
+        if (record.LeftResourceState() == ResourceState::NotAvailable)
             leftWaited += elapsed;
-        if (Data.RightResourceState() == ResourceState::NotAvailable)
+        if (record.RightResourceState() == ResourceState::NotAvailable)
             rightWaited += elapsed;
         FetchInputs();
         return;
@@ -74,7 +74,7 @@ void FactoryModel::RefreshBlueprintLink()
         Hide();
         workshop.ResearchManager.OptionalBlueprintAcquired(*this);
     } else if (!HasBlueprint() && !meta.IsGuest() && workshop.IsCore()) {
-        Data.SetMinimized(false);
+        record.SetMinimized(false);
         workshop.ResearchManager.OptionalBlueprintAcquired(*this);
     }
 }
@@ -125,8 +125,8 @@ void FactoryModel::RefreshDistribution()
 
 bool FactoryModel::AreInputsReady() const
 {
-    return (!LeftResource || Data.LeftResourceState() == ResourceState::Ready)
-        && (!RightResource || Data.RightResourceState() == ResourceState::Ready);
+    return (!LeftResource || record.LeftResourceState() == ResourceState::Ready)
+        && (!RightResource || record.RightResourceState() == ResourceState::Ready);
 }
 
 void FactoryModel::AwaitInputs()
@@ -134,9 +134,9 @@ void FactoryModel::AwaitInputs()
     leftWaited = 0;
     rightWaited = 0;
     if (LeftResource)
-        Data.SetLeftResourceState(ResourceState::NotAvailable);
+        record.SetLeftResourceState(ResourceState::NotAvailable);
     if (RightResource)
-        Data.SetRightResourceState(ResourceState::NotAvailable);
+        record.SetRightResourceState(ResourceState::NotAvailable);
 }
 
 bool FactoryModel::CanTakeIn(const FactoryModel* supplier, ResourceState state, int amountPerLevel) const
@@ -152,8 +152,8 @@ bool FactoryModel::IsWaitingFor(const FactoryModel& supplier) const
 {
     if (!IsBuilt() || ProductionDisabled())
         return false;
-    return (LeftResource == &supplier && Data.LeftResourceState() == ResourceState::NotAvailable)
-        || (RightResource == &supplier && Data.RightResourceState() == ResourceState::NotAvailable);
+    return (LeftResource == &supplier && record.LeftResourceState() == ResourceState::NotAvailable)
+        || (RightResource == &supplier && record.RightResourceState() == ResourceState::NotAvailable);
 }
 
 double FactoryModel::CyclesWaitedFor(const FactoryModel& supplier) const
@@ -191,13 +191,13 @@ double FactoryModel::StockKeptForConsumers(const FactoryModel* before) const
 
 bool FactoryModel::IsLeftInputShort() const
 {
-    return Data.LeftResourceState() == ResourceState::NotAvailable
+    return record.LeftResourceState() == ResourceState::NotAvailable
         && !CanTakeIn(LeftResource, ResourceState::NotAvailable, Template.LeftResourceAmount);
 }
 
 bool FactoryModel::IsRightInputShort() const
 {
-    return Data.RightResourceState() == ResourceState::NotAvailable
+    return record.RightResourceState() == ResourceState::NotAvailable
         && !CanTakeIn(RightResource, ResourceState::NotAvailable, Template.RightResourceAmount);
 }
 
@@ -207,27 +207,27 @@ void FactoryModel::FetchInputs()
         if (CanTakeIn(supplier, state, amountPerLevel))
             supplier->TransportResource(*this, supplier->Template, InputPerCycle(amountPerLevel));
     };
-    fetch(LeftResource, Data.LeftResourceState(), Template.LeftResourceAmount);
-    fetch(RightResource, Data.RightResourceState(), Template.RightResourceAmount);
+    fetch(LeftResource, record.LeftResourceState(), Template.LeftResourceAmount);
+    fetch(RightResource, record.RightResourceState(), Template.RightResourceAmount);
 }
 
 void FactoryModel::FinishCycle()
 {
     TimeInvested = static_cast<float>(TimeInvested - Duration());
     AwaitInputs();
-    const double tapBonus = Data.SpeedupUsed() ? AdditionalAmountOnSpeedup() : 0;
+    const double tapBonus = record.SpeedupUsed() ? AdditionalAmountOnSpeedup() : 0;
     SetAmountInStorage(AmountInStorage() + FullProductionAmount() + tapBonus);
 
     if (const double sold = std::min(StockAboveReserve(), VendorSalesPerCycle()); sold > 0) {
         SetAmountInStorage(AmountInStorage() - sold);
         TransportResource(workshop, GameModel::MONEY_TEMPLATE, RoundHalfEven(sold * VendorProductPrice()));
     }
-    Data.SetSpeedupUsed(false);
+    record.SetSpeedupUsed(false);
 }
 
 void FactoryModel::Speedup()
 {
-    Data.SetSpeedupUsed(true);
+    record.SetSpeedupUsed(true);
     const auto cycle = static_cast<float>(Duration());
     TimeInvested = std::min(TimeInvested + (cycle - TimeInvested) * 0.5f, cycle - SECONDS_LEFT_AFTER_TAP);
 }
@@ -326,9 +326,9 @@ void FactoryModel::SendResources(const QString& resourceName, double amount)
 void FactoryModel::ReceiveResources(const QString& resourceName, double)
 {
     if (LeftResource && resourceName == Template.LeftResourceType)
-        Data.SetLeftResourceState(ResourceState::Ready);
+        record.SetLeftResourceState(ResourceState::Ready);
     if (RightResource && resourceName == Template.RightResourceType)
-        Data.SetRightResourceState(ResourceState::Ready);
+        record.SetRightResourceState(ResourceState::Ready);
 }
 
 } // namespace wrenfall

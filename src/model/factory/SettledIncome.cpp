@@ -154,29 +154,22 @@ double SettledIncomeCache::PerMinute(const std::deque<FactoryModel>& factories)
 {
     now.clear();
     for (const FactoryModel& factory : factories) {
+        Inputs& inputs = now.emplace_back(Inputs{.Factory = &factory,
+                                                 .Left = factory.LeftResource,
+                                                 .Right = factory.RightResource,
+                                                 .Consumers = factory.Consumers.size(),
+                                                 .Level = factory.Level(),
+                                                 .IsDisabled = factory.ProductionDisabled()});
         // One that does not run adds nothing and takes nothing, whatever its figures say: most of a late board is not
         // built, and its bonuses need not be looked up in every frame.
-        if (!Produces(factory)) {
-            now.push_back({.Factory = &factory,
-                           .Left = factory.LeftResource,
-                           .Right = factory.RightResource,
-                           .Consumers = factory.Consumers.size(),
-                           .Level = factory.Data.Level,
-                           .IsDisabled = factory.ProductionDisabled()});
+        if (!Produces(factory))
             continue;
-        }
-        now.push_back({.Factory = &factory,
-                       .Left = factory.LeftResource,
-                       .Right = factory.RightResource,
-                       .Consumers = factory.Consumers.size(),
-                       .Level = factory.Data.Level,
-                       .IsDisabled = factory.ProductionDisabled(),
-                       .PlacedVendors = factory.PlacedVendors(),
-                       .SoldByVendors = factory.ProductsSoldByVendors,
-                       .Output = factory.FullProductionAmount(),
-                       .VendorCapacity = factory.VendorCapacity(),
-                       .Duration = factory.Duration(),
-                       .VendorPrice = factory.VendorProductPrice()});
+        inputs.PlacedVendors = factory.PlacedVendors();
+        inputs.SoldByVendors = factory.ProductsSoldByVendors;
+        inputs.Output = factory.FullProductionAmount();
+        inputs.VendorCapacity = factory.VendorCapacity();
+        inputs.Duration = factory.Duration();
+        inputs.VendorPrice = factory.VendorProductPrice();
     }
     if (computations == 0 || now != last) {
         perMinute = SettledVendorRevenuePerMinute(factories);

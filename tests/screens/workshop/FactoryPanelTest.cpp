@@ -91,12 +91,12 @@ TEST_F(FactoryPanelTest, ATapHurriesTheCycleUnlessAnInputIsMissing)
     const Pulses flashes(panel.FlashLeftResource);
     club.TimeInvested = 0;
 
-    club.Data.SetLeftResourceState(ResourceState::NotAvailable);
+    club.SetLeftResourceState(ResourceState::NotAvailable);
     panel.OnSpeedup();
     EXPECT_EQ(flashes.Count, 1);
     EXPECT_EQ(club.TimeInvested, 0);
 
-    club.Data.SetLeftResourceState(ResourceState::Ready);
+    club.SetLeftResourceState(ResourceState::Ready);
     panel.OnSpeedup();
     EXPECT_NEAR(club.TimeInvested, club.Duration() / 2, 0.001);
 
@@ -134,7 +134,7 @@ TEST_F(FactoryPanelTest, ASupplyLineTellsOfAMissingInputBeforeAPauseBeforeAShort
           Case{ResourceState::Ready, 0, false, output + 1, Production::SOON_MISSING_RESOURCE_COLOR, runsShort},
           Case{ResourceState::Ready, 0, false, output, Production::AVAILABLE_RESOURCE_COLOR, enough}}) {
         club.SetProductionDisabled(given.IsPaused);
-        club.Data.SetLeftResourceState(given.Input);
+        club.SetLeftResourceState(given.Input);
         Factory("Wood").SetAmountInStorage(given.SupplierStock);
         Factory("Wood").ProductsNeededForProduction = given.Needed;
         Refresh();
@@ -311,7 +311,7 @@ TEST_F(FactoryPanelTest, AFactoryThatIsNotBuiltShowsEachChangeOfItsLevelOnTheNex
     // So does a piece that a copy from the server has moved.
     DraggableFactory& wood = *View().Board->Find(u"Wood"_s);
     const QPointF place = wood.Place;
-    Factory(u"Wood"_s).Data.XPos += 100;
+    Factory(u"Wood"_s).SetPosition(Factory(u"Wood"_s).Data.XPos + 100, Factory(u"Wood"_s).Data.YPos);
     View().ReloadPositions();
     Frame();
     EXPECT_EQ(wood.Place.value(), place + QPointF(100, 0));

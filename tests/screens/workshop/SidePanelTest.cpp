@@ -85,6 +85,14 @@ TEST_F(SidePanelTest, TheActiveResearchShowsWhatIsLeftAsItStandsInEveryFrame)
     Localization::Instance->SetLanguage(u"German"_s);
     Frame(0.1f);
     expectShown("in another language");
+
+    // Half a point a frame lands on exact halves, where the shown amount may round either way.
+    Factory("Arrows").SetResearchPointsInvested(0);
+    research.ResearchPoints = 4;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frame(0.125f);
+        expectShown("on a half");
+    }
 }
 
 TEST_F(SidePanelTest, AProductsBlueprintLinkFollowsTheWorkshopsBlueprintsFromTheNextFrame)

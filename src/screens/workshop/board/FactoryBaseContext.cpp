@@ -112,11 +112,7 @@ void FactoryBaseContext::PosDirty()
     ++GameView.FactoryVersions;
 }
 
-void FactoryBaseContext::StorePosition(QPoint position)
-{
-    Model.Data.XPos = position.x();
-    Model.Data.YPos = position.y();
-}
+void FactoryBaseContext::StorePosition(QPoint position) { Model.SetPosition(position.x(), position.y()); }
 
 std::vector<const FactoryModel*> FactoryBaseContext::Suppliers() const
 {
