@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "engine/io/Assets.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/Pointer.h"
 
 #include <QGuiApplication>
@@ -94,7 +95,7 @@ FramePace GameWindow::Pace() const
     return {.TargetFrameRate = display.TargetFrameRate,
             .VSyncCount = display.VSyncCount,
             .IsInputRecent = Pointer::IsMoving(),
-            .IsAnimating = animations.IsAnimating()};
+            .IsAnimating = animations.IsAnimating() || FrameLoop::Instance->IsTweening()};
 }
 
 void GameWindow::Hurry()
