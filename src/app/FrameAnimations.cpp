@@ -18,7 +18,8 @@ void FrameAnimations::Step(float seconds)
         if (isInstalled)
             install();
     }
-    if (!isInstalled)
+    // Advancing a driver with nothing to run would start it again, and it would look busy for ever.
+    if (!isInstalled || !isRunning())
         return;
     elapsedMs += static_cast<double>(seconds) * 1000;
     advance();

@@ -2,6 +2,8 @@
 
 #include <QAnimationDriver>
 
+#include <functional>
+
 class QQuickWindow;
 
 namespace wrenfall {
@@ -21,6 +23,11 @@ public:
     /// After the frame's state has been updated.
     void Step(float seconds);
 
+    /// Whether a layout animation is running and moved by the game's frames.
+    bool IsAnimating() const { return isInstalled && isRunning(); }
+    /// Called as the first animation starts to run, from within whatever started it.
+    std::function<void()> Started;
+
     /// Since the animations last started to run.
     qint64 elapsed() const override { return qRound64(elapsedMs); }
 
@@ -29,6 +36,8 @@ protected:
     {
         elapsedMs = 0;
         QAnimationDriver::start();
+        if (Started)
+            Started();
     }
 
 private:

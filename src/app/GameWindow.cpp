@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "engine/io/Assets.h"
+#include "engine/time/FrameLoop.h"
 #include "ui/Pointer.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 namespace wrenfall {
 namespace {
 
-constexpr int DEFAULT_FRAME_RATE = 60;
 /// After a hitch, animations and waits go on from where they stood. The workshops keep time by the clock.
 constexpr float MAX_FRAME_SECONDS = 1.0f / 3;
 
@@ -43,6 +43,8 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     frames.callOnTimeout([this] { Frame(); });
     StartFrames();
     pointerWatch = Pointer::Watch(*this);
+    pointerChanges = Pointer::OnChange([this] { Hurry(); });
+    animations.Started = [this] { Hurry(); };
     freedMemory.emplace();
 }
 
@@ -84,7 +86,29 @@ void GameWindow::StartFrames()
     if (frames.isActive())
         return;
     sinceLastFrame.start();
-    frames.start(1000 / DEFAULT_FRAME_RATE);
+    frames.start(Pace().Interval());
+}
+
+FramePace GameWindow::Pace() const
+{
+    const Display& display = Engine::Instance->Display;
+    return {.TargetFrameRate = display.TargetFrameRate,
+            .VSyncCount = display.VSyncCount,
+            .IsInputRecent = Pointer::IsMoving(),
+            .IsAnimating = animations.IsAnimating() || FrameLoop::Instance->IsTweening()};
+}
+
+void GameWindow::Hurry()
+{
+    if (!frames.isActive())
+        return;
+    const int interval = Pace().Interval();
+    if (interval >= frames.interval())
+        return;
+    // The frame comes a full frame's time after the last one, or now if that has passed.
+    // That frame sets the timer's interval back to the pace's.
+    const auto sinceLast = static_cast<int>(sinceLastFrame.elapsed());
+    frames.start(std::max(interval - sinceLast, 0));
 }
 
 void GameWindow::Frame()
@@ -95,9 +119,7 @@ void GameWindow::Frame()
     animations.Step(seconds);
 
     const Engine& engine = *Engine::Instance;
-    const Display& display = engine.Display;
-    const int interval = display.TargetFrameRate > 0 ? 1000 / display.TargetFrameRate
-                                                     : 1000 * std::max(display.VSyncCount, 1) / DEFAULT_FRAME_RATE;
+    const int interval = Pace().Interval();
     if (interval != frames.interval())
         frames.setInterval(interval);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FrameAnimations.h"
+#include "app/FramePace.h"
 #include "app/FreedMemory.h"
 #include "app/Game.h"
 #include "app/QuitSignals.h"
@@ -31,6 +32,9 @@ private:
     void FollowWindowState(Qt::WindowState state);
     void StartFrames();
     void Frame();
+    FramePace Pace() const;
+    /// Brings the next frame forward when something needs smooth frames again, so that it is not waited for.
+    void Hurry();
     void BeginQuit();
 
     QuitSignals quitSignals{[this] { BeginQuit(); }};
@@ -42,6 +46,7 @@ private:
     QTimer frames;
     FrameAnimations animations{*this};
     Subscription pointerWatch;
+    Subscription pointerChanges;
     std::optional<FreedMemory> freedMemory;
 };
 

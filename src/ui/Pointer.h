@@ -26,6 +26,11 @@ public:
     Pointer();
 
     static bool IsMoving() { return isMoving; }
+    /// Calls `hook` as `IsMoving` changes, at once: from within the input's own event when it starts to move.
+    [[nodiscard]] static Subscription OnChange(std::function<void()> hook)
+    {
+        return changed.Subscribe(std::move(hook));
+    }
     /// Follows the mouse over `window` and the game's clock, until the returned subscription ends.
     [[nodiscard]] static Subscription Watch(QWindow& window);
 

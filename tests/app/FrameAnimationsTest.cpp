@@ -35,5 +35,42 @@ TEST(FrameAnimationsTest, OnTheSoftwareSceneGraphAnimationsMoveOnlyWithTheFrames
     EXPECT_EQ(animation.currentTime(), 750);
 }
 
+TEST(FrameAnimationsTest, TellsAtOnceWhenAnAnimationStartsAndWhileAnyRuns)
+{
+    QQuickWindow window;
+    window.resize(64, 64);
+    window.show();
+    for (int round = 0; round < 100 && !window.rendererInterface(); ++round)
+        QCoreApplication::processEvents();
+    FrameAnimations animations(window);
+    int starts = 0;
+    animations.Started = [&] { ++starts; };
+    animations.Step(0);
+    const auto settle = [&] {
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    EXPECT_FALSE(animations.IsAnimating());
+    const int startsAtRest = starts;
+
+    QVariantAnimation animation;
+    animation.setDuration(100);
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.start();
+    settle();
+    EXPECT_EQ(starts, startsAtRest + 1) << "before any frame";
+    EXPECT_TRUE(animations.IsAnimating());
+
+    animations.Step(0.5f);
+    EXPECT_EQ(animation.state(), QAbstractAnimation::Stopped);
+    for (int round = 0; round < 3; ++round) {
+        animations.Step(0.02f);
+        settle();
+    }
+    EXPECT_FALSE(animations.IsAnimating()) << "an ended animation leaves the game at rest";
+}
+
 } // namespace
 } // namespace wrenfall

@@ -51,6 +51,21 @@ TEST_F(SequenceTest, CanBeCompletedKilledAndRefilledFromItsOwnCallback)
     EXPECT_THAT(seen, ElementsAre(3));
 }
 
+TEST_F(SequenceTest, TheFrameLoopKnowsWhileOneIsUnderWaySoThatTheWindowStepsItSmoothly)
+{
+    EXPECT_FALSE(Engine.Loop.IsTweening());
+    sequence.Append(Tweens::To(value, 1, 0.5f)).AppendCallback(Note());
+    EXPECT_TRUE(Engine.Loop.IsTweening()) << "from the moment it is filled";
+    Pass(0.25);
+    EXPECT_TRUE(Engine.Loop.IsTweening());
+    Pass(0.5);
+    EXPECT_FALSE(Engine.Loop.IsTweening()) << "once it has ended";
+
+    sequence.Append(Tweens::To(value, 2, 1));
+    sequence.Kill();
+    EXPECT_FALSE(Engine.Loop.IsTweening()) << "once it is killed";
+}
+
 TEST_F(SequenceTest, Loops)
 {
     for (const auto& [loop, expected] :

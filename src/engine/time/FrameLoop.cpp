@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wrenfall {
@@ -24,6 +25,12 @@ void FrameLoop::Step(float deltaSeconds)
 bool FrameLoop::IsBeat(double perSecond) const
 {
     return std::floor(time * perSecond) != std::floor((time - deltaTime) * perSecond);
+}
+
+bool FrameLoop::IsTweening() const
+{
+    return std::ranges::any_of(hooks[static_cast<std::size_t>(FramePhase::Animation)],
+                               [](const auto& hook) { return !hook.expired(); });
 }
 
 Subscription FrameLoop::EveryFrame(Hook hook, FramePhase phase)

@@ -34,6 +34,9 @@ public:
     /// The sum of all frame times, in seconds. It stands still while the game is paused.
     double Time() const { return time; }
     quint64 FrameCount() const { return frameCount; }
+    /// Whether a tween of the game's own (a `FramePhase::Animation` hook) is under way: a popup fading in, a reward or
+    /// goods in flight, a glide of the camera.
+    bool IsTweening() const;
     /// Whether this frame begins one of `perSecond` even shares of a second. What moves on the beats moves on the
     /// same frames, and leaves the frames between them with nothing to draw.
     bool IsBeat(double perSecond = BEATS_PER_SECOND) const;

@@ -19,6 +19,15 @@ Pressable {
 
     onClicked: context.OnPromotionOpened()
 
+    // Calls for a look until the player has opened the deal. Behind another tab it ends its swell and rests: each step
+    // would have the renderer paint its place again under whatever covers it.
+    BeatLoop {
+        id: swellLoop
+
+        running: root.visible && (root.context?.BlinkSpecialDeal ?? false)
+        seconds: 0.8
+    }
+
     // A swell redraws the board beneath the icon, and its time at a new size: it grows in steps of a few pixels, on
     // the frames on which the rings of the board move.
     BeatValue {
@@ -30,22 +39,11 @@ Pressable {
         id: holder
 
         // How much larger than at rest.
-        property real swell
+        readonly property real swell: 0.12 * swellLoop.value
 
         anchors.fill: parent
         context: root.context.CurrentSpecialDeal
         scale: swelling.shown
-
-        // Calls for a look until the player has opened the deal. Behind another tab it ends its swell and rests: each
-        // step would have the renderer paint its place again under whatever covers it.
-        SequentialAnimation on swell {
-            running: root.visible && (root.context?.BlinkSpecialDeal ?? false)
-            loops: Animation.Infinite
-            alwaysRunToEnd: true
-
-            NumberAnimation { to: 0.12; duration: 400; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 0; duration: 400; easing.type: Easing.InOutQuad }
-        }
 
         Item {
             id: offer
