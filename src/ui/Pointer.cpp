@@ -28,6 +28,9 @@ public:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::TouchBegin:
+        // A finger's drag or a pinch goes on without mouse events, and keeps the frames smooth while it lasts.
+        case QEvent::TouchUpdate:
+        case QEvent::NativeGesture:
             LastMoved = FrameLoop::Instance ? FrameLoop::Instance->Time() : 0;
             Moved();
             break;

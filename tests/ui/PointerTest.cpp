@@ -3,6 +3,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <functional>
@@ -85,6 +88,12 @@ TEST_F(Pointers, APressAWheelOrAKeyUnderARestingPointerLetsTheControlsTakeHoverA
                                                  Qt::NoScrollPhase, false);
         },
         [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); },
+        // A finger that goes on dragging, and a pinch on a touchpad, bring no mouse events.
+        [] { return std::make_unique<QTouchEvent>(QEvent::TouchUpdate); },
+        [&] {
+            return std::make_unique<QNativeGestureEvent>(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                                         2, at, at, at, 0.1, QPointF{});
+        },
     };
     const Subscription watching = Pointer::Watch(window);
     MoveTo(window, at);
