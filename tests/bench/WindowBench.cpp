@@ -171,6 +171,8 @@ const QStringList PLAY_ROUND{
     u"levelUpScreen/close"_s,
     u"worldmap/close"_s,
     u"hud/gems/moreGems"_s,
+    // The first time in a game, the gem shop comes up by itself over the free gems.
+    u"?gemShop/close"_s,
     u"itemShop/buyGems"_s,
     u"gemShop/close"_s,
     u"itemShop/close"_s,
@@ -187,47 +189,32 @@ constexpr double TAP_WAIT_SECONDS = 3;
 /// Between two steps, for the screen to come in or go.
 constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 
-/// What a round did not find, and the taps that it gave again, by control.
-struct Misses {
-    std::map<QString, int> Missed;
-    std::map<QString, int> Repeated;
-};
+/// How long a step that may not come is looked for.
+constexpr double OPTIONAL_WAIT_SECONDS = 1;
 
-/// Plays `PLAY_ROUND` once. A control that does not come is looked for again after the tap before it is given once
-/// more, as a player taps again a button that took no notice: the first time the gem window is asked for, the tap can
-/// come while the shop is still being laid out, and an unclosed window would stay open for the rest of the round.
-void PlayRound(ProgramRun& program, Misses& misses)
+/// Plays `PLAY_ROUND` once, counting by control those that were not found. A step marked "?" is a popup that comes by
+/// itself only now and then: closed when it shows, and no miss when it does not.
+void PlayRound(ProgramRun& program, std::map<QString, int>& missed)
 {
-    QString previousTap;
     for (const QString& step : PLAY_ROUND) {
-        if (step == u"escape" || step == u"select") {
+        if (step == u"escape" || step == u"select")
             Command(program, step.toUtf8());
-            previousTap.clear();
-        } else {
-            bool isFound = TapIfShown(program, step, TAP_WAIT_SECONDS);
-            if (!isFound && !previousTap.isEmpty() && TapIfShown(program, previousTap, TAP_WAIT_SECONDS)) {
-                ++misses.Repeated[previousTap];
-                isFound = TapIfShown(program, step, TAP_WAIT_SECONDS);
-            }
-            if (!isFound)
-                ++misses.Missed[step];
-            previousTap = step;
-        }
+        else if (step.startsWith(u'?'))
+            TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS);
+        else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
+            ++missed[step];
         Wait(program, BETWEEN_TAPS_SECONDS);
     }
 }
 
-/// A control that the rounds missed leaves its screen unplayed: each is named, with how often, and so is each tap
-/// that was given again.
-int ReportMissed(const Misses& misses)
+/// A control that the rounds missed leaves its screen unplayed: each is named, with how often.
+int ReportMissed(const std::map<QString, int>& missed)
 {
     int count = 0;
-    for (const auto& [step, times] : misses.Missed) {
+    for (const auto& [step, times] : missed) {
         std::fprintf(stderr, "Not found: %s, %d times\n", qPrintable(step), times);
         count += times;
     }
-    for (const auto& [step, times] : misses.Repeated)
-        std::fprintf(stderr, "Tapped again: %s, %d times\n", qPrintable(step), times);
     return count;
 }
 
@@ -261,7 +248,7 @@ void MeasureMemoryAfterPlay(benchmark::State& state)
     ProgramRun& program = game.program;
     QElapsedTimer played;
     played.start();
-    Misses missed;
+    std::map<QString, int> missed;
     PlayRound(program, missed);
     const double first = PrintRound(program, 1);
     int rounds = 1;

@@ -4,7 +4,8 @@
 //   minimise   minimises the window, as the window system does
 //   select     selects a factory on the board, as a tap on its unit does
 //   tap PATH   taps the middle of the shown control at that path of object names ("options/close"), scrolled into
-//              view first; "failed tap PATH" while none shows or its popup still eases in
+//              view first; "failed tap PATH" while none shows, its popup still eases in or another control lies over
+//              its middle, such as a popup that came up over it
 //   resize W H gives the window that size, as a player dragging its edge does
 //   escape     presses and lets go of the Escape key, as the back button does
 //   stats      prints what the program holds: its heap, its live objects and items, the classes that grew most
@@ -26,6 +27,7 @@
 #include <malloc.h>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -40,10 +42,14 @@ void Answer(const QByteArray& line)
     std::fflush(stdout);
 }
 
-/// Every object made since the probe came in, that has not been deleted.
+/// Every object made since the probe came in, that has not been deleted. Only those made on the main thread are
+/// counted by class: `stats` runs there, so none of them can be in its destructor meanwhile, whereas asking an object
+/// of the render or a loader thread its class could meet it half destroyed.
 struct LiveObjects {
     std::mutex guard;
+    std::thread::id mainThread = std::this_thread::get_id();
     std::unordered_set<QObject*> objects;
+    std::unordered_set<QObject*> others;
     std::map<QByteArray, qsizetype> lastCounts;
 };
 LiveObjects& Live()
@@ -58,17 +64,22 @@ constexpr int REMOVE_OBJECT_HOOK = 4;
 void OnObjectAdded(QObject* object)
 {
     const std::scoped_lock lock(Live().guard);
-    Live().objects.insert(object);
+    if (std::this_thread::get_id() == Live().mainThread)
+        Live().objects.insert(object);
+    else
+        Live().others.insert(object);
 }
 
 void OnObjectRemoved(QObject* object)
 {
     const std::scoped_lock lock(Live().guard);
-    Live().objects.erase(object);
+    if (Live().objects.erase(object) == 0)
+        Live().others.erase(object);
 }
 
 void WatchObjects()
 {
+    Live(); // made here, on the main thread, which it then takes for its own
     qtHookData[ADD_OBJECT_HOOK] = reinterpret_cast<quintptr>(&OnObjectAdded);
     qtHookData[REMOVE_OBJECT_HOOK] = reinterpret_cast<quintptr>(&OnObjectRemoved);
 }
@@ -88,7 +99,7 @@ void PrintStats()
     qsizetype objects = 0;
     {
         const std::scoped_lock lock(Live().guard);
-        objects = static_cast<qsizetype>(Live().objects.size());
+        objects = static_cast<qsizetype>(Live().objects.size() + Live().others.size());
         for (QObject* object : Live().objects)
             ++counts[object->metaObject()->className()];
     }
@@ -196,6 +207,35 @@ bool IsEasingIn(const QQuickItem& item)
     return false;
 }
 
+/// The uppermost item at that point of the scene that takes a finger's press, as the window would hand it the press.
+QQuickItem* TakerAt(QQuickItem& item, QPointF scenePoint)
+{
+    // A mouse area's own "enabled" lets presses through without disabling the item.
+    if (!item.isVisible() || !item.isEnabled() || !item.property("enabled").toBool())
+        return nullptr;
+    const QPointF local = item.mapFromScene(scenePoint);
+    if (item.clip() && !item.contains(local))
+        return nullptr;
+    QList<QQuickItem*> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* one, const QQuickItem* other) { return one->z() < other->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* taker = TakerAt(**child, scenePoint))
+            return taker;
+    }
+    return (item.acceptedMouseButtons() & Qt::LeftButton) && item.contains(local) ? &item : nullptr;
+}
+
+/// Whether a finger at the control's middle would reach the control, and not a popup or a control that lies over it.
+bool IsReachable(QQuickWindow& window, QQuickItem& item, QPointF scenePoint)
+{
+    for (const QQuickItem* taker = TakerAt(*window.contentItem(), scenePoint); taker; taker = taker->parentItem()) {
+        if (taker == &item)
+            return true;
+    }
+    return false;
+}
+
 /// Presses, and lets go a little later, as a finger does; answers once it has let go.
 bool Tap(const QByteArray& command, const QString& path)
 {
@@ -205,6 +245,8 @@ bool Tap(const QByteArray& command, const QString& path)
         return false;
     ScrollIntoView(*item);
     const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!IsReachable(*window, *item, point))
+        return false;
     SendMouse(*window, QEvent::MouseButtonPress, point);
     QTimer::singleShot(60, window, [window = QPointer(window), point, command] {
         if (window)
