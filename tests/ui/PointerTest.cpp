@@ -91,8 +91,8 @@ TEST_F(Pointers, APressAWheelOrAKeyUnderARestingPointerLetsTheControlsTakeHoverA
         // A finger that goes on dragging, and a pinch on a touchpad, bring no mouse events.
         [] { return std::make_unique<QTouchEvent>(QEvent::TouchUpdate); },
         [&] {
-            return std::make_unique<QNativeGestureEvent>(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
-                                                         2, at, at, at, 0.1, QPointF{});
+            return std::make_unique<QNativeGestureEvent>(
+                Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0.1, QPointF{});
         },
     };
     const Subscription watching = Pointer::Watch(window);
