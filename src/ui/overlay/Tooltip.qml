@@ -18,13 +18,15 @@ Item {
     property bool availableOnMobile: true
     // Shows it for as long as a view model says so, whatever the pointer does.
     property bool pinned: false
+    // While set, the pointer's resting on it shows nothing; a tap that asks for it still does.
+    property bool hushed: false
 
     property bool requested: false
     readonly property bool hasContent: text !== "" || tooltipObject !== null
     readonly property bool shown: (requested || pinned) && hasContent && visible
 
     function show() {
-        if (availableOnMobile && hasContent && Overlay.tooltips && !Overlay.multiBuyPressed)
+        if (!hushed && availableOnMobile && hasContent && Overlay.tooltips && !Overlay.multiBuyPressed)
             wait.restart()
     }
 
@@ -38,6 +40,10 @@ Item {
 
     anchors.fill: parent
     onVisibleChanged: hide()
+    onHushedChanged: {
+        if (hushed)
+            hide()
+    }
 
     MouseEnterCommand { onRaised: root.show() }
     MouseExitCommand { onRaised: root.hide() }

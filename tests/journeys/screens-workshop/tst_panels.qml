@@ -45,6 +45,33 @@ Journey {
         picture("side-tutorial")
     }
 
+    function test_aSaleIsNotExplainedAwayUnderThePointerThatMadeIt() {
+        // A bow waits long for its wood and arrows, so its storage stays empty after the sale.
+        playAs({ Level: 2, Factories: { Wood: 1, Arrows: 1, Bow: 1 } })
+        const bow = open("Bow")
+        passUntil(() => bow.StorageContext.Amount >= 1, "a bow in stock", 120)
+        const sell = pointOf("factoryPanel/sellAll")
+        mouseMove(driver, sell.x, sell.y)
+        tap(sell)
+        // A window hands a resting pointer's hover again to what changed under it, as this move does.
+        mouseMove(driver, sell.x, sell.y)
+        pass(0.4, 0.05)
+        verify(!control("factoryPanel/sellAll").usable, "the stock is sold")
+        verify(!shows("tooltip"), "no bubble says the storage is empty over the sale just made")
+
+        // Coming back to the empty button explains it, and so does a tap on it.
+        const away = pointOf("factoryPanel/speedUp")
+        mouseMove(driver, away.x, away.y)
+        frames(2)
+        mouseMove(driver, sell.x, sell.y)
+        pass(0.4, 0.05)
+        compare(control("tooltip/text").plainText, "The storage is empty. It fills as the factory works.")
+        mouseMove(driver, away.x, away.y)
+        frames(2)
+        tap(sell)
+        verify(shows("tooltip"))
+    }
+
     function test_aLateWorkshopFitsItsPanels() {
         playAs({ Level: 40, Money: 4.8e25, Vendors: 30, Scientists: 250,
                  Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300, Leather: 150, "Copper Ore": 260,

@@ -59,12 +59,20 @@ Item {
         id: area
 
         property bool wasHeld: false
+        // A press puts the hover's tooltip away until the pointer leaves, as a desktop's tooltips go: what the tap
+        // changed (a reason that it cannot be used again, the page it opened) is not explained over it at once.
+        property bool hushed: false
 
         anchors.fill: parent
         hoverEnabled: Pointer.moving || containsMouse
         cursorShape: root.usable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onContainsMouseChanged: {
+            if (!containsMouse)
+                hushed = false
+        }
         onPressed: {
             wasHeld = false
+            hushed = true
             if (root.usable)
                 root.pressStarted()
         }
@@ -101,6 +109,7 @@ Item {
         Tooltip {
             text: root.reason !== "" ? root.reason : root.tooltip
             prefersBelow: root.tooltipBelow
+            hushed: area.hushed
         }
     }
 }
