@@ -196,8 +196,12 @@ struct Visible {
 Visible VisibleArea(const QQuickItem& item, const QRectF& drawn, const QRectF& window)
 {
     Visible area{drawn & window, drawn};
+    // Under a camera's zoom, as on the board, the clipping view around it moves over its world as a scrolling one does.
+    bool isZoomed = item.scale() != 1;
     for (const QQuickItem* up = item.parentItem(); up; up = up->parentItem()) {
-        const bool scrolls = up->inherits("QQuickFlickable") || up->inherits("QQuickScrollView");
+        const bool scrolls =
+            up->inherits("QQuickFlickable") || up->inherits("QQuickScrollView") || (isZoomed && up->clip());
+        isZoomed = isZoomed || up->scale() != 1;
         if (up->clip() || scrolls) {
             const QRectF box = up->mapRectToScene(up->boundingRect());
             area.Seen &= box;
@@ -281,7 +285,7 @@ void TextSurvey::AddText(const QQuickItem& item)
         return;
     text.Inked = Union(text.Letters);
     for (const QQuickItem* up = item.parentItem(); up; up = up->parentItem())
-        if (up->clip() && !up->inherits("QQuickFlickable"))
+        if ((up->clip() && !up->inherits("QQuickFlickable")) || up->scale() != 1)
             text.Frames << up;
     texts << text;
 }

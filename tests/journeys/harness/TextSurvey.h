@@ -32,8 +32,8 @@ private:
         int Layer = 0;
         bool IsCut = false;
         bool IsClipped = false;
-        // Its clipping ancestors but scrolling views: a world that moves inside one, as the board's, passes under what
-        // lies over it from outside. A list's rows do not pass under what floats over the list.
+        // Its clipping ancestors but scrolling views, and those that zoom: a world that moves inside one, as the
+        // board's, passes under what lies over it from outside. A list's rows do not pass under what floats over it.
         QList<const QQuickItem*> Frames;
     };
     struct Cover {

@@ -41,7 +41,7 @@ Journey {
     }
 
     // A popup over the board, and a toast that comes up over the popup's title from far away in the tree of items;
-    // the board's units pass under its side panel.
+    // the board's units pass under its side panel and its edge.
     Component {
         id: toastOverTitle
 
@@ -53,13 +53,19 @@ Journey {
                 width: 500; height: 400
                 clip: true
 
-                Words {
-                    x: 120; y: 82
-                    text: "Board badge"
-                }
-                Words {
-                    x: 430; y: 300
-                    text: "Unit half under the panel"
+                // The camera's zoom.
+                Item {
+                    scale: 1.25
+                    transformOrigin: Item.TopLeft
+
+                    Words {
+                        x: 100; y: 66
+                        text: "Board badge"
+                    }
+                    Words {
+                        x: 240; y: 300
+                        text: "Unit half under the panel and past the board's edge"
+                    }
                 }
             }
             Rectangle {
