@@ -253,6 +253,10 @@ void TextSurvey::Visit(const QQuickItem& item, double opacity)
         AddText(item);
     else if (item.inherits("QQuickRectangle"))
         AddRectangle(item, opacity);
+    // A picture over the whole window is a scene's backdrop, such as the title screen's landscape.
+    else if ((item.inherits("QQuickImage") || item.inherits("wrenfall::RasterItem"))
+             && item.mapRectToScene(item.boundingRect()).contains(window))
+        AddFill(item, opacity);
     ++order;
     for (auto child = above; child != children.cend(); ++child)
         Visit(**child, opacity);
@@ -296,11 +300,16 @@ void TextSurvey::AddRectangle(const QQuickItem& item, double opacity)
     if (const QJSValue gradient = item.property("gradient").value<QJSValue>();
         !gradient.isUndefined() && !gradient.isNull())
         return;
-    const double alpha = item.property("color").value<QColor>().alphaF() * opacity;
+    AddFill(item, item.property("color").value<QColor>().alphaF() * opacity);
+}
+
+void TextSurvey::AddFill(const QQuickItem& item, double alpha)
+{
     const QRectF seen = VisibleArea(item, item.mapRectToScene(item.boundingRect()), window).Seen;
-    if (alpha >= BACKDROP && seen.contains(window.adjusted(1, 1, -1, -1)))
+    const bool isBackdrop = alpha >= BACKDROP && seen.contains(window.adjusted(1, 1, -1, -1));
+    if (isBackdrop)
         ++layer;
-    else if (alpha >= OPAQUE && !seen.isEmpty())
+    if (alpha >= OPAQUE && !seen.isEmpty())
         covers << Cover{&item, seen, order, layer};
 }
 

@@ -46,6 +46,7 @@ private:
     void Visit(const QQuickItem& item, double opacity);
     void AddText(const QQuickItem& item);
     void AddRectangle(const QQuickItem& item, double opacity);
+    void AddFill(const QQuickItem& item, double alpha);
     bool IsHidden(const Text& text) const;
     bool IsCovered(const Text& text) const;
     static bool SlidesUnder(const Text& text, const QQuickItem& above);
