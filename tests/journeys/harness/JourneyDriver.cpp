@@ -1,5 +1,7 @@
 #include "journeys/harness/JourneyDriver.h"
 
+#include "journeys/harness/TextSurvey.h"
+
 #include "engine/Log.h"
 #include "hub/PlatformManager.h"
 #include "loca/LocaSetup.h"
@@ -52,123 +54,17 @@ QQuickItem* FindVisible(const QQuickItem& parent, const QStringList& names)
     return nullptr;
 }
 
-/// A text item as the player sees it: its words, where they are drawn in the window, whether they end cut short with
-/// "…", and whether a clipping ancestor or the window's edge takes a piece of their letters away.
-struct ShownText {
-    QString Words;
-    QRectF Drawn;
-    bool IsCut = false;
-    bool IsClipped = false;
-    const QQuickItem* Item = nullptr;
-};
-
-bool IsShown(const QQuickItem& item)
-{
-    for (const QQuickItem* up = &item; up; up = up->parentItem())
-        if (!up->isVisible() || up->opacity() < 0.05)
-            return false;
-    return true;
-}
-
-/// Where a text's words lie in the window, as laid out: words wider or taller than their box spill over it, as the
-/// renderer draws them.
-QRectF LaidOutRect(const QQuickItem& text)
-{
-    const double contentWidth = text.property("contentWidth").toDouble();
-    const double contentHeight = text.property("contentHeight").toDouble();
-    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
-    const int vertical = text.property("verticalAlignment").toInt();
-    const double x = horizontal & Qt::AlignHCenter ? (text.width() - contentWidth) / 2
-        : horizontal & Qt::AlignRight              ? text.width() - contentWidth
-                                                   : 0;
-    const double y = vertical & Qt::AlignVCenter ? (text.height() - contentHeight) / 2
-        : vertical & Qt::AlignBottom             ? text.height() - contentHeight
-                                                 : 0;
-    return text.mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
-}
-
-/// What can be seen of a text's letters, within its clipping ancestors and the window, and what is meant to be seen:
-/// a scrolling view hides what lies beyond its edge on purpose, so the rows it cuts off are not counted against it.
-struct Visible {
-    QRectF Seen;
-    QRectF Meant;
-};
-
-Visible VisibleArea(const QQuickItem& text, const QRectF& laidOut, const QRectF& window)
-{
-    Visible area{laidOut & window, laidOut};
-    for (const QQuickItem* up = text.parentItem(); up; up = up->parentItem()) {
-        const bool scrolls = up->inherits("QQuickFlickable") || up->inherits("QQuickScrollView");
-        if (up->clip() || scrolls) {
-            const QRectF box = up->mapRectToScene(up->boundingRect());
-            area.Seen &= box;
-            if (scrolls)
-                area.Meant &= box;
-        }
-    }
-    return area;
-}
-
-/// Whether a piece of the letters that is meant to be seen is clipped away: more than a few pixels, so that a
-/// descender touching a card's edge does not count.
-bool IsClippedAway(const Visible& area)
-{
-    constexpr double SLACK = 3;
-    return !area.Meant.isEmpty()
-        && (area.Seen.width() < area.Meant.width() - SLACK || area.Seen.height() < area.Meant.height() - SLACK);
-}
-
-/// Whether two texts belong to one part of a screen, as the words of one panel do. A text of the board under a popup
-/// lies far from the popup's texts in the tree of items, and the popup hides it.
-bool AreNeighbours(const QQuickItem* first, const QQuickItem* second)
-{
-    constexpr int NEAR = 5;
-    int up = 0;
-    for (const QQuickItem* a = first; a && up <= NEAR; a = a->parentItem(), ++up) {
-        int down = 0;
-        for (const QQuickItem* b = second; b && down <= NEAR; b = b->parentItem(), ++down)
-            if (a == b)
-                return true;
-    }
-    return false;
-}
-
-void CollectTexts(const QQuickItem& item, const QRectF& window, QList<ShownText>& texts)
-{
-    if (!IsShown(item))
-        return;
-    if (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")) {
-        const QString words = item.property("text").toString().simplified();
-        const Visible area = VisibleArea(item, LaidOutRect(item), window);
-        if (!words.isEmpty() && !area.Seen.isEmpty())
-            texts.append({words, area.Seen, item.property("truncated").toBool(), IsClippedAway(area), &item});
-    }
-    for (const QQuickItem* child : item.childItems())
-        CollectTexts(*child, window, texts);
-}
-
-/// Beside the pictures, a list of the texts on show in each: those cut short, those whose letters are clipped away,
-/// those drawn over another text by more than a few pixels (spilling out of their box counts), and every text, for a
-/// reader who looks for words left in another language.
+/// Beside the pictures, a list of the texts on show in each, for a reader who looks for words left in another
+/// language, with those cut short, clipped, covered or drawn over another.
 void SurveyTexts(const QQuickWindow& window, const QString& picture)
 {
-    QList<ShownText> texts;
-    CollectTexts(*window.contentItem(), QRectF(QPointF(), window.size()), texts);
+    const TextSurvey survey(*window.contentItem(), QRectF(QPointF(), window.size()));
     QFile list(Format(u"{0}/texts.tsv", qEnvironmentVariable("WRENFALL_SHOTS")));
     if (!list.open(QIODevice::Append | QIODevice::Text))
         return Log::Defect(Format(u"Cannot write {0}", list.fileName()));
     QTextStream out(&list);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        out << picture << (texts[i].IsCut ? "\tcut\t" : "\ttext\t") << texts[i].Words << "\n";
-        if (texts[i].IsClipped)
-            out << picture << "\tclipped\t" << texts[i].Words << "\n";
-        for (qsizetype j = i + 1; j < texts.size(); ++j) {
-            const QRectF common = texts[i].Drawn & texts[j].Drawn;
-            if (common.width() > 3 && common.height() > 3 && texts[i].Words != texts[j].Words
-                && AreNeighbours(texts[i].Item, texts[j].Item))
-                out << picture << "\toverlap\t" << texts[i].Words << " | " << texts[j].Words << "\n";
-        }
-    }
+    for (const QString& row : survey.Rows())
+        out << picture << "\t" << row << "\n";
 }
 
 /// An English phrase as a pattern of what it shows, its {0}, {1} ... standing for any words. Phrases with fewer
@@ -324,13 +220,11 @@ QStringList JourneyDriver::textsLeftInEnglish(QQuickItem* item) const
         if (auto pattern = ShownAs(*phrase))
             patterns.append({std::move(*pattern), phrase.key()});
     }
-    QList<ShownText> texts;
-    CollectTexts(*item, QRectF(QPointF(), window()->size()), texts);
     QStringList left;
-    for (const ShownText& text : texts) {
+    for (const QString& words : TextSurvey(*item, QRectF(QPointF(), window()->size())).Words()) {
         for (const auto& [pattern, key] : patterns) {
-            if (pattern.match(text.Words).hasMatch()) {
-                left << Format(u"{0} ({1})", text.Words, key);
+            if (pattern.match(words).hasMatch()) {
+                left << Format(u"{0} ({1})", words, key);
                 break;
             }
         }
@@ -346,6 +240,13 @@ void JourneyDriver::savePicture(const QString& name)
     if (!window()->grabWindow().save(path))
         Log::Defect(Format(u"Cannot write {0}", path));
     SurveyTexts(*window(), name);
+}
+
+QStringList JourneyDriver::textFaults() const
+{
+    QStringList faults = TextSurvey(*window()->contentItem(), QRectF(QPointF(), window()->size())).Rows();
+    faults.removeIf([](const QString& row) { return row.startsWith(u"text\t"_s); });
+    return faults;
 }
 
 QQuickItem* JourneyDriver::find(const QString& path) const

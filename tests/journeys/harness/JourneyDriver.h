@@ -81,6 +81,9 @@ public:
     Q_INVOKABLE void resizeWindow(int width, int height);
     Q_INVOKABLE bool wantsPictures() const;
     Q_INVOKABLE void savePicture(const QString& name);
+    /// What the pictures' list of texts says of the window but its plain texts: "cut", "clipped", "covered" and
+    /// "overlap" rows, for a test of the list itself.
+    Q_INVOKABLE QStringList textFaults() const;
 
     /// The first visible item down a path of object names, such as "vendors/hire"; none when there is none.
     Q_INVOKABLE QQuickItem* find(const QString& path) const;

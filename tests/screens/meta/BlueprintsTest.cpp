@@ -1,3 +1,4 @@
+#include "loca/Localization.h"
 #include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "screens/meta/MetaContext.h"
@@ -131,6 +132,15 @@ TEST_F(BlueprintsTest, ARowIsPricedForItsBuyModeAgainstTheLore)
     row.Upgrade();
     EXPECT_EQ(blueprint->UpgradeLevel, 1) << "refused for want of lore";
     EXPECT_TRUE(Http.Sent(u"updateblueprint"_s).empty());
+}
+
+TEST_F(BlueprintsTest, ARowsFiguresAreWrittenAnewInTheLanguageSwitchedTo)
+{
+    const BlueprintEntryContext& wood = Selected(u"Wood"_s);
+    ASSERT_EQ(wood.UpgradedRevenue.value(), u"$1.1/11"_s);
+    Localization::Instance->SetLanguage(u"German"_s);
+    EXPECT_EQ(wood.UpgradedRevenue.value(), u"$1,1/11"_s);
+    EXPECT_EQ(wood.CurrentRevenue.value(), u"$1/10"_s);
 }
 
 TEST_F(BlueprintsTest, AnUpgradeTakesEffectAtOnceAndOnlyOncePerFrame)

@@ -66,6 +66,9 @@ TEST_F(KynPopupTest, OfSeveralRunningOffersOnlyTheLastIsPreparedAndItsItemsAreLi
     EXPECT_THAT(items.last().toStdString(), testing::StartsWith("20 Premium"));
     EXPECT_EQ(popup->ButtonText.value(), Phrase(u"Free"_s));
     EXPECT_FALSE(popup->IsVipPointsActive);
+
+    Localization::Instance->SetLanguage(u"German"_s);
+    EXPECT_EQ(popup->ButtonText.value(), u"Gratis"_s) << "the button's word in the language switched to";
 }
 
 TEST_F(KynPopupTest, AnOfferThatEndsNowCountsAsRunningAndIsNotTaken)

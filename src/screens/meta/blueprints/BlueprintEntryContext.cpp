@@ -3,6 +3,7 @@
 #include "analytics/Tracking.h"
 #include "engine/Log.h"
 #include "loca/LocaHelper.h"
+#include "loca/Localization.h"
 #include "meta/MetaManager.h"
 #include "model/economy/BlueprintRules.h"
 #include "screens/meta/MetaContext.h"
@@ -80,6 +81,8 @@ BlueprintEntryContext::BlueprintEntryContext(BlueprintsContext& screen, std::sha
     if (iap)
         SplitContext.Emplace<SplitBlueprintReward>(*iap, *this);
     IconColor = WHITE;
+    // Its figures are written in the form of the language spoken, such as "$1,1" in German: anew when it changes.
+    languageChanges = Localization::LanguageChanged.Subscribe([this] { UpdateLevel(); });
 }
 
 BlueprintEntryContext::~BlueprintEntryContext() = default;

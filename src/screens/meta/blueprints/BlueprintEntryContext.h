@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "screens/workshop/buying/MultiBuyContext.h"
 
 #include <QColor>
@@ -116,6 +117,7 @@ private:
     qint64 lorePricedAgainst = -1;
     int amount = -1;
     int premiumVersion = -1;
+    Subscription languageChanges;
 };
 
 } // namespace wrenfall

@@ -134,7 +134,10 @@ void KynPopupContext::SetUpComponents()
     routines.Start(DownloadImages());
     SetUpBundle();
     SetTexts();
-    languageChanges = Localization::LanguageChanged.Subscribe([this] { SetTexts(); });
+    languageChanges = Localization::LanguageChanged.Subscribe([this] {
+        SetTexts();
+        SetButtonText();
+    });
     TimeLeft = TimeLeftText();
 
     const bool hasBundle = bundleDefinition && bundleDefinition->Results;
