@@ -13,7 +13,8 @@ namespace wrenfall {
 ///   fading in, the level-up's roll, a reward or goods in flight. A pulse of Qt's that loops for ever counts too, so
 ///   that nothing that moves smoothly moves less smoothly than it did; a decoration that only shows on the beats
 ///   loops as a `BeatLoop`, which is no animation.
-/// "Save energy" (`Display::TargetFrameRate`) is a ceiling that no rule of these lifts.
+/// "Save energy" (`Display::TargetFrameRate`) is a ceiling that no rule of these lifts, and it halves the rate at rest
+/// as well: a board at rest is stepped at half the full rate, so on every beat at 60 and on every second one at 30.
 struct FramePace {
     static constexpr int FULL_RATE = 60;
 

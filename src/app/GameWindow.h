@@ -23,6 +23,9 @@ public:
     /// Throws `Error` when the game cannot start.
     explicit GameWindow(const Game::Surroundings& surroundings);
 
+    /// Milliseconds from one frame to the next, as the window keeps them now.
+    int FrameInterval() const { return frames.interval(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

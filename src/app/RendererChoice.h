@@ -8,10 +8,13 @@ namespace wrenfall {
 /// draws every frame whole, on every core, where Qt Quick's own software scene graph draws only what changed.
 bool IsSoftwareRasteriser(const QString& rendererName);
 
-/// Before the first window: on a machine whose OpenGL is drawn by the processor, the game is drawn by the software
-/// scene graph, and with real graphics hardware it keeps OpenGL. A renderer that the player chose by the environment
-/// (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is left as it is. Answers the name of the renderer that was found, or an empty
-/// text when none was looked for or none could be made.
-QString ChooseRenderer();
+/// Before the application exists: on a machine whose OpenGL is drawn by the processor, the game is drawn by the
+/// software scene graph, and with real graphics hardware it keeps OpenGL, which the web view then shares. A renderer
+/// that the player chose by the environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is left as it is. Answers the name of
+/// the renderer that was found, or an empty text when none was looked for or none could be made.
+///
+/// OpenGL is asked in a process of its own: a driver once loaded stays loaded, and one that draws on the processor
+/// brings a compiler and a thread for each core, which a game drawn without OpenGL would carry all its life.
+QString ChooseRenderer(int argc, char** argv);
 
 } // namespace wrenfall

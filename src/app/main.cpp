@@ -69,8 +69,7 @@ void PrepareApplication()
     // disk: after a full disk every start would crash on a truncated file. Our layouts are compiled at each start.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
-    // The web view is loaded on first use, but needs these before the application exists.
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web view is loaded on first use, but needs this before the application exists.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // it refuses to start as root otherwise
 }
@@ -101,8 +100,8 @@ int main(int argc, char** argv)
     }
 
     PrepareApplication();
+    ChooseRenderer(argc, argv);
     const QGuiApplication application(argc, argv);
-    ChooseRenderer();
     try {
         return Play(commandLine);
     } catch (const Error& error) {

@@ -1,4 +1,11 @@
 #include "app/RendererChoice.h"
+#include "engine/Text.h"
+#include "support/ProgramRun.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +25,75 @@ TEST(RendererChoiceTest, OnlyRasterisersOnTheProcessorAreTakenForSoftware)
     };
     for (const auto& [name, isSoftware] : names)
         EXPECT_EQ(IsSoftwareRasteriser(QString::fromLatin1(name)), isSoftware) << name;
+}
+
+/// An X server that draws into memory, as a desktop without graphics hardware does, on a display number that it
+/// picks itself.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        server.start(u"Xvfb"_s,
+                     {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x720x24"_s, u"-nolisten"_s, u"tcp"_s});
+        if (!server.waitForStarted())
+            return;
+        while (!server.canReadLine() && server.waitForReadyRead(10'000)) {
+        }
+        const QByteArray number = server.readLine().trimmed();
+        if (!number.isEmpty())
+            name = u":"_s + QString::fromLatin1(number);
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen()
+    {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished();
+    }
+
+    /// Empty when the server could not be started.
+    const QString& Name() const { return name; }
+
+private:
+    QProcess server;
+    QString name;
+};
+
+/// The libraries of an OpenGL driver that the process has loaded.
+QStringList DriversLoaded(qint64 pid)
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {u"(no map)"_s};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("_dri.so") || line.contains("libLLVM"))
+            found << QString::fromLatin1(line.mid(line.lastIndexOf(' ') + 1));
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+TEST(RendererChoiceTest, AGameDrawnByTheSoftwareSceneGraphCarriesNoOpenGlDriver)
+{
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.Name().isEmpty());
+    const QTemporaryDir folder;
+    const QTemporaryDir logs;
+    ProgramRun game({.DataPath = folder.path(),
+                     .LogPath = logs.filePath(u"wrenfall.log"_s),
+                     .Arguments = {u"--offline"_s},
+                     .Display = screen.Name()});
+
+    // OpenGL under this server is drawn by the processor.
+    ASSERT_TRUE(game.WaitForLine(u"Renderer: the software scene graph"_s, 30'000)) << qPrintable(game.Log());
+    // Its window shown, and loading.
+    ASSERT_TRUE(game.WaitForLine(u"TransitionState"_s, 30'000)) << qPrintable(game.LogTail());
+    EXPECT_THAT(DriversLoaded(game.Pid()), testing::IsEmpty());
 }
 
 } // namespace
