@@ -21,7 +21,8 @@ Item {
     readonly property bool knowsRollWindow: rolled && context.RewardCount > 0
 
     // The places where a line runs through the bars: the edges of the gold frame, the edge of what is out of reach
-    // and the needle of a roll. A reward is named in each stretch between them, so that no block stands bare.
+    // and the needle of a roll. A reward is named once, in one stretch between them; its other stretches are plainly
+    // the same reward by their colour, and a picture in each would read as so many rewards.
     readonly property var lines: {
         const places = []
         if (!rolled || knowsRollWindow) {
@@ -271,12 +272,6 @@ Item {
                 // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
                 readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
                                                                     root.amountOf(context), context.TooltipText)
-                // The other pieces show the reward's picture, so that no block stands bare, also the end of a
-                // reward that runs on beyond reach under the shade; its amount and chance are told once, where it is
-                // named, and its tooltip tells them over every piece.
-                readonly property var restPieces: pieces.filter(piece => piece.end <= roomStart + 0.01
-                                                                         || piece.start >= roomEnd - 0.01)
-
                 objectName: "label" + context.RewardType
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
@@ -311,32 +306,6 @@ Item {
                     color: Theme.inkLight
                     text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
                                                                                         : root.amountOf(label.context)
-                }
-
-                ArrayRepeater {
-                    model: label.restPieces
-
-                    Item {
-                        id: rest
-
-                        required property var modelData
-                        readonly property real room: (modelData.end - modelData.start) * root.unit - 2
-
-                        objectName: "rest"
-                        x: modelData.start * root.unit - label.x + 1
-                        width: Math.max(room, 0)
-                        height: label.height
-
-                        Picture {
-                            objectName: "icon"
-                            x: (rest.width - width) / 2
-                            y: Theme.gapSmall
-                            visible: rest.room >= 14
-                            size: Math.min(26, rest.room - 4)
-                            sprite: label.context.Icon
-                            tint: label.context.IconColor
-                        }
-                    }
                 }
 
                 Caption {
