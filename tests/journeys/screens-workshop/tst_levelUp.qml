@@ -134,7 +134,7 @@ Journey {
 
     // In every language at both sizes each reward shows its picture once, beside its amount, however many pieces the
     // lines drawn through the bars cut it into (the gold frame's edges, the edge of what is out of reach and the
-    // needle): in a piece within reach wide enough for a name where it has one, and the others stay bare.
+    // needle): in its widest piece within reach, with its chance beside it, and the others stay bare.
     function eachRewardIsNamedOnce(when) {
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
             driver.switchLanguage(language)
@@ -184,9 +184,17 @@ Journey {
                         verify(holding(amount.mapToItem(scale, amount.width / 2, 0).x) === named,
                                what + ": amount beside its picture")
                     }
-                    if (pieces.some(piece => piece.end <= reach + 1 && piece.end - piece.start >= 26))
-                        verify(named.end <= reach + 1 && named.end - named.start >= 22,
-                               [what, "named from", named.start, "to", named.end].join(" "))
+                    if (shows(path + "/chance")) {
+                        const chance = control(path + "/chance")
+                        verify(holding(chance.mapToItem(scale, chance.width / 2, 0).x) === named,
+                               what + ": chance beside its name")
+                    }
+                    const withinReach = pieces.filter(piece => piece.end <= reach + 1)
+                    const widest = Math.max(...withinReach.map(piece => piece.end - piece.start))
+                    // The lines are drawn a few pixels either side of the places that divide the bars.
+                    if (widest >= 26)
+                        verify(named.end <= reach + 1 && named.end - named.start >= widest - 6,
+                               [what, "named from", named.start, "to", named.end, "of", widest].join(" "))
                 }
             }
         }
