@@ -17,7 +17,7 @@ Journey {
         tap("hud/levelUp")
         tap("levelUpScreen/scale/rewardGems")
         compare(levelUp().TargetReward.RewardType, "Gems")
-        everyStretchIsNamed("aimed")
+        eachRewardIsNamedOnce("aimed")
         tap("levelUpScreen/help")
         picture("level-up-late")
         tap("levelUpScreen/help")
@@ -37,7 +37,7 @@ Journey {
         verify(rolled > 0)
         picture("level-up-late-rolled")
         namesStayInTheirRoom()
-        everyStretchIsNamed("rolled")
+        eachRewardIsNamedOnce("rolled")
 
         restart()
         passUntilRunning()
@@ -132,10 +132,10 @@ Journey {
         driver.switchLanguage("English")
     }
 
-    // Every stretch of the bars within reach, and of a reward that runs on beyond it, that the lines drawn through them leave shows a picture of its reward
-    // where one fits, in every language at both sizes: the lines are the gold frame's edges, the edge of what is out
-    // of reach and the needle.
-    function everyStretchIsNamed(when) {
+    // In every language at both sizes each reward shows its picture once, beside its amount, however many pieces the
+    // lines drawn through the bars cut it into (the gold frame's edges, the edge of what is out of reach and the
+    // needle): in its widest piece within reach, with its chance beside it, and the others stay bare.
+    function eachRewardIsNamedOnce(when) {
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
             driver.switchLanguage(language)
             for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
@@ -154,30 +154,47 @@ Journey {
                     const needle = control("levelUpScreen/scale/rolledMark")
                     lines.push(needle.x + needle.width / 2)
                 }
-                const icons = []
-                const collect = item => {
-                    if (!item.visible)
-                        return
-                    if (item.objectName === "icon")
-                        icons.push(item.mapToItem(scale, item.width / 2, 0).x)
-                    for (let i = 0; i < item.children.length; ++i)
-                        collect(item.children[i])
-                }
-                collect(control("levelUpScreen/scale/labels"))
                 for (const entry of rewards()) {
+                    const path = "levelUpScreen/scale/labels/label" + entry.RewardType
+                    const icons = []
+                    const collect = item => {
+                        if (!item.visible)
+                            return
+                        if (item.objectName === "icon")
+                            icons.push(item.mapToItem(scale, item.width / 2, 0).x)
+                        for (let i = 0; i < item.children.length; ++i)
+                            collect(item.children[i])
+                    }
+                    collect(control(path))
                     const bar = control("levelUpScreen/scale/reward" + entry.RewardType)
+                    const what = [when, language, size.width, entry.RewardType].join(" ")
+                    if (bar.width < 24)
+                        continue
+                    compare(icons.length, 1, what + ": pictures")
                     const cuts = [bar.x, bar.x + bar.width].concat(lines.filter(x => x > bar.x && x < bar.x + bar.width))
                     cuts.sort((a, b) => a - b)
-                    for (let i = 0; i + 1 < cuts.length; ++i) {
-                        // A locked reward is named once over its whole block; one that reach cuts shows its
-                        // picture beyond the edge too, under the shade.
-                        const start = cuts[i], end = entry.IsLocked ? Math.min(cuts[i + 1], reach) : cuts[i + 1]
-                        // Room for the smallest picture, beside the frame's edge.
-                        if (end - start < 24)
-                            continue
-                        verify(icons.some(x => x > start && x < end),
-                               [when, language, size.width, entry.RewardType, "bare from", start, "to", end].join(" "))
+                    const pieces = []
+                    for (let i = 0; i + 1 < cuts.length; ++i)
+                        pieces.push({ start: cuts[i], end: cuts[i + 1] })
+                    const holding = x => pieces.find(piece => x > piece.start && x < piece.end)
+                    const named = holding(icons[0])
+                    verify(named, what + ": picture on a line")
+                    if (shows(path + "/amount")) {
+                        const amount = control(path + "/amount")
+                        verify(holding(amount.mapToItem(scale, amount.width / 2, 0).x) === named,
+                               what + ": amount beside its picture")
                     }
+                    if (shows(path + "/chance")) {
+                        const chance = control(path + "/chance")
+                        verify(holding(chance.mapToItem(scale, chance.width / 2, 0).x) === named,
+                               what + ": chance beside its name")
+                    }
+                    const withinReach = pieces.filter(piece => piece.end <= reach + 1)
+                    const widest = Math.max(...withinReach.map(piece => piece.end - piece.start))
+                    // The lines are drawn a few pixels either side of the places that divide the bars.
+                    if (widest >= 26)
+                        verify(named.end <= reach + 1 && named.end - named.start >= widest - 6,
+                               [what, "named from", named.start, "to", named.end, "of", widest].join(" "))
                 }
             }
         }
@@ -385,7 +402,7 @@ Journey {
         const screen = levelUp()
         verify(screen.OptimalMinReward >= 10, "room to move the frame")
 
-        everyStretchIsNamed("before the roll")
+        eachRewardIsNamedOnce("before the roll")
 
         // Its left edge follows a drag down the scale, also in the smallest window, where the popup scrolls; the popup
         // holds still meanwhile, and a tap on "Best chances" puts the frame back.
@@ -435,7 +452,7 @@ Journey {
         pass(8)
         compare(screen.OldMinReward, rerollStart)
         verify(needleInFrame(), "the rerolled needle lands inside the reroll's frame")
-        everyStretchIsNamed("rerolled")
+        eachRewardIsNamedOnce("rerolled")
         picture("level-up-rerolled")
     }
 

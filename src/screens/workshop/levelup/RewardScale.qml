@@ -21,7 +21,8 @@ Item {
     readonly property bool knowsRollWindow: rolled && context.RewardCount > 0
 
     // The places where a line runs through the bars: the edges of the gold frame, the edge of what is out of reach
-    // and the needle of a roll. A reward is named in each stretch between them, so that no block stands bare.
+    // and the needle of a roll. A reward is named once, in one stretch between them; its other stretches are plainly
+    // the same reward by their colour, and a picture in each would read as so many rewards.
     readonly property var lines: {
         const places = []
         if (!rolled || knowsRollWindow) {
@@ -224,12 +225,11 @@ Item {
                 readonly property real chanceAt: inFrameEnd > inFrameStart ? (inFrameStart + inFrameEnd) / 2
                                                                            : (from + to) / 2
 
-                // The segment in pieces: split by every line drawn through the bars and by the ends of the frame
-                // that the next roll draws from, so that no line runs through a word.
+                // The segment in the stretches that the lines drawn through the bars leave, so that no line runs
+                // through a word.
                 readonly property real reach: root.context.CurrentMaxReward
                 readonly property var pieces: {
-                    const cuts = [from, to].concat(root.lines, [frameStart, frameStart + 25])
-                                           .filter(place => place >= from && place <= to)
+                    const cuts = [from, to].concat(root.lines).filter(place => place >= from && place <= to)
                     cuts.sort((a, b) => a - b)
                     const list = []
                     for (let i = 0; i + 1 < cuts.length; ++i)
@@ -237,25 +237,18 @@ Item {
                             list.push({ start: cuts[i], end: cuts[i + 1] })
                     return list
                 }
-                function widest(inFrame: bool): var {
+                function roomOf(piece: var): real { return piece ? (piece.end - piece.start) * root.unit - 2 : 0 }
+                // The reward is named once, in its widest stretch within reach; where it has none wide enough, on
+                // one side of the edge of what is out of reach.
+                readonly property var widestPiece: {
                     let best = null
-                    for (const piece of pieces) {
-                        const fits = piece.end <= reach + 0.01
-                                     && (!inFrame || (piece.start >= inFrameStart - 0.01 && piece.end <= inFrameEnd + 0.01))
-                        if (fits && (!best || piece.end - piece.start > best.end - best.start))
+                    for (const piece of pieces)
+                        if (piece.end <= reach + 0.01 && (!best || piece.end - piece.start > best.end - best.start))
                             best = piece
-                    }
                     return best
                 }
-                function roomOf(piece: var): real { return piece ? (piece.end - piece.start) * root.unit - 2 : 0 }
-                // The reward is named in its widest piece within the frame that its chance comes from: that is
-                // what the roll can win. Where the frame holds too thin a slice of it, in its widest piece within
-                // reach; where it has none wide enough, on one side of the edge of what is out of reach.
-                readonly property var framePiece: widest(true)
-                readonly property var reachPiece: widest(false)
                 readonly property real inFrameWidth: (inFrameEnd - inFrameStart) * root.unit - 2
-                readonly property bool namedInFrame: roomOf(framePiece) >= 24
-                readonly property var namedPiece: namedInFrame ? framePiece : roomOf(reachPiece) >= 24 ? reachPiece : null
+                readonly property var namedPiece: roomOf(widestPiece) >= 24 ? widestPiece : null
                 readonly property bool cutByReach: reach > from && reach < to
                 readonly property bool namedWithinReach: (reach - from) * root.unit - 2 >= 24
                 readonly property real roomStart: namedPiece ? namedPiece.start
@@ -265,18 +258,14 @@ Item {
                 readonly property real nameWidth: namedPiece || cutByReach ? (roomEnd - roomStart) * root.unit - 2
                                                                              : width
                 readonly property real nameCenter: (roomStart + roomEnd) / 2 * root.unit - x
-                // A slice of the frame too narrow to name its reward gives its chance under the name instead, so
-                // that no figure stands there alone.
-                readonly property bool chanceUnderName: !namedInFrame && inFrameWidth < 24
+                // The chance stands in the frame's slice of the reward when that is where the reward is named;
+                // otherwise under the name, so that no figure stands alone in a bare stretch.
+                readonly property bool chanceUnderName: namedPiece
+                                                        ? chanceAt < namedPiece.start || chanceAt > namedPiece.end
+                                                        : inFrameWidth < 24
                 // The reward's name joins its amount where both fit, in every language; the tooltip always has it.
                 readonly property string amountAndName: Loca.format("LevelUpRewardAmount",
                                                                     root.amountOf(context), context.TooltipText)
-                // The other pieces show the reward's picture, so that no block stands bare, also the end of a
-                // reward that runs on beyond reach under the shade; its amount and chance are told once, where it is
-                // named, and its tooltip tells them over every piece.
-                readonly property var restPieces: pieces.filter(piece => piece.end <= roomStart + 0.01
-                                                                         || piece.start >= roomEnd - 0.01)
-
                 objectName: "label" + context.RewardType
                 x: from * root.unit
                 width: Math.max((to - from) * root.unit - 2, 2)
@@ -311,32 +300,6 @@ Item {
                     color: Theme.inkLight
                     text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
                                                                                         : root.amountOf(label.context)
-                }
-
-                ArrayRepeater {
-                    model: label.restPieces
-
-                    Item {
-                        id: rest
-
-                        required property var modelData
-                        readonly property real room: (modelData.end - modelData.start) * root.unit - 2
-
-                        objectName: "rest"
-                        x: modelData.start * root.unit - label.x + 1
-                        width: Math.max(room, 0)
-                        height: label.height
-
-                        Picture {
-                            objectName: "icon"
-                            x: (rest.width - width) / 2
-                            y: Theme.gapSmall
-                            visible: rest.room >= 14
-                            size: Math.min(26, rest.room - 4)
-                            sprite: label.context.Icon
-                            tint: label.context.IconColor
-                        }
-                    }
                 }
 
                 Caption {
