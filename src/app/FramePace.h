@@ -10,9 +10,9 @@ namespace wrenfall {
 ///   pinch and the camera's glide after a tap follow the hand, and a second is long enough for a glide or a popup
 ///   that the input started to have started an animation of its own;
 /// - any animation under way, a layout's of Qt's or a tween of the game's own (`FrameLoop::IsTweening`): a popup
-///   fading in, the level-up's roll, a reward or goods in flight. A pulse of Qt's that loops for ever counts too, so
-///   that nothing that moves smoothly moves less smoothly than it did; a decoration that only shows on the beats
-///   loops as a `BeatLoop`, which is no animation.
+///   fading in, the level-up's roll, a reward in flight. A pulse of Qt's that loops for ever counts too, so that
+///   nothing that moves smoothly moves less smoothly than it did; a decoration that only shows on the beats loops as a
+///   `BeatLoop`, and goods that fly over the board tween on the beats (`FramePhase::BeatAnimation`): neither counts.
 /// "Save energy" (`Display::TargetFrameRate`) is a ceiling that no rule of these lifts, and it halves the rate at rest
 /// as well: a board at rest is stepped at half the full rate, so on every beat at 60 and on every second one at 30.
 struct FramePace {

@@ -64,6 +64,15 @@ TEST_F(SequenceTest, TheFrameLoopKnowsWhileOneIsUnderWaySoThatTheWindowStepsItSm
     sequence.Append(Tweens::To(value, 2, 1));
     sequence.Kill();
     EXPECT_FALSE(Engine.Loop.IsTweening()) << "once it is killed";
+
+    // One whose tweens are drawn on the beats only plays as smoothly, and asks for no frames between them.
+    Sequence onBeats(Sequence::Pace::Beats);
+    onBeats.Append(Tweens::To(value, 3, 0.5f, Ease::Linear)).AppendCallback(Note());
+    EXPECT_FALSE(Engine.Loop.IsTweening());
+    Pass(0.25);
+    EXPECT_NEAR(value, 2, 0.05);
+    Pass(0.5);
+    EXPECT_THAT(seen, ElementsAre(1, 3));
 }
 
 TEST_F(SequenceTest, Loops)

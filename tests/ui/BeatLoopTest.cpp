@@ -56,5 +56,40 @@ TEST_F(BeatLoopTest, GoesThereAndBackOnTheBeatsOnlyAndEndsItsRoundAtRest)
     EXPECT_GT(loop.Value(), 0.4) << "it starts a new round";
 }
 
+TEST_F(BeatLoopTest, ATurnSweepsOnTheBeatsStopsWhereItStandsAndCountsItsRoundsInTheGamesTime)
+{
+    int rounds = 0;
+    QObject::connect(&loop, &BeatLoop::looped, [&] { ++rounds; });
+    loop.SetSeconds(0.5);
+    loop.SetSettles(false);
+    loop.SetRunning(true);
+    qreal last = 0;
+    int changes = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        Frame(1.0f / 60);
+        if (loop.Progress() != last) {
+            ++changes;
+            EXPECT_TRUE(Engine.Loop.IsBeat()) << "frame " << frame << " is no beat";
+            EXPECT_TRUE(loop.Progress() > last || last > 0.9) << "it only goes forward, and starts over at 0";
+        }
+        last = loop.Progress();
+    }
+    EXPECT_GT(changes, 20);
+    EXPECT_EQ(rounds, 1) << "three quarters of a second";
+    EXPECT_NEAR(loop.Progress(), 0.5, 0.04);
+
+    loop.SetRunning(false);
+    Play(60);
+    EXPECT_NEAR(loop.Progress(), 0.5, 0.04) << "it stands where it stopped";
+    EXPECT_EQ(rounds, 1);
+
+    // Started again, it begins a round of its own; one long frame still ends it.
+    loop.SetRunning(true);
+    Frame(1.0f / 60);
+    EXPECT_LT(loop.Progress(), 0.1) << "from the first frame";
+    Frame(1);
+    EXPECT_EQ(rounds, 2);
+}
+
 } // namespace
 } // namespace wrenfall

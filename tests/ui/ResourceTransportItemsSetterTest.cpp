@@ -99,6 +99,8 @@ TEST_F(ResourceTransportItemsSetterTest, TheLayoutShowsTheIconsThatFly)
     // The icons move on the beats: this frame holds one.
     Frame(1.0f / FrameLoop::BEATS_PER_SECOND);
     EXPECT_EQ(layout.Count(), 3);
+    // So their flights need no frames between the beats: a board whose goods go back and forth is a board at rest.
+    EXPECT_FALSE(Engine.Loop.IsTweening());
     Pass(1);
     EXPECT_EQ(layout.Count(), 0);
 }

@@ -16,7 +16,10 @@ enum class FramePhase {
     Update,    ///< the main object and every other per-frame component
     Routines,  ///< waiting routines go on; this is where HTTP answers arrive
     Animation, ///< tweens
-    Late,      ///< what must see the finished frame
+    /// Tweens whose pictures are drawn on the beats only (`FrameLoop::IsBeat`): no frame between two beats shows them
+    /// moving, so they are no reason to step the window at its full rate.
+    BeatAnimation,
+    Late, ///< what must see the finished frame
 };
 
 /// Runs the game one frame at a time. A timer steps it in the real program, and tests step it by hand.
@@ -34,8 +37,9 @@ public:
     /// The sum of all frame times, in seconds. It stands still while the game is paused.
     double Time() const { return time; }
     quint64 FrameCount() const { return frameCount; }
-    /// Whether a tween of the game's own (a `FramePhase::Animation` hook) is under way: a popup fading in, a reward or
-    /// goods in flight, a glide of the camera.
+    /// Whether a tween of the game's own (a `FramePhase::Animation` hook) is under way: a popup fading in, a reward in
+    /// flight, a glide of the camera. Goods and coins in flight over the board are drawn on the beats, and do not
+    /// count.
     bool IsTweening() const;
     /// Whether this frame begins one of `perSecond` even shares of a second. What moves on the beats moves on the
     /// same frames, and leaves the frames between them with nothing to draw.
@@ -53,7 +57,7 @@ private:
     void RunHooks(std::vector<std::weak_ptr<Hook>>& phaseHooks, std::size_t count);
     void DeleteRetired();
 
-    std::array<std::vector<std::weak_ptr<Hook>>, 4> hooks;
+    std::array<std::vector<std::weak_ptr<Hook>>, 5> hooks;
     std::deque<QPointer<QObject>> retired;
     float deltaTime = 0;
     double time = 0;

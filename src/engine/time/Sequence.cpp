@@ -125,7 +125,8 @@ Sequence::Timeline& Sequence::Playing()
             if (const auto living = weak.lock())
                 living->Advance(seconds);
         };
-        timeline->Hook = FrameLoop::Instance->EveryFrame(advance, FramePhase::Animation);
+        const FramePhase phase = pace == Pace::Beats ? FramePhase::BeatAnimation : FramePhase::Animation;
+        timeline->Hook = FrameLoop::Instance->EveryFrame(advance, phase);
     }
     return *timeline;
 }

@@ -19,8 +19,11 @@ public:
     using Callback = std::function<void()>;
     enum class Loop { Once, Restart, Yoyo };
     enum class Callbacks { Run, Skip };
+    /// Whether what shows its tweens draws them on every frame, or on the frames' beats only (`FramePhase`).
+    enum class Pace { Smooth, Beats };
 
     Sequence() = default;
+    explicit Sequence(Pace pace) : pace(pace) {}
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence() { Kill(); }
@@ -48,6 +51,7 @@ private:
     Timeline& Playing();
 
     std::shared_ptr<Timeline> timeline;
+    Pace pace = Pace::Smooth;
 };
 
 } // namespace wrenfall

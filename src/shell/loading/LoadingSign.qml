@@ -15,7 +15,7 @@ Card {
     readonly property string shownDots: ".".repeat((dots.length + 2) % 3 + 1)
     readonly property var goods: ["Wood", "Club", "Bow", "Boots", "CopperIngots", "CopperAxe"]
     // The index of the good that is highest in the air.
-    property real wave
+    readonly property real wave: -1 + 8 * hopping.progress
 
     width: 420
     padding: Theme.gapLarge
@@ -24,12 +24,13 @@ Card {
     borderWidth: 2
     borderColor: Theme.ink
 
-    NumberAnimation on wave {
+    // On the beats: a start that waits long on a server is a game at rest.
+    BeatLoop {
+        id: hopping
+
         running: root.visible
-        loops: Animation.Infinite
-        from: -1
-        to: 7
-        duration: 1500
+        settles: false
+        seconds: 1.5
     }
 
     ColumnLayout {

@@ -4,6 +4,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QEasingCurve>
+#include <QPointer>
 
 #include <cmath>
 
@@ -14,10 +15,13 @@ void BeatLoop::SetRunning(bool running)
     if (std::exchange(isRunning, running) == running)
         return;
     emit runningChanged();
-    // A loop that stopped and starts again before its round ended goes on from where it stands.
+    if (!running && !settles)
+        stepping.reset();
+    // A loop that settles, stopped and started again before its round ended, goes on from where it stands.
     if (running && !stepping && FrameLoop::Instance) {
         roundTime = 0;
         stepping = FrameLoop::Instance->EveryFrame([this](float elapsed) { Step(elapsed); });
+        Show(0, 0);
     }
 }
 
@@ -29,27 +33,41 @@ void BeatLoop::SetSeconds(qreal newSeconds)
     emit secondsChanged();
 }
 
+void BeatLoop::SetSettles(bool newSettles)
+{
+    if (std::exchange(settles, newSettles) != newSettles)
+        emit settlesChanged();
+}
+
 void BeatLoop::Step(float elapsed)
 {
     roundTime += elapsed;
     if (roundTime >= seconds) {
         if (!isRunning) {
             stepping.reset();
-            return Show(0);
+            return Show(0, 0);
         }
         roundTime = std::fmod(roundTime, seconds);
+        // What the round's end sets off may stop the loop, or end the layout that holds it.
+        const QPointer self(this);
+        emit looped();
+        if (!self || !stepping)
+            return;
     }
     if (!BeatGate::IsShowingFrame())
         return;
-    const double half = roundTime / seconds * 2;
+    const double share = roundTime / seconds;
+    const double half = share * 2;
     static const QEasingCurve curve(QEasingCurve::InOutQuad);
-    Show(curve.valueForProgress(half <= 1 ? half : 2 - half));
+    Show(curve.valueForProgress(half <= 1 ? half : 2 - half), share);
 }
 
-void BeatLoop::Show(qreal shown)
+void BeatLoop::Show(qreal shown, qreal shownProgress)
 {
     if (std::exchange(value, shown) != shown)
         emit valueChanged();
+    if (std::exchange(progress, shownProgress) != shownProgress)
+        emit progressChanged();
 }
 
 } // namespace wrenfall

@@ -1,4 +1,5 @@
 import QtQuick
+import Wrenfall
 
 // Sweeps what it holds from right to left, again and again, around the place that it has in its clipping parent.
 Item {
@@ -10,12 +11,15 @@ Item {
     property real scrollDelay: 100
 
     transform: Translate {
-        NumberAnimation on x {
-            running: root.visible
-            loops: Animation.Infinite
-            from: root.scrollDelay
-            to: -root.scrollDelay
-            duration: 2000 * root.scrollDelay / root.scrollSpeed
-        }
+        x: root.scrollDelay * (1 - 2 * sweep.progress)
+    }
+
+    // On the beats: a sheen over a screen left open keeps the game at rest.
+    BeatLoop {
+        id: sweep
+
+        running: root.visible
+        settles: false
+        seconds: 2 * root.scrollDelay / root.scrollSpeed
     }
 }

@@ -30,7 +30,9 @@ public:
         OnSendCallback(*data, data->Amount);
 
         const int count = SpawnedItemCount(*data);
-        const auto sequence = sequences.emplace(sequences.end());
+        // Its icons move on the beats only (`FlyingIcons`), and a move without icons shows nothing until it lands: it
+        // keeps the window at the pace it has.
+        const auto sequence = sequences.emplace(sequences.end(), Sequence::Pace::Beats);
         if (count > 0) {
             AddIcons(*sequence, data, count);
         } else {

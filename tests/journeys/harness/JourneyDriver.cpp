@@ -257,6 +257,31 @@ QQuickItem* JourneyDriver::find(const QString& path) const
     return found;
 }
 
+QStringList JourneyDriver::runningAnimations() const
+{
+    QStringList running;
+    QSet<const QObject*> seen;
+    const std::function<void(const QObject&)> visit = [&](const QObject& object) {
+        if (seen.contains(&object))
+            return;
+        seen.insert(&object);
+        if (object.inherits("QQuickAbstractAnimation") && object.property("running").toBool()) {
+            const QObject* holder = object.parent() ? object.parent() : &object;
+            const QString type = QString::fromLatin1(holder->metaObject()->className()).section(u"_QML"_s, 0, 0);
+            running << (holder->objectName().isEmpty() ? type : type + u' ' + holder->objectName());
+        }
+        for (const QObject* child : object.children())
+            visit(*child);
+        if (const auto* item = qobject_cast<const QQuickItem*>(&object)) {
+            for (const QQuickItem* child : item->childItems())
+                visit(*child);
+        }
+    };
+    if (const QQuickWindow* shown = window())
+        visit(*shown->contentItem());
+    return running;
+}
+
 QStringList JourneyDriver::takeDefects()
 {
     const QMutexLocker lock(&defectsLock);

@@ -90,6 +90,9 @@ public:
     /// The texts shown on an item and its children that are English phrases, or fillings of one, although the game
     /// speaks another language that has words of its own for them: texts written once and left as they were.
     Q_INVOKABLE QStringList textsLeftInEnglish(QQuickItem* item) const;
+    /// The animations of Qt's that run in the window, each named by the layout that holds it: any one of them keeps the
+    /// window at its full frame rate, so a screen at rest runs none.
+    Q_INVOKABLE QStringList runningAnimations() const;
     /// The QML warnings, missing phrases and missing sprites since the last call.
     Q_INVOKABLE QStringList takeDefects();
 

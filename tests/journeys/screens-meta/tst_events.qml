@@ -158,6 +158,8 @@ Journey {
         tap("vendors/hire")
         passUntil(() => shows("newAchievement"), "the news of a rank")
         picture("achievement-toast")
+        pass(1)
+        compare(driver.runningAnimations(), [], "its stay is the game's wait, which leaves the game at rest")
         // It fades out with its words still on it, not as an empty box.
         const toast = control("newAchievement")
         passUntil(() => toast.opacity < 1, "the toast's fade", 60)

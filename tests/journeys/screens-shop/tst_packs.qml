@@ -123,6 +123,8 @@ Journey {
         settle()
         verify(guarantee().startsWith("Guaranteed"), guarantee())
         compare(name(), english)
+        pass(1)
+        compare(driver.runningAnimations(), [], "the sheens over the slots move on the beats")
 
         tap("boosterPack/slot4/open")
         waitForAnswer()

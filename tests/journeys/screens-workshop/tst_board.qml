@@ -88,6 +88,8 @@ Journey {
         const turned = ring.rotation
         frames(3)
         verify(ring.rotation !== turned, "the ring turns")
+        pass(1)
+        compare(driver.runningAnimations(), [], "it turns on the beats, and leaves the board at rest")
 
         // What the dynasty covers is not drawn again for a ring that nobody sees.
         tap("tabs/Dynasty")

@@ -147,6 +147,8 @@ Journey {
         passUntil(() => root.IsGameRunning, "the game to run", 60)
         pass(6)
         picture("first-speed-up")
+        verify(shows("factoryPanel/speedUp/tapHint"), "a hand shows where to tap")
+        compare(driver.runningAnimations(), [], "it taps on the beats, and a game that waits for the player rests")
 
         tap("factoryPanel/speedUp")
         const wood = view().SelectedFactoryContext

@@ -21,6 +21,11 @@ Journey {
         verify(drawn("area1/drawing") && drawn("area2/coverDrawing"), "the areas in view are drawn")
         verify(!drawn("area4/coverDrawing") && !drawn("area12/coverDrawing"), "the areas far below are not")
         picture("worldmap-early")
+        const ring = control("worldmap/map/area1/level4/ring1")
+        const turned = ring.rotation
+        frames(3)
+        verify(ring.rotation !== turned, "the player's rings turn")
+        compare(driver.runningAnimations(), [], "on the beats: a map left open is a game at rest")
 
         tap("worldmap/map/area1/level9")
         verify(shows("levelUpScreen"), "any level opens the level-up screen")

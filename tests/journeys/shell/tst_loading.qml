@@ -13,6 +13,7 @@ Journey {
         pass(2.2)
         compare(control("loadingStep").text, "Opening the workshop.")
         picture("loading")
+        compare(driver.runningAnimations(), [], "the goods hop on the beats: a start that waits on a server rests")
 
         root.LoadingContext.ShowExistingGameFoundScreen = true
         picture("loading-conflict")

@@ -48,17 +48,16 @@ Item {
         }
     }
 
-    // Each stays for a few seconds of game time, and the next follows.
-    SequentialAnimation {
+    // Each stays for a few seconds of game time, and the next follows. A wait of the game's, not of Qt's: an animation
+    // that only waits would have a toast left alone drawn at the full rate.
+    BeatLoop {
         running: root.entry !== null && !root.held
-        loops: Animation.Infinite
+        settles: false
+        seconds: 4
 
-        PauseAnimation { duration: 4000 }
-        ScriptAction {
-            script: {
-                if (root.entry)
-                    root.entry.OnRemoveFromNew()
-            }
+        onLooped: {
+            if (root.entry)
+                root.entry.OnRemoveFromNew()
         }
     }
 }

@@ -80,15 +80,17 @@ Pressable {
 
             objectName: "selectionRing"
             sprite: "Board/SelectionRing"
+            rotation: 360 * turning.progress
 
+            // Turns on the beats, with the rings of the board: a selected unit left alone keeps the game at rest.
             // Behind another tab the ring stands still: a hidden item that turns still has its place painted again
             // under what covers it, on every frame.
-            NumberAnimation on rotation {
+            BeatLoop {
+                id: turning
+
                 running: selectionRing.visible
-                from: 0
-                to: 360
-                duration: 5000
-                loops: Animation.Infinite
+                settles: false
+                seconds: 5
             }
         }
     }

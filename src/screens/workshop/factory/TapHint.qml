@@ -6,7 +6,19 @@ Item {
     id: root
 
     property real size: 36
-    property real lift
+    // Down and back up in a round: slowly down, quickly up again.
+    readonly property real lift: {
+        const down = 450 / 650
+        const share = tapping.progress
+        if (share < down) {
+            const t = share / down
+            return root.size / 6 * (1 - (1 - t) * (1 - t))
+        }
+        const t = (share - down) / (1 - down)
+        return root.size / 6 * (1 - t * t)
+    }
+
+    objectName: "tapHint"
 
     Picture {
         x: -root.size * 0.4 + root.lift / 2
@@ -15,11 +27,12 @@ Item {
         size: root.size
     }
 
-    SequentialAnimation on lift {
-        running: root.visible
-        loops: Animation.Infinite
+    // On the beats: the hand waits for the player, and a game that waits is at rest.
+    BeatLoop {
+        id: tapping
 
-        NumberAnimation { to: root.size / 6; duration: 450; easing.type: Easing.OutQuad }
-        NumberAnimation { to: 0; duration: 200; easing.type: Easing.InQuad }
+        running: root.visible
+        settles: false
+        seconds: 0.65
     }
 }

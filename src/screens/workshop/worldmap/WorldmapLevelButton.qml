@@ -56,14 +56,15 @@ Pressable {
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         sprite: "Board/SelectionRing"
+        rotation: -360 * turning.progress
 
-        // Turns on for as long as the map is open, and starts afresh at every opening.
-        RotationAnimation on rotation {
+        // Turns on the beats for as long as the map is open, and starts afresh at every opening.
+        BeatLoop {
+            id: turning
+
             running: root.isCurrent && root.visible
-            from: 0
-            to: -360
-            duration: ring.turnSeconds * 1000
-            loops: Animation.Infinite
+            settles: false
+            seconds: ring.turnSeconds
         }
     }
 

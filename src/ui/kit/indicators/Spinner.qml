@@ -25,13 +25,15 @@ TransformSizeSetter {
             roundEnds: true
             color: root.color
             trackColor: Qt.alpha(root.color, 0.2)
+            rotation: 360 * turning.progress
 
-            NumberAnimation on rotation {
+            // On the beats: a wait that lasts is a game at rest.
+            BeatLoop {
+                id: turning
+
                 running: arc.visible
-                from: 0
-                to: 360
-                duration: 900
-                loops: Animation.Infinite
+                settles: false
+                seconds: 0.9
             }
         }
     }
