@@ -16,8 +16,9 @@ PopupFrame {
     readonly property bool isRolled: !context.ShowResetSummary || isGuest
     readonly property bool offersRoll: context.ShowRewardPanel && context.ShowResetSummary && !isGuest
     readonly property bool warnsEmpty: offersRoll && context.ShowEmptyRollWarning
-    // A guest levels up without a roll, and is told on every panel before the button.
-    readonly property bool guestGainsNothing: isGuest && context.BringsNothing
+    // A level-up that brings nothing is said to be one before its button is tapped, as one short of a level is: a
+    // guest levels up without a roll and is told on every panel, a player on the roll's panel until it asks.
+    readonly property bool gainsNothing: context.BringsNothing && (isGuest || offersRoll)
     readonly property bool levelRises: context.LevelAfterReset > context.Level
     // Short of the next level, the points are banked toward it and the workshop still starts again: said before the
     // roll, and asked once on it.
@@ -239,17 +240,18 @@ PopupFrame {
         }
     }
 
-    // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and a
-    // guest who would gain nothing reads it before the button.
+    // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and
+    // one that would gain nothing is read before the button. The notice without a question is the guest's text.
     Card {
         objectName: "emptyWarning"
         Layout.fillWidth: true
-        visible: root.warnsEmpty || root.guestGainsNothing
+        visible: root.warnsEmpty || root.gainsNothing
         color: Theme.paleRed
 
         Label {
+            objectName: "text"
             anchors.fill: parent
-            text: root.isGuest ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+            text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
                 : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
                 : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
                               Loca.grouped(root.context.PointsToNextLevel))
