@@ -88,6 +88,10 @@ PopupFrame {
         if (rollSettled)
             bringIntoView(rerollOffer)
     }
+    onWarnsEmptyChanged: {
+        if (warnsEmpty)
+            bringIntoView(emptyWarning)
+    }
     title: Loca.phrase("LevelUpTitle")
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
@@ -242,21 +246,40 @@ PopupFrame {
 
     // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and
     // one that would gain nothing is read before the button. The notice without a question is the guest's text.
+    // The roll that the question asks for sits here, away from the buttons below: "Not now" keeps its place there and
+    // takes the roll's, so that a tap meant for either of them rolls nothing.
     Card {
+        id: emptyWarning
+
         objectName: "emptyWarning"
         Layout.fillWidth: true
         visible: root.warnsEmpty || root.gainsNothing
         color: Theme.paleRed
 
-        Label {
-            objectName: "text"
+        ColumnLayout {
             anchors.fill: parent
-            text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
-                : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
-                : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
-                              Loca.grouped(root.context.PointsToNextLevel))
-            color: Theme.loss
-            wraps: true
+            spacing: Theme.gap
+
+            Label {
+                objectName: "text"
+                Layout.fillWidth: true
+                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+                    : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
+                    : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
+                                  Loca.grouped(root.context.PointsToNextLevel))
+                color: Theme.loss
+                wraps: true
+            }
+
+            GameButton {
+                objectName: "rollAnyway"
+                Layout.alignment: Qt.AlignRight
+                visible: root.warnsEmpty
+                kind: GameButton.Danger
+                phrase: "LevelUpRollAnyway"
+                accessibleName: text
+                onClicked: root.context.OnConfirmEmptyRoll()
+            }
         }
     }
 
@@ -532,15 +555,7 @@ PopupFrame {
     }
 
     buttons: [
-        // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
-        PopupButton {
-            objectName: "rollAnyway"
-            visible: root.warnsEmpty
-            kind: GameButton.Danger
-            phrase: "LevelUpRollAnyway"
-            accessibleName: text
-            onClicked: root.context.OnConfirmEmptyRoll()
-        },
+        // With the question, "Not now" alone spans the row, over its own place and the roll's.
         PopupButton {
             objectName: "later"
             visible: root.offersRoll
