@@ -325,20 +325,28 @@ Journey {
         const again = control("hud/levelUp")
         compare(again.kind, GameButton.Quiet)
         compare(again.tooltip, Loca.phrase("LevelUpButtonNothingYet"))
-        // With nothing to gain, the screen says so before a roll, and lets the player go.
+        // With nothing to gain, the screen says so before the roll button is touched, asks on it, and lets the
+        // player go.
         tap("hud/levelUp")
         verify(view().MoveAlongContext.BringsNothing)
         verify(shows("levelUpScreen/rollWarning"))
+        const notice = control("levelUpScreen/emptyWarning/text").text
+        verify(notice.startsWith("This level-up brings nothing: +0 points and +0 lore"), notice)
         const roll = control("levelUpScreen/roll")
         const rollAt = roll.mapToItem(null, roll.width / 2, roll.height / 2)
+        const laterBefore = control("levelUpScreen/later")
+        const laterAt = laterBefore.mapToItem(null, laterBefore.width / 2, laterBefore.height / 2)
         tap("levelUpScreen/roll")
-        verify(shows("levelUpScreen/emptyWarning"))
+        verify(shows("levelUpScreen/emptyWarning/rollAnyway"))
+        verify(control("levelUpScreen/emptyWarning/text").text.endsWith("or roll anyway."))
         picture("player-empty-level-up")
-        // A second tap where the roll button was rolls nothing.
+        // A second tap where the roll button was, or a tap where "Not now" was, rolls nothing.
         const later = control("levelUpScreen/later")
         verify(later.contains(later.mapFromItem(null, rollAt.x, rollAt.y)), "not now is where the roll was")
+        verify(later.contains(later.mapFromItem(null, laterAt.x, laterAt.y)), "not now is where it was")
         tap("levelUpScreen/later")
-        verify(!shows("levelUpScreen/emptyWarning"))
+        verify(!shows("levelUpScreen/emptyWarning/rollAnyway"))
+        compare(control("levelUpScreen/emptyWarning/text").text, notice, "the notice stays while the roll is offered")
         verify(shows("levelUpScreen/roll"))
         back()
         verify(!shows("levelUpScreen"), "the back key leaves a level-up that was not rolled")

@@ -319,7 +319,7 @@ Journey {
         verify(levelUp().ShowResetSummary)
 
         tap("levelUpScreen/roll")
-        tap("levelUpScreen/rollAnyway")
+        tap("levelUpScreen/emptyWarning/rollAnyway")
         pass(8)
         verify(!levelUp().ShowResetSummary, "rolled once confirmed")
         tap("levelUpScreen/take")
@@ -354,7 +354,7 @@ Journey {
         frames(2)
         tap("hud/levelUp")
         tap("levelUpScreen/roll")
-        tap("levelUpScreen/rollAnyway")
+        tap("levelUpScreen/emptyWarning/rollAnyway")
         pass(8)
         const button = control("levelUpScreen/rerollOffer/reroll")
         let view = button.parent

@@ -16,8 +16,9 @@ PopupFrame {
     readonly property bool isRolled: !context.ShowResetSummary || isGuest
     readonly property bool offersRoll: context.ShowRewardPanel && context.ShowResetSummary && !isGuest
     readonly property bool warnsEmpty: offersRoll && context.ShowEmptyRollWarning
-    // A guest levels up without a roll, and is told on every panel before the button.
-    readonly property bool guestGainsNothing: isGuest && context.BringsNothing
+    // A level-up that brings nothing is said to be one before its button is tapped, as one short of a level is: a
+    // guest levels up without a roll and is told on every panel, a player on the roll's panel until it asks.
+    readonly property bool gainsNothing: context.BringsNothing && (isGuest || offersRoll)
     readonly property bool levelRises: context.LevelAfterReset > context.Level
     // Short of the next level, the points are banked toward it and the workshop still starts again: said before the
     // roll, and asked once on it.
@@ -86,6 +87,10 @@ PopupFrame {
     onRollSettledChanged: {
         if (rollSettled)
             bringIntoView(rerollOffer)
+    }
+    onWarnsEmptyChanged: {
+        if (warnsEmpty)
+            bringIntoView(emptyWarning)
     }
     title: Loca.phrase("LevelUpTitle")
     icon: "Lore"
@@ -239,22 +244,42 @@ PopupFrame {
         }
     }
 
-    // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and a
-    // guest who would gain nothing reads it before the button.
+    // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and
+    // one that would gain nothing is read before the button. The notice without a question is the guest's text.
+    // The roll that the question asks for sits here, away from the buttons below: "Not now" keeps its place there and
+    // takes the roll's, so that a tap meant for either of them rolls nothing.
     Card {
+        id: emptyWarning
+
         objectName: "emptyWarning"
         Layout.fillWidth: true
-        visible: root.warnsEmpty || root.guestGainsNothing
+        visible: root.warnsEmpty || root.gainsNothing
         color: Theme.paleRed
 
-        Label {
+        ColumnLayout {
             anchors.fill: parent
-            text: root.isGuest ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
-                : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
-                : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
-                              Loca.grouped(root.context.PointsToNextLevel))
-            color: Theme.loss
-            wraps: true
+            spacing: Theme.gap
+
+            Label {
+                objectName: "text"
+                Layout.fillWidth: true
+                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+                    : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
+                    : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
+                                  Loca.grouped(root.context.PointsToNextLevel))
+                color: Theme.loss
+                wraps: true
+            }
+
+            GameButton {
+                objectName: "rollAnyway"
+                Layout.alignment: Qt.AlignRight
+                visible: root.warnsEmpty
+                kind: GameButton.Danger
+                phrase: "LevelUpRollAnyway"
+                accessibleName: text
+                onClicked: root.context.OnConfirmEmptyRoll()
+            }
         }
     }
 
@@ -530,15 +555,7 @@ PopupFrame {
     }
 
     buttons: [
-        // With the warning, "Not now" takes the roll button's place, so that a second tap there rolls nothing.
-        PopupButton {
-            objectName: "rollAnyway"
-            visible: root.warnsEmpty
-            kind: GameButton.Danger
-            phrase: "LevelUpRollAnyway"
-            accessibleName: text
-            onClicked: root.context.OnConfirmEmptyRoll()
-        },
+        // With the question, "Not now" alone spans the row, over its own place and the roll's.
         PopupButton {
             objectName: "later"
             visible: root.offersRoll
