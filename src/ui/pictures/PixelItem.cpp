@@ -22,7 +22,8 @@ PixelItem::PixelItem(QQuickItem* parent) : QQuickItem(parent)
 
 void PixelItem::Wake()
 {
-    if (everyFrame || !FrameLoop::Instance)
+    // A hidden item measures again when it shows.
+    if (everyFrame || !FrameLoop::Instance || !isVisible())
         return;
     everyFrame = FrameLoop::Instance->EveryFrame(
         [this](float elapsed) {
@@ -43,8 +44,8 @@ void PixelItem::updatePolish()
 void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged)
-        FollowHolders();
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
+        FollowHolders(change == ItemParentHasChanged);
     if (change == ItemVisibleHasChanged && data.boolValue) {
         hasJustAppeared = true;
         polish();
@@ -54,19 +55,24 @@ void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
         Wake();
 }
 
-void PixelItem::FollowHolders()
+void PixelItem::FollowHolders(bool holdersMoved)
 {
+    areHoldersMoved = areHoldersMoved || holdersMoved;
+    // Nothing is drawn of an item that is hidden or outside a window, so it follows its holders only from the moment it
+    // can be drawn, and keeps following them while hidden: a tab or popup shown again, or made and then put in its
+    // place, follows the same holders without starting over.
+    if (!isVisible() || !window() || (!areHoldersMoved && !holders.empty()))
+        return;
+    areHoldersMoved = false;
     for (const QMetaObject::Connection& connection : holders)
         disconnect(connection);
     holders.clear();
-    if (!isVisible())
-        return;
     for (QQuickItem* item = this; item; item = item->parentItem()) {
         holders.push_back(connect(item, &QQuickItem::scaleChanged, this, &PixelItem::Wake));
         if (item != this) {
             holders.push_back(connect(item, &QQuickItem::rotationChanged, this, &PixelItem::Wake));
             holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this] {
-                FollowHolders();
+                FollowHolders(true);
                 Wake();
             }));
         }
