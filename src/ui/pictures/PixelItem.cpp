@@ -22,8 +22,7 @@ PixelItem::PixelItem(QQuickItem* parent) : QQuickItem(parent)
 
 void PixelItem::Wake()
 {
-    // A hidden item measures again when it shows.
-    if (everyFrame || !FrameLoop::Instance || !isVisible())
+    if (everyFrame || !FrameLoop::Instance)
         return;
     everyFrame = FrameLoop::Instance->EveryFrame(
         [this](float elapsed) {
@@ -67,13 +66,18 @@ void PixelItem::FollowHolders(bool holdersMoved)
     for (const QMetaObject::Connection& connection : holders)
         disconnect(connection);
     holders.clear();
+    // A hidden item measures again when it shows.
+    const auto wakeIfShown = [this] {
+        if (isVisible())
+            Wake();
+    };
     for (QQuickItem* item = this; item; item = item->parentItem()) {
-        holders.push_back(connect(item, &QQuickItem::scaleChanged, this, &PixelItem::Wake));
+        holders.push_back(connect(item, &QQuickItem::scaleChanged, this, wakeIfShown));
         if (item != this) {
-            holders.push_back(connect(item, &QQuickItem::rotationChanged, this, &PixelItem::Wake));
-            holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this] {
+            holders.push_back(connect(item, &QQuickItem::rotationChanged, this, wakeIfShown));
+            holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this, wakeIfShown] {
                 FollowHolders(true);
-                Wake();
+                wakeIfShown();
             }));
         }
     }
