@@ -42,21 +42,31 @@ void Command(ProgramRun& program, const QByteArray& command)
         throw Error(Format(u"The probe did not do \"{0}\": {1}", name, program.LogTail(5)));
 }
 
-bool TapIfShown(ProgramRun& program, const QString& path, double seconds)
+std::optional<QString> TapOrTellWhy(ProgramRun& program, const QString& path, double seconds)
 {
     const QString command = u"tap "_s + path;
+    const QString failed = u"failed "_s + command + u": "_s;
     const QDeadlineTimer deadline(static_cast<qint64>(seconds * 1000));
+    QString why;
     do {
         const qsizetype from = program.Log().size();
         program.Tell(command.toUtf8());
         // Either answer names the command.
         if (!program.WaitForLine(command, COMMAND_LIMIT_MS, from))
             throw Error(Format(u"The probe did not answer \"{0}\": {1}", command, program.LogTail(5)));
-        if (program.Log().indexOf(u"done "_s + command, from) >= 0)
-            return true;
+        const QString log = program.Log();
+        if (log.indexOf(u"done "_s + command, from) >= 0)
+            return std::nullopt;
+        if (const qsizetype start = log.indexOf(failed, from); start >= 0)
+            why = log.mid(start + failed.size(), log.indexOf(u'\n', start) - start - failed.size());
         Wait(program, RETRY_SECONDS);
     } while (!deadline.hasExpired());
-    return false;
+    return why;
+}
+
+bool TapIfShown(ProgramRun& program, const QString& path, double seconds)
+{
+    return !TapOrTellWhy(program, path, seconds).has_value();
 }
 
 void Tap(ProgramRun& program, const QString& path, double seconds)

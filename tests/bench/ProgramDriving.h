@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace wrenfall {
 
 /// The release program, as a player would run it, on a data folder of its own with its own backend. With the probe,
@@ -18,6 +20,10 @@ void Command(ProgramRun& program, const QByteArray& command);
 
 /// Taps the control at that path of object names once it shows, waiting at most that long for it.
 void Tap(ProgramRun& program, const QString& path, double seconds = 10);
+
+/// Taps it if it shows within that time; otherwise answers why the last try could not, as the probe said: "not
+/// shown", "easing in", or "under" what lies over it.
+std::optional<QString> TapOrTellWhy(ProgramRun& program, const QString& path, double seconds);
 
 /// Taps it if it shows within that time; answers whether it did.
 bool TapIfShown(ProgramRun& program, const QString& path, double seconds);

@@ -192,19 +192,62 @@ constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 /// How long a step that may not come is looked for.
 constexpr double OPTIONAL_WAIT_SECONDS = 1;
 
-/// Plays `PLAY_ROUND` once, counting by control those that were not found. A step marked "?" is a popup that comes by
-/// itself only now and then: closed when it shows, and no miss when it does not.
-void PlayRound(ProgramRun& program, std::map<QString, int>& missed)
+/// Popups that come up by themselves at a moment of the game's choosing rather than at a step of the round: the speed
+/// boost asks for more as its time runs low. One that lies over a step's control is closed as a player would close
+/// it, and the step is taken again.
+const QStringList COMES_BY_ITSELF{u"speedBoost"_s};
+
+/// The popup of `COMES_BY_ITSELF` that the probe found over a control, if any.
+std::optional<QString> PopupOver(const QString& why)
+{
+    if (!why.startsWith(u"under "_s))
+        return std::nullopt;
+    const QStringList path = why.sliced(6).section(u' ', 0, 0).split(u'/');
+    for (const QString& popup : COMES_BY_ITSELF) {
+        if (path.contains(popup))
+            return popup;
+    }
+    return std::nullopt;
+}
+
+/// Where a round that misses a control leaves a picture of the window at that moment, when asked for.
+QString MissPictures() { return qEnvironmentVariable("WRENFALL_PLAY_PICTURES"); }
+
+/// Plays `PLAY_ROUND` once, counting by control those that were not found, and saying at once what lay over each. A
+/// step marked "?" is a popup that comes by itself only now and then: closed when it shows, and no miss when it does
+/// not.
+void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
 {
     for (const QString& step : PLAY_ROUND) {
-        if (step == u"escape" || step == u"select")
-            Command(program, step.toUtf8());
-        else if (step.startsWith(u'?'))
-            TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS);
-        else if (!TapIfShown(program, step, TAP_WAIT_SECONDS))
-            ++missed[step];
         Wait(program, BETWEEN_TAPS_SECONDS);
+        if (step == u"escape" || step == u"select") {
+            Command(program, step.toUtf8());
+            continue;
+        }
+        if (step.startsWith(u'?')) {
+            if (TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS))
+                std::fprintf(stderr, "Round %d: closed %s, which came by itself\n", round, qPrintable(step.sliced(1)));
+            continue;
+        }
+        std::optional<QString> why = TapOrTellWhy(program, step, TAP_WAIT_SECONDS);
+        if (const std::optional<QString> popup = why ? PopupOver(*why) : std::nullopt;
+            popup && TapIfShown(program, *popup + u"/close"_s, TAP_WAIT_SECONDS)) {
+            std::fprintf(stderr, "Round %d: closed %s, which came by itself over %s\n", round, qPrintable(*popup),
+                         qPrintable(step));
+            Wait(program, BETWEEN_TAPS_SECONDS);
+            why = TapOrTellWhy(program, step, TAP_WAIT_SECONDS);
+        }
+        if (!why)
+            continue;
+        ++missed[step];
+        std::fprintf(stderr, "Round %d: not found %s: %s\n", round, qPrintable(step), qPrintable(*why));
+        if (!MissPictures().isEmpty()) {
+            const QString file =
+                Format(u"{0}/round{1}-{2}.png", MissPictures(), round, QString(step).replace(u'/', u'-'));
+            Command(program, "picture " + file.toUtf8());
+        }
     }
+    Wait(program, BETWEEN_TAPS_SECONDS);
 }
 
 /// A control that the rounds missed leaves its screen unplayed: each is named, with how often.
@@ -249,12 +292,12 @@ void MeasureMemoryAfterPlay(benchmark::State& state)
     QElapsedTimer played;
     played.start();
     std::map<QString, int> missed;
-    PlayRound(program, missed);
+    PlayRound(program, 1, missed);
     const double first = PrintRound(program, 1);
     int rounds = 1;
     while (static_cast<double>(played.elapsed()) < PlayMinutes() * 60'000) {
-        PlayRound(program, missed);
-        PrintRound(program, ++rounds);
+        PlayRound(program, ++rounds, missed);
+        PrintRound(program, rounds);
     }
     Wait(program, AFTER_CHANGE_SECONDS);
     const double last = static_cast<double>(ResidentBytes(program.Pid())) / MEGABYTE;

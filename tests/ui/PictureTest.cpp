@@ -3,12 +3,14 @@
 #include "ui/KitStage.h"
 #include "ui/flights/FlyingIcons.h"
 #include "ui/pictures/Arc.h"
+#include "ui/pictures/PixelItem.h"
 #include "ui/pictures/RasterCache.h"
 #include "ui/pictures/SpriteLoader.h"
 #include "ui/pictures/WebSpriteLoader.h"
 #include "ui/setters/ImageFillAmountSmoothSetter.h"
 
 #include <QBuffer>
+#include <QMetaMethod>
 #include <QPainter>
 
 #include <array>
@@ -161,6 +163,69 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
     EXPECT_EQ(scaleAfter(2), 0.5 * screen);
     far->setVisible(true);
     EXPECT_EQ(scaleOnTheBeatAfter(2), screen);
+}
+
+/// Counts the items that start to follow its scale.
+struct WatchedHolder : QQuickItem {
+    int Followers = 0;
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override
+    {
+        if (signal == QMetaMethod::fromSignal(&QQuickItem::scaleChanged))
+            ++Followers;
+    }
+};
+
+TEST_F(Pictures, AnItemFollowsItsHoldersFromItsFirstShowingAndNotAnewEachTimeItsTabComesBack)
+{
+    QQuickItem& stage = Show("Item {}");
+    WatchedHolder tab;
+    QQuickItem& inner = *new QQuickItem(&tab);
+    PixelItem& item = *new PixelItem(&inner);
+    // A new scale comes to rest in two frames, and is drawn on the next beat.
+    const auto scaleOnTheBeat = [&] {
+        Frame();
+        do
+            Frame();
+        while (!FrameLoop::Instance->IsBeat());
+        return item.PixelScale();
+    };
+    tab.setVisible(false);
+    Frame();
+    EXPECT_EQ(tab.Followers, 0) << "outside a window nothing of it is drawn";
+
+    tab.setParentItem(&stage);
+    Frame();
+    EXPECT_EQ(tab.Followers, 0) << "hidden, nothing of it is drawn";
+    tab.setVisible(true);
+    Frame();
+    EXPECT_EQ(tab.Followers, 1);
+
+    for (int shown = 0; shown < 3; ++shown) {
+        tab.setVisible(false);
+        Frame();
+        tab.setVisible(true);
+        Frame();
+    }
+    EXPECT_EQ(tab.Followers, 1) << "a tab shown again is held as it was";
+    const qreal screen = window.effectiveDevicePixelRatio();
+    tab.setScale(2);
+    EXPECT_EQ(scaleOnTheBeat(), 2 * screen);
+
+    // Moved while hidden, it follows its new holders once it shows.
+    WatchedHolder other;
+    other.setScale(0.5);
+    other.setVisible(false);
+    other.setParentItem(&stage);
+    inner.setParentItem(&other);
+    Frame();
+    EXPECT_EQ(other.Followers, 0);
+    other.setVisible(true);
+    EXPECT_EQ(scaleOnTheBeat(), 0.5 * screen);
+    EXPECT_EQ(other.Followers, 1);
+    other.setScale(1);
+    EXPECT_EQ(scaleOnTheBeat(), screen);
 }
 
 TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhatItShows)

@@ -43,8 +43,8 @@ void PixelItem::updatePolish()
 void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged)
-        FollowHolders();
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
+        FollowHolders(change == ItemParentHasChanged);
     if (change == ItemVisibleHasChanged && data.boolValue) {
         hasJustAppeared = true;
         polish();
@@ -54,20 +54,30 @@ void PixelItem::itemChange(ItemChange change, const ItemChangeData& data)
         Wake();
 }
 
-void PixelItem::FollowHolders()
+void PixelItem::FollowHolders(bool holdersMoved)
 {
+    areHoldersMoved = areHoldersMoved || holdersMoved;
+    // Nothing is drawn of an item that is hidden or outside a window, so it follows its holders only from the moment it
+    // can be drawn, and keeps following them while hidden: a tab or popup shown again, or made and then put in its
+    // place, follows the same holders without starting over.
+    if (!isVisible() || !window() || (!areHoldersMoved && !holders.empty()))
+        return;
+    areHoldersMoved = false;
     for (const QMetaObject::Connection& connection : holders)
         disconnect(connection);
     holders.clear();
-    if (!isVisible())
-        return;
+    // A hidden item measures again when it shows.
+    const auto wakeIfShown = [this] {
+        if (isVisible())
+            Wake();
+    };
     for (QQuickItem* item = this; item; item = item->parentItem()) {
-        holders.push_back(connect(item, &QQuickItem::scaleChanged, this, &PixelItem::Wake));
+        holders.push_back(connect(item, &QQuickItem::scaleChanged, this, wakeIfShown));
         if (item != this) {
-            holders.push_back(connect(item, &QQuickItem::rotationChanged, this, &PixelItem::Wake));
-            holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this] {
-                FollowHolders();
-                Wake();
+            holders.push_back(connect(item, &QQuickItem::rotationChanged, this, wakeIfShown));
+            holders.push_back(connect(item, &QQuickItem::parentChanged, this, [this, wakeIfShown] {
+                FollowHolders(true);
+                wakeIfShown();
             }));
         }
     }

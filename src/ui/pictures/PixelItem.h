@@ -40,9 +40,8 @@ private:
     bool Measure(bool atOnce);
     /// Hands the scale and alignment last measured on to what draws the item.
     void ShowMeasured();
-    /// A shown item follows the scale, turn and parent of itself and each item that holds it; a hidden one follows
-    /// nothing.
-    void FollowHolders();
+    /// A shown item follows the scale, turn and parent of itself and each item that holds it, anew when they moved.
+    void FollowHolders(bool holdersMoved);
 
     qreal pixelScale = 1;
     qreal lastMeasured = 1;
@@ -55,6 +54,8 @@ private:
     bool hasJustAppeared = true;
     Subscription everyFrame;
     std::vector<QMetaObject::Connection> holders;
+    /// What `holders` follows is no longer what holds the item.
+    bool areHoldersMoved = false;
 };
 
 } // namespace wrenfall

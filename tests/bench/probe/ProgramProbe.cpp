@@ -4,16 +4,19 @@
 //   minimise   minimises the window, as the window system does
 //   select     selects a factory on the board, as a tap on its unit does
 //   tap PATH   taps the middle of the shown control at that path of object names ("options/close"), scrolled into
-//              view first; "failed tap PATH" while none shows, its popup still eases in or another control lies over
-//              its middle, such as a popup that came up over it
+//              view first; "failed tap PATH: WHY" while none shows, its popup still eases in or another control lies
+//              over its middle, such as a popup that came up over it, which WHY then names by its path and class
 //   resize W H gives the window that size, as a player dragging its edge does
 //   escape     presses and lets go of the Escape key, as the back button does
+//   picture FILE
+//              writes what the window shows to that PNG file
 //   stats      prints what the program holds: its heap, its live objects and items, the classes that grew most
 //              since the last stats
 // The program itself is left as it is.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -27,6 +30,7 @@
 #include <malloc.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <unordered_set>
@@ -226,34 +230,52 @@ QQuickItem* TakerAt(QQuickItem& item, QPointF scenePoint)
     return (item.acceptedMouseButtons() & Qt::LeftButton) && item.contains(local) ? &item : nullptr;
 }
 
-/// Whether a finger at the control's middle would reach the control, and not a popup or a control that lies over it.
-bool IsReachable(QQuickWindow& window, QQuickItem& item, QPointF scenePoint)
+/// An item as a journey would find it: the names of it and its named parents, then its class.
+QByteArray Describe(const QQuickItem* item)
 {
-    for (const QQuickItem* taker = TakerAt(*window.contentItem(), scenePoint); taker; taker = taker->parentItem()) {
-        if (taker == &item)
-            return true;
+    if (!item)
+        return "nothing";
+    QStringList names;
+    for (const QQuickItem* around = item; around; around = around->parentItem()) {
+        if (!around->objectName().isEmpty())
+            names.prepend(around->objectName());
     }
-    return false;
+    return names.join(u'/').toUtf8() + " (" + item->metaObject()->className() + ")";
 }
 
-/// Presses, and lets go a little later, as a finger does; answers once it has let go.
-bool Tap(const QByteArray& command, const QString& path)
+/// What a finger at the control's middle would reach instead of it, such as a popup that lies over it; none when it
+/// reaches the control.
+std::optional<QByteArray> Obstacle(QQuickWindow& window, QQuickItem& item, QPointF scenePoint)
+{
+    const QQuickItem* reached = TakerAt(*window.contentItem(), scenePoint);
+    for (const QQuickItem* taker = reached; taker; taker = taker->parentItem()) {
+        if (taker == &item)
+            return std::nullopt;
+    }
+    return "under " + Describe(reached);
+}
+
+/// Presses, and lets go a little later, as a finger does; answers once it has let go, or at once with why it could
+/// not.
+std::optional<QByteArray> Tap(const QByteArray& command, const QString& path)
 {
     QQuickWindow* window = GameWindow();
     QQuickItem* item = window ? FindShown(*window->contentItem(), path.split(u'/')) : nullptr;
-    if (!item || IsEasingIn(*item))
-        return false;
+    if (!item)
+        return "not shown";
+    if (IsEasingIn(*item))
+        return "easing in";
     ScrollIntoView(*item);
     const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    if (!IsReachable(*window, *item, point))
-        return false;
+    if (std::optional<QByteArray> obstacle = Obstacle(*window, *item, point))
+        return obstacle;
     SendMouse(*window, QEvent::MouseButtonPress, point);
     QTimer::singleShot(60, window, [window = QPointer(window), point, command] {
         if (window)
             SendMouse(*window, QEvent::MouseButtonRelease, point);
         Answer("done " + command);
     });
-    return true;
+    return std::nullopt;
 }
 
 bool PressEscape()
@@ -266,6 +288,12 @@ bool PressEscape()
         QCoreApplication::sendEvent(window, &event);
     }
     return true;
+}
+
+bool Picture(const QByteArray& file)
+{
+    QQuickWindow* window = GameWindow();
+    return window && window->grabWindow().save(QString::fromLocal8Bit(file), "PNG");
 }
 
 bool Resize(const QList<QByteArray>& words)
@@ -282,8 +310,8 @@ void Run(const QByteArray& command)
     const QList<QByteArray> words = command.split(' ');
     if (words.first() == "tap") {
         // A tap answers once its finger has let go.
-        if (!Tap(command, QString::fromUtf8(command.mid(4))))
-            Answer("failed " + command);
+        if (const std::optional<QByteArray> why = Tap(command, QString::fromUtf8(command.mid(4))))
+            Answer("failed " + command + ": " + *why);
         return;
     }
     bool isDone = true;
@@ -293,6 +321,8 @@ void Run(const QByteArray& command)
         isDone = SelectFactory();
     else if (command == "escape")
         isDone = PressEscape();
+    else if (words.first() == "picture")
+        isDone = Picture(command.mid(8));
     else if (words.first() == "resize")
         isDone = Resize(words);
     else if (command == "stats")
