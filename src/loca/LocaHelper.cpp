@@ -162,7 +162,23 @@ QString AsGroupedString(double value, int decimals)
     if (std::isinf(value))
         return value > 0 ? u"∞"_s : u"-∞"_s;
     const bool showsAsZero = std::abs(value) * std::pow(10.0, decimals) < 0.5;
-    return Culture().toString(showsAsZero ? 0.0 : value, 'f', decimals);
+    // The culture's separators, grouped here: for a culture that leaves a four-digit number whole, Qt also leaves out
+    // the first separator of any number whose leading group has one digit, and wrote a million "1000.000".
+    const QLocale& culture = Culture();
+    const QString plain = QString::number(showsAsZero ? 0.0 : std::abs(value), 'f', decimals);
+    const qsizetype point = plain.indexOf(u'.');
+    const QString whole = point < 0 ? plain : plain.first(point);
+    const bool groupsFourDigits = culture.toString(1000).size() > 4;
+    QString text = !showsAsZero && value < 0 ? culture.negativeSign() : QString();
+    for (qsizetype index = 0; index < whole.size(); ++index) {
+        const qsizetype left = whole.size() - index;
+        if (index > 0 && left % 3 == 0 && (whole.size() > 4 || groupsFourDigits))
+            text += culture.groupSeparator();
+        text += whole[index];
+    }
+    if (point >= 0)
+        text += culture.decimalPoint() + plain.sliced(point + 1);
+    return text;
 }
 
 QString AsExponentialString(double value, const NumberStyle& style)

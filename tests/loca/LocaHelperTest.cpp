@@ -91,6 +91,11 @@ TEST_F(LocaTest, EachLanguageHasItsCultureAndFallsBackToEnglishPhrases)
     for (const auto& [language, text] : cultures) {
         localization.SetLanguage(language);
         EXPECT_EQ(AsExponentialString(12345.6, {.Round = false}), text) << language;
+        // A million has all its separators, also where a number of four digits stays whole.
+        const QString separator = Culture().groupSeparator();
+        EXPECT_EQ(AsGroupedString(1841290.25, 0), "1" + separator + "841" + separator + "290") << language;
+        EXPECT_EQ(AsGroupedString(-1e9, 0), "-1" + separator + "000" + separator + "000" + separator + "000")
+            << language;
         const QString point = Culture().decimalPoint();
         EXPECT_EQ(AsExponentialString(12375000, {.IsMoney = true, .Round = false}), "$12" + point + "3E6") << language;
         EXPECT_EQ(AsExponentialString(0.125), "12" + point + "50%") << language;
@@ -104,6 +109,17 @@ TEST_F(LocaTest, EachLanguageHasItsCultureAndFallsBackToEnglishPhrases)
         EXPECT_EQ(DurationFormatter{2}.Value(3725), "01h 02m") << language;
         for (const QString& key : Localization::LoadTable("en").keys())
             ASSERT_FALSE(localization.Find(key).isNull()) << language;
+    }
+}
+
+TEST_F(LocaTest, AFourDigitNumberIsGroupedAsEachLanguageWritesIt)
+{
+    const std::pair<const char*, const char*> cultures[]{
+        {"English", "1,000"}, {"German", "1.000"}, {"Spanish", "1000"}, {"Portuguese", "1.000"}, {"Italian", "1.000"}};
+    for (const auto& [language, text] : cultures) {
+        localization.SetLanguage(language);
+        EXPECT_EQ(AsGroupedString(1000, 0), text) << language;
+        EXPECT_EQ(AsGroupedString(10000, 0), "10" + Culture().groupSeparator() + "000") << language;
     }
 }
 

@@ -47,6 +47,30 @@ TEST_F(Pictures, ASpriteThatComesLateIsReported)
     EXPECT_FALSE(loader.Update(1));
 }
 
+// A button's plate, as the hub's offers send it: a square with a dark corner, drawn under a wide button.
+TEST_F(Pictures, APlateWithABorderCoversTheWholeItemAndKeepsItsCorners)
+{
+    QImage plate(48, 48, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::green);
+    QPainter(&plate).fillRect(QRect(0, 0, 11, 11), Qt::blue);
+    const auto shown = [&](int border) {
+        QQuickItem& picture = Show("Picture { width: 200; height: 44 }");
+        picture.setProperty("image", QVariant::fromValue(plate));
+        picture.setProperty("border", border);
+        return window.grabWindow();
+    };
+
+    const QImage fitted = shown(0);
+    EXPECT_EQ(fitted.pixelColor(100, 30), Qt::green);
+    EXPECT_NE(fitted.pixelColor(20, 30), Qt::green) << "a plain picture keeps its shape";
+
+    const QImage stretched = shown(11);
+    for (const QPoint middle : {QPoint(20, 30), QPoint(100, 30), QPoint(190, 30), QPoint(100, 5)})
+        EXPECT_EQ(stretched.pixelColor(middle), Qt::green) << middle.x() << ", " << middle.y();
+    EXPECT_EQ(stretched.pixelColor(5, 5), Qt::blue);
+    EXPECT_EQ(stretched.pixelColor(15, 5), Qt::green) << "the corner keeps its size";
+}
+
 TEST_F(Pictures, OnlyTheNewestWebAddressCounts)
 {
     Http.On(u"old.png"_s, 200, PngOfWidth(1));

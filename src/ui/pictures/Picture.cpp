@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <cmath>
+
 namespace wrenfall {
 namespace {
 
@@ -35,8 +38,8 @@ Picture::Picture(QQuickItem* parent) : RasterItem(parent)
     SetSide(DEFAULT_SIDE);
     connect(this, &Picture::contentChanged, this, &Picture::readyChanged);
     connect(this, &Picture::contentChanged, this, &Picture::Redraw);
-    for (const auto changed :
-         {&Picture::cropsChanged, &Picture::greyedChanged, &Picture::tintChanged, &Picture::colorChanged})
+    for (const auto changed : {&Picture::cropsChanged, &Picture::greyedChanged, &Picture::tintChanged,
+                               &Picture::colorChanged, &Picture::borderChanged})
         connect(this, changed, this, &Picture::Redraw);
 }
 
@@ -65,19 +68,45 @@ QImage Picture::Render(QSize room)
     if (natural.isEmpty())
         return {};
 
-    const QSize whole = natural.scaled(room, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const bool stretches = border > 0 && !bitmap.isNull();
+    const QSize whole =
+        stretches ? room : natural.scaled(room, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QSize shown = whole.boundedTo(room);
     const QPoint corner((shown.width() - whole.width()) / 2, (shown.height() - whole.height()) / 2);
-    const QString key =
-        Format(u"{0} {1} {2} {3} {4}", drawing.path(), bitmap.cacheKey(), greyed, tint.rgba(), color.rgba());
+    const QString key = Format(u"{0} {1} {2} {3} {4} {5}", drawing.path(), bitmap.cacheKey(), greyed, tint.rgba(),
+                               color.rgba(), stretches ? border : 0);
 
     return RasterCache::Get(key, shown, [&](QPainter& painter) {
-        if (bitmap.isNull())
+        if (stretches)
+            DrawStretched(painter, bitmap, room);
+        else if (bitmap.isNull())
             RasterCache::DrawSprite(painter, drawing, QRect(corner, whole));
         else
             painter.drawImage(corner, bitmap.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         Recolour(*static_cast<QImage*>(painter.device()));
     });
+}
+
+void Picture::DrawStretched(QPainter& painter, const QImage& bitmap, QSize room) const
+{
+    // The edges keep their size on the screen: as many of the item's pixels as of the image's, in the room's pixels.
+    const qreal scale = height() > 0 ? room.height() / height() : 1;
+    const int from = std::min({border, bitmap.width() / 2, bitmap.height() / 2});
+    const int to = std::min({static_cast<int>(std::lround(from * scale)), room.width() / 2, room.height() / 2});
+    const auto cuts = [](int whole, int edge) { return std::array{0, edge, whole - edge, whole}; };
+    const auto source = std::pair{cuts(bitmap.width(), from), cuts(bitmap.height(), from)};
+    const auto target = std::pair{cuts(room.width(), to), cuts(room.height(), to)};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const QRect into(QPoint(target.first[column], target.second[row]),
+                             QPoint(target.first[column + 1] - 1, target.second[row + 1] - 1));
+            const QRect out(QPoint(source.first[column], source.second[row]),
+                            QPoint(source.first[column + 1] - 1, source.second[row + 1] - 1));
+            if (!into.isEmpty() && !out.isEmpty())
+                painter.drawImage(into, bitmap, out);
+        }
+    }
 }
 
 void Picture::Recolour(QImage& pixels) const

@@ -29,6 +29,9 @@ class Picture : public wrenfall::RasterItem {
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY tintChanged)
     /// Replaces its colours, for glyphs and silhouettes.
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    /// For a plate behind a button: keeps that many of an image's pixels at each edge as they are and stretches the
+    /// rest to cover the whole item.
+    Q_PROPERTY(int border MEMBER border NOTIFY borderChanged)
 
 public:
     explicit Picture(QQuickItem* parent = nullptr);
@@ -46,6 +49,7 @@ signals:
     void greyedChanged();
     void tintChanged();
     void colorChanged();
+    void borderChanged();
     void readyChanged();
 
 protected:
@@ -56,6 +60,7 @@ private:
     QUrl Drawing() const { return source.isEmpty() ? spriteLoader.Sprite() : source; }
     QImage Bitmap() const { return webLoader.Sprite().isNull() ? image.value<QImage>() : webLoader.Sprite(); }
     void Recolour(QImage& pixels) const;
+    void DrawStretched(QPainter& painter, const QImage& bitmap, QSize room) const;
 
     QUrl source;
     QVariant image;
@@ -63,6 +68,7 @@ private:
     bool greyed = false;
     QColor tint = Qt::white;
     QColor color = Qt::transparent;
+    int border = 0;
     SpriteLoader spriteLoader;
     WebSpriteLoader webLoader{[this] { emit contentChanged(); }};
 };

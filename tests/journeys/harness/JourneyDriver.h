@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE void useDevice(const QString& name);
     Q_INVOKABLE void shiftDeviceDate(double seconds);
     Q_INVOKABLE void setBackendUp(bool isUp);
+    /// Where the backend listens, for a campaign that names the backend's own pictures.
+    Q_INVOKABLE QString backendUrl() { return game->Server.Url(); }
 
     // As `ScriptedHttp`.
     Q_INVOKABLE void answer(const QString& urlPiece, int code, const QString& body);

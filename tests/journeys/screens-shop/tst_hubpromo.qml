@@ -4,7 +4,18 @@ import Journeys
 Journey {
     name: "HubPromo"
 
+    // An offer runs for a week, as the backend's own do; this one began a day before the journeys' clock starts.
+    readonly property real week: 7 * 24 * 3600
+    readonly property real weekStart: 1800000000 - 24 * 3600
+
     function meta() { return ingame.MetaContext }
+
+    // The pictures that the backend draws for its own offers, so that an offer made here looks as the shipped ones.
+    function shippedArt() {
+        const picture = name => driver.backendUrl() + "/images/Offer" + name + ".png"
+        return { backgroundImage: picture("Background"), frameImage: picture("Frame"),
+                 timeLeftImage: picture("TimeLeft"), iconPanelImage: picture("Panel"), buttonImage: picture("Button") }
+    }
 
     function waitForOffer() {
         passUntil(() => meta().KynPopupAvailable, "the hub's offer", 60)
@@ -66,12 +77,11 @@ Journey {
     // A price in gems that the player cannot pay looks as every such price does.
     function test_anOfferThePlayerCannotPayLooksSpent() {
         answer("/live/campaigns", 200, [{
-            campaignHashId: "caravan-1", campaignid: "caravan", startTime: 0, endTime: 4102444800,
+            campaignHashId: "caravan-1", campaignid: "caravan", startTime: weekStart, endTime: weekStart + week,
             campaignType: "Popup",
-            popupData: { title: "HubOfferCaravan", bundleReference: "CaravanOffer", saleBadgeText: "HubBadgeHalfPrice",
-                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true },
-                         backgroundImage: "local:Sprites/Premium", timeLeftImage: "local:Sprites/Clock",
-                         buttonImage: "local:Sprites/Gem" }
+            popupData: Object.assign({ title: "HubOfferCaravan", bundleReference: "CaravanOffer", saleBadgeText: "HubBadgeHalfPrice",
+                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true } },
+                         shippedArt())
         }])
         playAs({ Gems: 22 })
         waitForOffer()
@@ -108,12 +118,11 @@ Journey {
 
     function test_aVideoOfferPaysOnlyOnceItsVideoHasRun() {
         answer("/live/campaigns", 200, [{
-            campaignHashId: "video-offer-1", campaignid: "video-offer", startTime: 0, endTime: 4102444800,
+            campaignHashId: "video-offer-1", campaignid: "video-offer", startTime: weekStart, endTime: weekStart + week,
             campaignType: "Popup",
-            popupData: { title: "A Travelling Show", bundleReference: "VideoGift",
-                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true },
-                         backgroundImage: "local:Sprites/Premium", timeLeftImage: "local:Sprites/Clock",
-                         buttonImage: "local:Sprites/Gem" }
+            popupData: Object.assign({ title: "HubOfferTravellingShow", bundleReference: "VideoGift",
+                         settings: { openPopupAfterGameStarted: false, justOneTimeAvailable: true } },
+                         shippedArt())
         }])
         playAs({})
         waitForOffer()

@@ -162,10 +162,12 @@ PopupFrame {
                 reason: root.context.IsAdPromo && !root.context.AdAvailable ? Loca.phrase("NoVideoText") : ""
                 onClicked: root.context.IsAdPromo ? root.context.PlayAd() : root.context.Collect()
 
+                // The plate is as wide as its price or label: its corners stay, its middle stretches.
                 Picture {
                     anchors.fill: parent
                     visible: root.context.Affordable
                     image: root.context.ButtonSprite
+                    border: 11
                 }
 
                 // A price that the player cannot pay looks like every other one: spent, with the price in red.

@@ -277,6 +277,10 @@ TestCase {
     // Lays the screen out at both window sizes, and under `./dev shots` writes a picture of each.
     function picture(name) {
         const language = driver.pictureLanguage && driver.switchLanguage(driver.pictureLanguage)
+        // A window draws the frame after a switch before it can be resized: laid out only after the resize, a row
+        // would share its width by the names of the language before.
+        if (language)
+            driver.render()
         // Some screens write their timers' texts once a second, as they do after a switch in the options. Before the
         // game runs, that second would move the loading on, past what the picture is of.
         if (language && root?.IsGameRunning)
@@ -291,6 +295,7 @@ TestCase {
         if (language) {
             driver.switchLanguage(language)
             frames(1)
+            driver.render()
         }
     }
 
