@@ -25,6 +25,9 @@ Item {
     readonly property bool hasContent: text !== "" || tooltipObject !== null
     readonly property bool shown: (requested || pinned) && hasContent && visible
 
+    // The pointer has left what it explains, as its own hover sees it.
+    signal pointerLeft
+
     function show() {
         if (!hushed && availableOnMobile && hasContent && Overlay.tooltips && !Overlay.multiBuyPressed)
             wait.restart()
@@ -46,7 +49,12 @@ Item {
     }
 
     MouseEnterCommand { onRaised: root.show() }
-    MouseExitCommand { onRaised: root.hide() }
+    MouseExitCommand {
+        onRaised: {
+            root.hide()
+            root.pointerLeft()
+        }
+    }
 
     Timer {
         id: wait

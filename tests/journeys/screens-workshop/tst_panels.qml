@@ -72,6 +72,25 @@ Journey {
         verify(shows("tooltip"))
     }
 
+    function test_aTapPutsItsTooltipAwayOnlyUntilThePointerLeaves() {
+        playAs({ Level: 8 })
+        tap("hud/levelUp")
+        // The pointer rests on the help button a while before it taps it.
+        const help = pointOf("levelUpScreen/help")
+        mouseMove(driver, help.x, help.y)
+        pass(1.5, 0.05)
+        const name = control("levelUpScreen/help").accessibleName
+        compare(control("tooltip/text").plainText, name)
+        tap("levelUpScreen/help")
+        verify(!shows("tooltip"), "the help it opened is not explained over")
+
+        mouseMove(driver, help.x - 200, help.y + 200)
+        frames(2)
+        mouseMove(driver, help.x, help.y)
+        pass(0.5, 0.05)
+        compare(control("tooltip/text").plainText, name, "back on the button, its tooltip comes again")
+    }
+
     function test_aLateWorkshopFitsItsPanels() {
         playAs({ Level: 40, Money: 4.8e25, Vendors: 30, Scientists: 250,
                  Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300, Leather: 150, "Copper Ore": 260,
