@@ -34,7 +34,7 @@ Item {
     }
 
     // For an answer that the player asked for by a tap.
-    function showNow() { requested = true }
+    function showNow() { answer.restart() }
 
     function hide() {
         wait.stop()
@@ -54,6 +54,14 @@ Item {
             root.hide()
             root.pointerLeft()
         }
+    }
+
+    // Once the tap has ended: a finger lifted from the screen counts as a pointer that leaves, which would put the
+    // answer away as soon as it came.
+    Timer {
+        id: answer
+        interval: 0
+        onTriggered: root.requested = true
     }
 
     Timer {
