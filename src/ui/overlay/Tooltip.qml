@@ -25,13 +25,16 @@ Item {
     readonly property bool hasContent: text !== "" || tooltipObject !== null
     readonly property bool shown: (requested || pinned) && hasContent && visible
 
+    // The pointer has left what it explains, as its own hover sees it.
+    signal pointerLeft
+
     function show() {
         if (!hushed && availableOnMobile && hasContent && Overlay.tooltips && !Overlay.multiBuyPressed)
             wait.restart()
     }
 
     // For an answer that the player asked for by a tap.
-    function showNow() { requested = true }
+    function showNow() { answer.restart() }
 
     function hide() {
         wait.stop()
@@ -46,7 +49,20 @@ Item {
     }
 
     MouseEnterCommand { onRaised: root.show() }
-    MouseExitCommand { onRaised: root.hide() }
+    MouseExitCommand {
+        onRaised: {
+            root.hide()
+            root.pointerLeft()
+        }
+    }
+
+    // Once the tap has ended: a finger lifted from the screen counts as a pointer that leaves, which would put the
+    // answer away as soon as it came.
+    Timer {
+        id: answer
+        interval: 0
+        onTriggered: root.requested = true
+    }
 
     Timer {
         id: wait

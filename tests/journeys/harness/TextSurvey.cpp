@@ -288,9 +288,18 @@ void TextSurvey::AddText(const QQuickItem& item)
     if (text.Letters.isEmpty())
         return;
     text.Inked = Union(text.Letters);
-    for (const QQuickItem* up = item.parentItem(); up; up = up->parentItem())
-        if ((up->clip() && !up->inherits("QQuickFlickable")) || up->scale() != 1)
-            text.Frames << up;
+    // A world is what a camera zooms inside a clipping view, as the board's units: that view's own panels and what
+    // lies over it from outside stand above the world, which moves under them. A card that swells or a grid scaled to
+    // fit, with no view clipping it, is no world, nor is a view that clips what is not zoomed.
+    const QQuickItem* zoomed = item.scale() != 1 ? &item : nullptr;
+    for (const QQuickItem* up = item.parentItem(); up; up = up->parentItem()) {
+        if (zoomed && up->clip() && !up->inherits("QQuickFlickable")) {
+            text.Worlds << zoomed;
+            zoomed = nullptr;
+        }
+        if (up->scale() != 1)
+            zoomed = up;
+    }
     texts << text;
 }
 
@@ -315,8 +324,8 @@ void TextSurvey::AddFill(const QQuickItem& item, double alpha)
 
 bool TextSurvey::SlidesUnder(const Text& text, const QQuickItem& above)
 {
-    return std::any_of(text.Frames.cbegin(), text.Frames.cend(),
-                       [&](const QQuickItem* frame) { return !IsWithin(above, *frame); });
+    return std::any_of(text.Worlds.cbegin(), text.Worlds.cend(),
+                       [&](const QQuickItem* world) { return !IsWithin(above, *world); });
 }
 
 bool TextSurvey::IsHidden(const Text& text) const

@@ -32,9 +32,9 @@ private:
         int Layer = 0;
         bool IsCut = false;
         bool IsClipped = false;
-        // Its clipping ancestors but scrolling views, and those that zoom: a world that moves inside one, as the
-        // board's, passes under what lies over it from outside. A list's rows do not pass under what floats over it.
-        QList<const QQuickItem*> Frames;
+        // The zoomed worlds it belongs to, each inside a clipping view: it passes under whatever is drawn above it
+        // from outside its world. A list's rows do not pass under what floats over the list.
+        QList<const QQuickItem*> Worlds;
     };
     struct Cover {
         const QQuickItem* Item = nullptr;

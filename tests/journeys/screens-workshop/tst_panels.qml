@@ -72,6 +72,40 @@ Journey {
         verify(shows("tooltip"))
     }
 
+    function test_aTapPutsItsTooltipAwayOnlyUntilThePointerLeaves() {
+        playAs({ Level: 8 })
+        tap("hud/levelUp")
+        // The pointer rests on the help button a while before it taps it.
+        const help = pointOf("levelUpScreen/help")
+        mouseMove(driver, help.x, help.y)
+        pass(1.5, 0.05)
+        const name = control("levelUpScreen/help").accessibleName
+        compare(control("tooltip/text").plainText, name)
+        tap("levelUpScreen/help")
+        verify(!shows("tooltip"), "the help it opened is not explained over")
+
+        mouseMove(driver, help.x - 200, help.y + 200)
+        frames(2)
+        mouseMove(driver, help.x, help.y)
+        pass(0.5, 0.05)
+        compare(control("tooltip/text").plainText, name, "back on the button, its tooltip comes again")
+    }
+
+    function test_aFingerOnAControlThatCannotBeUsedIsAnsweredAndTheAnswerStays() {
+        playAs({ Level: 2, Factories: { Wood: 1, Arrows: 1, Bow: 1 } })
+        open("Bow")
+        verify(!control("factoryPanel/sellAll").usable, "nothing in stock yet")
+        const sell = pointOf("factoryPanel/sellAll")
+        const finger = touchEvent(driver)
+        finger.press(0, driver, sell.x, sell.y).commit()
+        frames(1)
+        finger.release(0, driver, sell.x, sell.y).commit()
+        frames(1)
+        compare(control("tooltip/text").plainText, "The storage is empty. It fills as the factory works.")
+        pass(1, 0.05)
+        verify(shows("tooltip"), "a finger lifted is no pointer that leaves")
+    }
+
     function test_aLateWorkshopFitsItsPanels() {
         playAs({ Level: 40, Money: 4.8e25, Vendors: 30, Scientists: 250,
                  Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300, Leather: 150, "Copper Ore": 260,

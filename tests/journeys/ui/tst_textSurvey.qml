@@ -122,6 +122,68 @@ Journey {
         }
     }
 
+    // What stands above the board's world is read as any other text: the selected unit's panel inside the board's
+    // view, and a button that swells under the pointer, each under a toast.
+    Component {
+        id: aboveTheWorld
+
+        Item {
+            anchors.fill: parent
+
+            Item {
+                width: 500; height: 400
+                clip: true
+
+                Item {
+                    scale: 1.25
+                    transformOrigin: Item.TopLeft
+
+                    Words {
+                        x: 40; y: 190
+                        text: "Unit half under the panel"
+                    }
+                }
+                Rectangle {
+                    x: 20; y: 250; width: 400; height: 100
+                    color: "#f4ead8"
+
+                    Words {
+                        x: 20; y: 20
+                        text: "Sell all"
+                    }
+                }
+            }
+            Item {
+                x: 520; y: 40; width: 200; height: 40
+                scale: 1.04
+
+                Words {
+                    text: "Speed up"
+                }
+            }
+            Rectangle {
+                x: 80; y: 262; width: 260; height: 40
+                color: "#261512"
+
+                Words {
+                    x: 8; y: 6
+                    color: "white"
+                    text: "Achievement reached"
+                }
+            }
+            Rectangle {
+                x: 560; y: 30; width: 200; height: 40
+                color: "#261512"
+
+                Words {
+                    x: 8; y: 6
+                    color: "white"
+                    text: "Level up"
+                }
+            }
+        }
+    }
+
     function faultsOf(fixture) {
         createTemporaryObject(fixture, driver)
         driver.render()
@@ -134,5 +196,10 @@ Journey {
 
     function test_aToastOverAPopupsTitleIsFoundButNotWhatLiesBehindThePopup() {
         compare(faultsOf(toastOverTitle), ["covered\tWelcome back", "overlap\tWelcome back | Achievement reached"])
+    }
+
+    function test_whatStandsAboveTheBoardsWorldIsComparedWithWhatLiesOverIt() {
+        compare(faultsOf(aboveTheWorld), ["covered\tSell all", "overlap\tSell all | Achievement reached",
+                                          "covered\tSpeed up", "overlap\tSpeed up | Level up"])
     }
 }

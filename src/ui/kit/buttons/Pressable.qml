@@ -110,6 +110,9 @@ Item {
             text: root.reason !== "" ? root.reason : root.tooltip
             prefersBelow: root.tooltipBelow
             hushed: area.hushed
+            // The area's own hover can outlast the pointer after a press that came before any hover, as a tap on a
+            // control the pointer rested on: the tooltip's hover sees the pointer leave.
+            onPointerLeft: area.hushed = false
         }
     }
 }
