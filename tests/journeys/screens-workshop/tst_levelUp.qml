@@ -369,6 +369,27 @@ Journey {
         frames(2)
     }
 
+    // A roll's answer puts "Take" where the roll was. Where the slot does not turn, the second tap of a quick double
+    // tap on the roll lands on it: it takes nothing unseen, and a tap a moment later takes the reward.
+    function test_aDoubleTapOnTheRollTakesNoRewardUnseen() {
+        playAs({ Level: 4, Points: 2, Money: 1e10, Factories: { Wood: 20, Club: 10 } })
+        ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(false)
+        tap("hud/levelUp")
+        const roll = control("levelUpScreen/roll")
+        const rollAt = roll.mapToItem(null, roll.width / 2, roll.height / 2)
+        release(press(roll))
+        passUntil(() => !levelUp().ShowResetSummary, "the roll's answer", 0.3)
+        const take = control("levelUpScreen/take")
+        verify(take.enabled && take.contains(take.mapFromItem(null, rollAt.x, rollAt.y)), "take is where the roll was")
+        release(press(take))
+        frames(2)
+        verify(levelUp().ShowRewardPanel, "the rolled reward stays in view")
+        pass(0.5)
+        tap(take)
+        verify(levelUp().ShowResetPanel, "a deliberate tap takes it")
+        ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(true)
+    }
+
     // The help opens at the top of the column, which a small window has scrolled away: it comes into view.
     function test_theHelpComesIntoView() {
         playAs({ Level: 4, Points: 2, Money: 1e10, Factories: { Wood: 20, Club: 10 } })

@@ -35,6 +35,15 @@ PopupFrame {
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
     property real settle
     readonly property bool settling: openedByItself && settle < 1
+    // What the row of buttons below does at each place. It changes without a tap there when the level comes within
+    // reach while the question stands (the roll comes back where "Not now" spanned) and when a roll's answer puts
+    // "Take" where the roll was: for a moment then it takes no tap, so that one meant for the button that was there
+    // neither rolls nor takes a reward unseen. The question itself is laid out so that a second tap is safe.
+    readonly property string row: !offersRoll ? (context.ShowRewardPanel && isRolled ? "take" : "")
+                                              : warnsEmpty ? "asked" : context.BringsNoLevel ? "asks" : "rolls"
+    // The last row with buttons since the popup opened.
+    property string pastRow
+    property real rowSettle: 1
 
     NumberAnimation on settle {
         running: root.openedByItself && root.visible
@@ -42,6 +51,26 @@ PopupFrame {
         to: 1
         duration: 800
     }
+
+    NumberAnimation {
+        id: rowSettling
+        target: root
+        property: "rowSettle"
+        from: 0
+        to: 1
+        duration: 500
+    }
+
+    // The row passes through no buttons at all on its way, as the panels change.
+    onRowChanged: {
+        if (row === "")
+            return
+        if (visible && (row === "rolls" || row === "take") && pastRow !== "" && pastRow !== row)
+            rowSettling.restart()
+        pastRow = row
+    }
+    onVisibleChanged: pastRow = visible ? row : ""
+    Component.onCompleted: pastRow = visible ? row : ""
 
     component Gain: Card {
         id: gain
@@ -96,7 +125,7 @@ PopupFrame {
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
     preferredWidth: 660
-    holdsTaps: settling
+    holdsTaps: settling || rowSettle < 1
     closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
     // Come up by itself under a busy pointer, it goes only by its own buttons, the close button or the back key.
     closesOnBackdrop: closable && !openedByItself
