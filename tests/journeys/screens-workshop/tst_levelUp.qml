@@ -54,7 +54,7 @@ Journey {
             verify(!/-\d/.test(tooltip), tooltip)
         }
 
-        tap("levelUpScreen/take")
+        takeReward()
         // The side panel under the options, whose research has started over, keeps its buttons' words whole.
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
             driver.switchLanguage(language)
@@ -88,7 +88,7 @@ Journey {
         passUntil(gleamEnters, "the gleam", 4)
         picture("level-up-spin")
         pass(4)
-        tap("levelUpScreen/take")
+        takeReward()
         answer("/resetgame", 500, "")
         tap("levelUpScreen/plain/levelUp")
         pass(1)
@@ -284,7 +284,7 @@ Journey {
         verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
         picture("level-up-reroll-brings-the-same")
 
-        tap("levelUpScreen/take")
+        takeReward()
         tap("levelUpScreen/plain/levelUp")
         passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
         compare(serverRecord().CurrentLore, before + lore, "the lore came with the other reward")
@@ -322,7 +322,7 @@ Journey {
         tap("levelUpScreen/emptyWarning/rollAnyway")
         pass(8)
         verify(!levelUp().ShowResetSummary, "rolled once confirmed")
-        tap("levelUpScreen/take")
+        takeReward()
         verify(control("levelUpScreen/plain").caption.startsWith("You stay at level 4"))
         verify(!control("levelUpScreen/skip").caption.includes("go up a level"), "keeping the workshop brings no level")
         tap("levelUpScreen/plain/levelUp")
@@ -369,10 +369,13 @@ Journey {
         frames(2)
     }
 
-    // A roll's answer puts "Take" where the roll was. Where the slot does not turn, the second tap of a quick double
-    // tap on the roll lands on it: it takes nothing unseen, and a tap a moment later takes the reward.
-    function test_aDoubleTapOnTheRollTakesNoRewardUnseen() {
-        playAs({ Level: 4, Points: 2, Money: 1e10, Factories: { Wood: 20, Club: 10 } })
+    // A roll's answer puts "Take" where the roll was, and taking it shrinks the popup to the ways to start again,
+    // whose buttons come to lie where "Take" was. Where the slot does not turn, the second tap of a quick double tap
+    // lands on the next button each time: it takes nothing unseen and starts no level-up, and a tap a moment later
+    // does what it says.
+    function test_aDoubleTapOnTheRollOrOnTakeDoesNothingUnseen() {
+        playAs({ Level: 4, Points: 2, Money: 1e10, Gems: 200, Factories: { Wood: 20, Club: 10 } })
+        driver.resizeWindow(800, 480)
         ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(false)
         tap("hud/levelUp")
         const roll = control("levelUpScreen/roll")
@@ -384,10 +387,30 @@ Journey {
         release(press(take))
         frames(2)
         verify(levelUp().ShowRewardPanel, "the rolled reward stays in view")
+
         pass(0.5)
-        tap(take)
+        const places = []
+        for (let x = 4; x < take.width; x += 8)
+            for (let y = 4; y < take.height; y += 8)
+                places.push(take.mapToItem(null, x, y))
+        release(press(take))
+        frames(2)
         verify(levelUp().ShowResetPanel, "a deliberate tap takes it")
+        let hit = null
+        for (const path of ["plain/levelUp", "boost/boostVideo", "boost/boostGems", "skip/skipGems"]) {
+            const button = shows("levelUpScreen/" + path) ? control("levelUpScreen/" + path) : null
+            const place = button ? places.find(at => button.contains(button.mapFromItem(null, at.x, at.y))) : undefined
+            if (place && !hit)
+                hit = { path: path, place: place }
+        }
+        verify(hit, "an option lies where take was")
+        release(press(hit.place))
+        frames(2)
+        verify(levelUp().ShowResetPanel && !shows("spendConfirmation"), hit.path + " started nothing unseen")
+
         ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(true)
+        driver.resizeWindow(1280, 720)
+        frames(2)
     }
 
     // The help opens at the top of the column, which a small window has scrolled away: it comes into view.
@@ -477,11 +500,17 @@ Journey {
         picture("level-up-rerolled")
     }
 
+    // The ways to start again take no tap for a moment after "Take", as a player's second tap of a double tap.
+    function takeReward() {
+        tap("levelUpScreen/take")
+        pass(0.5)
+    }
+
     function rollAndTake() {
         tap("hud/levelUp")
         tap("levelUpScreen/roll")
         pass(8)
-        tap("levelUpScreen/take")
+        takeReward()
         passUntil(() => levelUp().ShowResetPanel, "the options")
     }
 

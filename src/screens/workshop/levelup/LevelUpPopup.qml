@@ -37,11 +37,13 @@ PopupFrame {
     readonly property bool settling: openedByItself && settle < 1
     // What the row of buttons below does at each place. It changes without a tap there when the level comes within
     // reach while the question stands (the roll comes back where "Not now" spanned) and when a roll's answer puts
-    // "Take" where the roll was: for a moment then it takes no tap, so that one meant for the button that was there
-    // neither rolls nor takes a reward unseen. The question itself is laid out so that a second tap is safe.
+    // "Take" where the roll was; and once taken, the popup shrinks to the ways to start again, whose buttons come to
+    // lie where "Take" was. For a moment then it takes no tap, so that one meant for the button that was there neither
+    // rolls, takes a reward unseen nor starts the level-up. The question itself is laid out so that a second tap is
+    // safe.
     readonly property string row: !offersRoll ? (context.ShowRewardPanel && isRolled ? "take" : "")
                                               : warnsEmpty ? "asked" : context.BringsNoLevel ? "asks" : "rolls"
-    // The last row with buttons since the popup opened.
+    // The last row with buttons since the popup opened: on its way from one to the next it may show none.
     property string pastRow
     property real rowSettle: 1
 
@@ -61,13 +63,11 @@ PopupFrame {
         duration: 500
     }
 
-    // The row passes through no buttons at all on its way, as the panels change.
     onRowChanged: {
-        if (row === "")
-            return
-        if (visible && (row === "rolls" || row === "take") && pastRow !== "" && pastRow !== row)
+        if (visible && pastRow !== "" && pastRow !== row && (row === "rolls" || row === "take" || pastRow === "take"))
             rowSettling.restart()
-        pastRow = row
+        if (row !== "")
+            pastRow = row
     }
     onVisibleChanged: pastRow = visible ? row : ""
     Component.onCompleted: pastRow = visible ? row : ""
