@@ -274,7 +274,7 @@ PopupFrame {
     }
 
     // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and
-    // one that would gain nothing is read before the button. The notice without a question is the guest's text.
+    // one that would gain nothing is said to be one before the button, to a guest and to a player alike.
     // The roll that the question asks for sits here, away from the buttons below: "Not now" keeps its place there and
     // takes the roll's, so that a tap meant for either of them rolls nothing.
     Card {
@@ -292,7 +292,7 @@ PopupFrame {
             Label {
                 objectName: "text"
                 Layout.fillWidth: true
-                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyNotice", root.context.Level)
                     : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
                     : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
                                   Loca.grouped(root.context.PointsToNextLevel))
