@@ -54,7 +54,7 @@ Journey {
             verify(!/-\d/.test(tooltip), tooltip)
         }
 
-        tap("levelUpScreen/take")
+        takeReward()
         // The side panel under the options, whose research has started over, keeps its buttons' words whole.
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
             driver.switchLanguage(language)
@@ -88,7 +88,7 @@ Journey {
         passUntil(gleamEnters, "the gleam", 4)
         picture("level-up-spin")
         pass(4)
-        tap("levelUpScreen/take")
+        takeReward()
         answer("/resetgame", 500, "")
         tap("levelUpScreen/plain/levelUp")
         pass(1)
@@ -284,7 +284,7 @@ Journey {
         verify(!reroll.usable && reroll.reason !== "", "no gems for the same reward")
         picture("level-up-reroll-brings-the-same")
 
-        tap("levelUpScreen/take")
+        takeReward()
         tap("levelUpScreen/plain/levelUp")
         passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
         compare(serverRecord().CurrentLore, before + lore, "the lore came with the other reward")
@@ -322,7 +322,7 @@ Journey {
         tap("levelUpScreen/emptyWarning/rollAnyway")
         pass(8)
         verify(!levelUp().ShowResetSummary, "rolled once confirmed")
-        tap("levelUpScreen/take")
+        takeReward()
         verify(control("levelUpScreen/plain").caption.startsWith("You stay at level 4"))
         verify(!control("levelUpScreen/skip").caption.includes("go up a level"), "keeping the workshop brings no level")
         tap("levelUpScreen/plain/levelUp")
@@ -365,6 +365,50 @@ Journey {
         const label = control("levelUpScreen/scale/outOfReach/label")
         verify(label.width >= label.implicitWidth, label.text + ": " + label.width + " of " + label.implicitWidth)
         picture("level-up-rolled-small")
+        driver.resizeWindow(1280, 720)
+        frames(2)
+    }
+
+    // A roll's answer puts "Take" where the roll was, and taking it shrinks the popup to the ways to start again,
+    // whose buttons come to lie where "Take" was. Where the slot does not turn, the second tap of a quick double tap
+    // lands on the next button each time: it takes nothing unseen and starts no level-up, and a tap a moment later
+    // does what it says.
+    function test_aDoubleTapOnTheRollOrOnTakeDoesNothingUnseen() {
+        playAs({ Level: 4, Points: 2, Money: 1e10, Gems: 200, Factories: { Wood: 20, Club: 10 } })
+        driver.resizeWindow(800, 480)
+        ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(false)
+        tap("hud/levelUp")
+        const roll = control("levelUpScreen/roll")
+        const rollAt = roll.mapToItem(null, roll.width / 2, roll.height / 2)
+        release(press(roll))
+        passUntil(() => !levelUp().ShowResetSummary, "the roll's answer", 0.3)
+        const take = control("levelUpScreen/take")
+        verify(take.enabled && take.contains(take.mapFromItem(null, rollAt.x, rollAt.y)), "take is where the roll was")
+        release(press(take))
+        frames(2)
+        verify(levelUp().ShowRewardPanel, "the rolled reward stays in view")
+
+        pass(0.5)
+        const places = []
+        for (let x = 4; x < take.width; x += 8)
+            for (let y = 4; y < take.height; y += 8)
+                places.push(take.mapToItem(null, x, y))
+        release(press(take))
+        frames(2)
+        verify(levelUp().ShowResetPanel, "a deliberate tap takes it")
+        let hit = null
+        for (const path of ["plain/levelUp", "boost/boostVideo", "boost/boostGems", "skip/skipGems"]) {
+            const button = shows("levelUpScreen/" + path) ? control("levelUpScreen/" + path) : null
+            const place = button ? places.find(at => button.contains(button.mapFromItem(null, at.x, at.y))) : undefined
+            if (place && !hit)
+                hit = { path: path, place: place }
+        }
+        verify(hit, "an option lies where take was")
+        release(press(hit.place))
+        frames(2)
+        verify(levelUp().ShowResetPanel && !shows("spendConfirmation"), hit.path + " started nothing unseen")
+
+        ingame.MetaContext.OptionsContext.OnShowAnimationsChanged(true)
         driver.resizeWindow(1280, 720)
         frames(2)
     }
@@ -456,11 +500,17 @@ Journey {
         picture("level-up-rerolled")
     }
 
+    // The ways to start again take no tap for a moment after "Take", as a player's second tap of a double tap.
+    function takeReward() {
+        tap("levelUpScreen/take")
+        pass(0.5)
+    }
+
     function rollAndTake() {
         tap("hud/levelUp")
         tap("levelUpScreen/roll")
         pass(8)
-        tap("levelUpScreen/take")
+        takeReward()
         passUntil(() => levelUp().ShowResetPanel, "the options")
     }
 

@@ -35,6 +35,17 @@ PopupFrame {
     readonly property bool openedByItself: popups.LevelUpOpenedByItself
     property real settle
     readonly property bool settling: openedByItself && settle < 1
+    // What the row of buttons below does at each place. It changes without a tap there when the level comes within
+    // reach while the question stands (the roll comes back where "Not now" spanned) and when a roll's answer puts
+    // "Take" where the roll was; and once taken, the popup shrinks to the ways to start again, whose buttons come to
+    // lie where "Take" was. For a moment then it takes no tap, so that one meant for the button that was there neither
+    // rolls, takes a reward unseen nor starts the level-up. The question itself is laid out so that a second tap is
+    // safe.
+    readonly property string row: !offersRoll ? (context.ShowRewardPanel && isRolled ? "take" : "")
+                                              : warnsEmpty ? "asked" : context.BringsNoLevel ? "asks" : "rolls"
+    // The last row with buttons since the popup opened: on its way from one to the next it may show none.
+    property string pastRow
+    property real rowSettle: 1
 
     NumberAnimation on settle {
         running: root.openedByItself && root.visible
@@ -42,6 +53,24 @@ PopupFrame {
         to: 1
         duration: 800
     }
+
+    NumberAnimation {
+        id: rowSettling
+        target: root
+        property: "rowSettle"
+        from: 0
+        to: 1
+        duration: 500
+    }
+
+    onRowChanged: {
+        if (visible && pastRow !== "" && pastRow !== row && (row === "rolls" || row === "take" || pastRow === "take"))
+            rowSettling.restart()
+        if (row !== "")
+            pastRow = row
+    }
+    onVisibleChanged: pastRow = visible ? row : ""
+    Component.onCompleted: pastRow = visible ? row : ""
 
     component Gain: Card {
         id: gain
@@ -96,7 +125,7 @@ PopupFrame {
     icon: "Lore"
     note: Loca.format("LevelUpLevelFormat", context.Level)
     preferredWidth: 660
-    holdsTaps: settling
+    holdsTaps: settling || rowSettle < 1
     closable: context.ShowResetSummary && !context.ShowResetPanel || isGuest
     // Come up by itself under a busy pointer, it goes only by its own buttons, the close button or the back key.
     closesOnBackdrop: closable && !openedByItself
@@ -245,7 +274,7 @@ PopupFrame {
     }
 
     // A level-up that brings no new level still empties the workshop: the player says so before it is rolled, and
-    // one that would gain nothing is read before the button. The notice without a question is the guest's text.
+    // one that would gain nothing is said to be one before the button, to a guest and to a player alike.
     // The roll that the question asks for sits here, away from the buttons below: "Not now" keeps its place there and
     // takes the roll's, so that a tap meant for either of them rolls nothing.
     Card {
@@ -263,7 +292,7 @@ PopupFrame {
             Label {
                 objectName: "text"
                 Layout.fillWidth: true
-                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyWarningGuest", root.context.Level)
+                text: !root.warnsEmpty ? Loca.format("LevelUpEmptyNotice", root.context.Level)
                     : root.context.BringsNothing ? Loca.format("LevelUpEmptyWarning", root.context.Level)
                     : Loca.format("LevelUpNoLevelWarning", Loca.grouped(root.context.Level),
                                   Loca.grouped(root.context.PointsToNextLevel))
