@@ -79,6 +79,19 @@ TEST_F(Pictures, APlateWithABorderCoversTheWholeItemAndKeepsItsCorners)
         EXPECT_EQ(at(stretched, 9, 9), Qt::blue) << scale << ": the corner keeps its size on the screen";
         EXPECT_EQ(at(stretched, 14, 5), Qt::green) << scale << ": the corner keeps its size on the screen";
     }
+
+    // The same plate in a room of the same pixels, once scaled up and once drawn at that size: the corners differ.
+    QQuickItem& both = Show(R"(Item {
+        Item { transformOrigin: Item.TopLeft; scale: 1.35; Picture { width: 200; height: 44 } }
+        Picture { y: 100; width: 270; height: 59 }
+    })");
+    for (QQuickItem* picture : {both.childItems().at(0)->childItems().at(0), both.childItems().at(1)}) {
+        picture->setProperty("image", QVariant::fromValue(plate));
+        picture->setProperty("border", 11);
+    }
+    const QImage shared = window.grabWindow();
+    EXPECT_EQ(shared.pixelColor(13, 5), Qt::blue) << "scaled up, the corner is wider";
+    EXPECT_EQ(shared.pixelColor(13, 105), Qt::green) << "at its own size, the corner is as in the image";
 }
 
 TEST_F(Pictures, OnlyTheNewestWebAddressCounts)
