@@ -47,28 +47,51 @@ TEST_F(Pictures, ASpriteThatComesLateIsReported)
     EXPECT_FALSE(loader.Update(1));
 }
 
-// A button's plate, as the hub's offers send it: a square with a dark corner, drawn under a wide button.
+// A button's plate, as the hub's offers send it: a square with a dark corner, drawn under a wide button, in a window
+// at its own size and in one scaled up.
 TEST_F(Pictures, APlateWithABorderCoversTheWholeItemAndKeepsItsCorners)
 {
     QImage plate(48, 48, QImage::Format_ARGB32_Premultiplied);
     plate.fill(Qt::green);
     QPainter(&plate).fillRect(QRect(0, 0, 11, 11), Qt::blue);
-    const auto shown = [&](int border) {
-        QQuickItem& picture = Show("Picture { width: 200; height: 44 }");
-        picture.setProperty("image", QVariant::fromValue(plate));
-        picture.setProperty("border", border);
-        return window.grabWindow();
-    };
+    for (const qreal scale : {1.0, 1.35}) {
+        const auto shown = [&](int border) {
+            QQuickItem& stage = Show(QByteArray("Item { transformOrigin: Item.TopLeft; scale: ")
+                                     + QByteArray::number(scale) + "; Picture { width: 200; height: 44 } }");
+            QQuickItem* picture = stage.childItems().at(0);
+            picture->setProperty("image", QVariant::fromValue(plate));
+            picture->setProperty("border", border);
+            return window.grabWindow();
+        };
+        const auto at = [&](const QImage& image, int x, int y) {
+            return image.pixelColor((QPointF(x, y) * scale).toPoint());
+        };
 
-    const QImage fitted = shown(0);
-    EXPECT_EQ(fitted.pixelColor(100, 30), Qt::green);
-    EXPECT_NE(fitted.pixelColor(20, 30), Qt::green) << "a plain picture keeps its shape";
+        const QImage fitted = shown(0);
+        EXPECT_EQ(at(fitted, 100, 30), Qt::green) << scale;
+        EXPECT_NE(at(fitted, 20, 30), Qt::green) << scale << ": a plain picture keeps its shape";
 
-    const QImage stretched = shown(11);
-    for (const QPoint middle : {QPoint(20, 30), QPoint(100, 30), QPoint(190, 30), QPoint(100, 5)})
-        EXPECT_EQ(stretched.pixelColor(middle), Qt::green) << middle.x() << ", " << middle.y();
-    EXPECT_EQ(stretched.pixelColor(5, 5), Qt::blue);
-    EXPECT_EQ(stretched.pixelColor(15, 5), Qt::green) << "the corner keeps its size";
+        const QImage stretched = shown(11);
+        for (const QPoint middle : {QPoint(20, 30), QPoint(100, 30), QPoint(190, 30), QPoint(100, 5)})
+            EXPECT_EQ(at(stretched, middle.x(), middle.y()), Qt::green)
+                << scale << ": " << middle.x() << ", " << middle.y();
+        EXPECT_EQ(at(stretched, 5, 5), Qt::blue) << scale;
+        EXPECT_EQ(at(stretched, 9, 9), Qt::blue) << scale << ": the corner keeps its size on the screen";
+        EXPECT_EQ(at(stretched, 14, 5), Qt::green) << scale << ": the corner keeps its size on the screen";
+    }
+
+    // The same plate in a room of the same pixels, once scaled up and once drawn at that size: the corners differ.
+    QQuickItem& both = Show(R"(Item {
+        Item { transformOrigin: Item.TopLeft; scale: 1.35; Picture { width: 200; height: 44 } }
+        Picture { y: 100; width: 270; height: 59 }
+    })");
+    for (QQuickItem* picture : {both.childItems().at(0)->childItems().at(0), both.childItems().at(1)}) {
+        picture->setProperty("image", QVariant::fromValue(plate));
+        picture->setProperty("border", 11);
+    }
+    const QImage shared = window.grabWindow();
+    EXPECT_EQ(shared.pixelColor(13, 5), Qt::blue) << "scaled up, the corner is wider";
+    EXPECT_EQ(shared.pixelColor(13, 105), Qt::green) << "at its own size, the corner is as in the image";
 }
 
 TEST_F(Pictures, OnlyTheNewestWebAddressCounts)

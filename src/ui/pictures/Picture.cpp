@@ -73,12 +73,17 @@ QImage Picture::Render(QSize room)
         stretches ? room : natural.scaled(room, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QSize shown = whole.boundedTo(room);
     const QPoint corner((shown.width() - whole.width()) / 2, (shown.height() - whole.height()) / 2);
-    const QString key = Format(u"{0} {1} {2} {3} {4} {5}", drawing.path(), bitmap.cacheKey(), greyed, tint.rgba(),
-                               color.rgba(), stretches ? border : 0);
+    // The edges keep their size on the screen: as many of the item's pixels as of the image's, in the room's pixels.
+    // So one room can hold a plate with narrower or wider edges, by the scale it is shown at.
+    const int from = stretches ? std::min({border, bitmap.width() / 2, bitmap.height() / 2}) : 0;
+    const qreal scale = height() > 0 ? room.height() / height() : 1;
+    const int to = std::min({static_cast<int>(std::lround(from * scale)), room.width() / 2, room.height() / 2});
+    const QString key = Format(u"{0} {1} {2} {3} {4} {5} {6}", drawing.path(), bitmap.cacheKey(), greyed, tint.rgba(),
+                               color.rgba(), from, to);
 
     return RasterCache::Get(key, shown, [&](QPainter& painter) {
         if (stretches)
-            DrawStretched(painter, bitmap, room);
+            DrawStretched(painter, bitmap, room, from, to);
         else if (bitmap.isNull())
             RasterCache::DrawSprite(painter, drawing, QRect(corner, whole));
         else
@@ -87,12 +92,8 @@ QImage Picture::Render(QSize room)
     });
 }
 
-void Picture::DrawStretched(QPainter& painter, const QImage& bitmap, QSize room) const
+void Picture::DrawStretched(QPainter& painter, const QImage& bitmap, QSize room, int from, int to)
 {
-    // The edges keep their size on the screen: as many of the item's pixels as of the image's, in the room's pixels.
-    const qreal scale = height() > 0 ? room.height() / height() : 1;
-    const int from = std::min({border, bitmap.width() / 2, bitmap.height() / 2});
-    const int to = std::min({static_cast<int>(std::lround(from * scale)), room.width() / 2, room.height() / 2});
     const auto cuts = [](int whole, int edge) { return std::array{0, edge, whole - edge, whole}; };
     const auto source = std::pair{cuts(bitmap.width(), from), cuts(bitmap.height(), from)};
     const auto target = std::pair{cuts(room.width(), to), cuts(room.height(), to)};

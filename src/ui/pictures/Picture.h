@@ -60,7 +60,8 @@ private:
     QUrl Drawing() const { return source.isEmpty() ? spriteLoader.Sprite() : source; }
     QImage Bitmap() const { return webLoader.Sprite().isNull() ? image.value<QImage>() : webLoader.Sprite(); }
     void Recolour(QImage& pixels) const;
-    void DrawStretched(QPainter& painter, const QImage& bitmap, QSize room) const;
+    /// Draws `bitmap` over the whole room, its edges of `from` pixels as edges of `to` pixels.
+    static void DrawStretched(QPainter& painter, const QImage& bitmap, QSize room, int from, int to);
 
     QUrl source;
     QVariant image;
