@@ -1,5 +1,6 @@
 #include "app/RendererChoice.h"
 
+#include "app/OwnProcess.h"
 #include "engine/Log.h"
 
 #include <QGuiApplication>
@@ -7,10 +8,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace wrenfall {
 namespace {
@@ -44,52 +41,17 @@ QString OpenGlRendererName()
     return answer;
 }
 
-/// In the checking process: writes the renderer's name to `out`, or `NOTHING_TO_CHOOSE`, and ends.
-[[noreturn]] void AnswerAndEnd(int argc, char** argv, int out)
-{
-    const QByteArray answer = [&] {
-        const QGuiApplication application(argc, argv);
-        if (QGuiApplication::platformName() == u"offscreen")
-            return QByteArray(1, NOTHING_TO_CHOOSE);
-        return OpenGlRendererName().toUtf8();
-    }();
-    for (qsizetype written = 0; written < answer.size();) {
-        const ssize_t step =
-            write(out, answer.constData() + written, static_cast<std::size_t>(answer.size() - written));
-        if (step <= 0)
-            _exit(EXIT_FAILURE);
-        written += step;
-    }
-    _exit(EXIT_SUCCESS);
-}
+/// How long a driver may take to say its name. One that hangs would hang the start with it, and a driver that cannot
+/// answer within this is no driver to draw with.
+constexpr std::chrono::seconds ANSWER_LIMIT{5};
 
-/// The checking process's answer. One that fails or ends without a word, as a driver that crashes does, found no
-/// OpenGL.
-QByteArray AskInOwnProcess(int argc, char** argv)
+/// Asked in the checking process: the renderer's name, or `NOTHING_TO_CHOOSE`.
+QByteArray RendererNameInThisProcess(int argc, char** argv)
 {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return {};
-    const pid_t checker = fork();
-    if (checker == 0) {
-        close(pipeEnds[0]);
-        AnswerAndEnd(argc, argv, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    QByteArray answer;
-    char buffer[256];
-    for (ssize_t step; checker > 0 && (step = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-        if (step > 0)
-            answer.append(buffer, step);
-        else if (errno != EINTR)
-            break;
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    while (checker > 0 && waitpid(checker, &status, 0) < 0 && errno == EINTR) {
-    }
-    const bool isAnswered = checker > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-    return isAnswered ? answer : QByteArray();
+    const QGuiApplication application(argc, argv);
+    if (QGuiApplication::platformName() == u"offscreen")
+        return QByteArray(1, NOTHING_TO_CHOOSE);
+    return OpenGlRendererName().toUtf8();
 }
 
 void KeepOpenGl()
@@ -115,13 +77,19 @@ QString ChooseRenderer(int argc, char** argv)
         KeepOpenGl();
         return {};
     }
-    const QByteArray answer = AskInOwnProcess(argc, argv);
-    if (answer.size() == 1 && answer[0] == NOTHING_TO_CHOOSE) {
+    // A driver once loaded stays, so it is asked in a process of its own.
+    const std::optional<QByteArray> answer =
+        AskInOwnProcess([&] { return RendererNameInThisProcess(argc, argv); }, ANSWER_LIMIT);
+    if (answer == QByteArray(1, NOTHING_TO_CHOOSE)) {
         KeepOpenGl();
         return {};
     }
-    const QString name = QString::fromUtf8(answer);
-    if (name.isEmpty()) {
+    const QString name = QString::fromUtf8(answer.value_or(QByteArray()));
+    if (!answer) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Log::Warning(
+            Format(u"Renderer: the software scene graph, as OpenGL gave no answer within {0} s", ANSWER_LIMIT.count()));
+    } else if (name.isEmpty()) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         Log::Info(u"Renderer: the software scene graph, as there is no OpenGL"_s);
     } else if (IsSoftwareRasteriser(name)) {

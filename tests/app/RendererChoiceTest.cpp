@@ -1,9 +1,9 @@
 #include "app/RendererChoice.h"
 #include "engine/Text.h"
 #include "support/ProgramRun.h"
+#include "support/VirtualScreen.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -27,40 +27,6 @@ TEST(RendererChoiceTest, OnlyRasterisersOnTheProcessorAreTakenForSoftware)
         EXPECT_EQ(IsSoftwareRasteriser(QString::fromLatin1(name)), isSoftware) << name;
 }
 
-/// An X server that draws into memory, as a desktop without graphics hardware does, on a display number that it
-/// picks itself.
-class VirtualScreen {
-public:
-    VirtualScreen()
-    {
-        server.start(u"Xvfb"_s,
-                     {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x720x24"_s, u"-nolisten"_s, u"tcp"_s});
-        if (!server.waitForStarted())
-            return;
-        while (!server.canReadLine() && server.waitForReadyRead(10'000)) {
-        }
-        const QByteArray number = server.readLine().trimmed();
-        if (!number.isEmpty())
-            name = u":"_s + QString::fromLatin1(number);
-    }
-    VirtualScreen(const VirtualScreen&) = delete;
-    VirtualScreen& operator=(const VirtualScreen&) = delete;
-    ~VirtualScreen()
-    {
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
-        server.waitForFinished();
-    }
-
-    /// Empty when the server could not be started.
-    const QString& Name() const { return name; }
-
-private:
-    QProcess server;
-    QString name;
-};
-
 /// The libraries of an OpenGL driver that the process has loaded.
 QStringList DriversLoaded(qint64 pid)
 {
@@ -81,7 +47,7 @@ TEST(RendererChoiceTest, AGameDrawnByTheSoftwareSceneGraphCarriesNoOpenGlDriver)
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
         GTEST_SKIP() << "no Xvfb";
     const VirtualScreen screen;
-    ASSERT_FALSE(screen.Name().isEmpty());
+    ASSERT_FALSE(screen.Name().isEmpty()) << qPrintable(screen.Failure());
     const QTemporaryDir folder;
     const QTemporaryDir logs;
     ProgramRun game({.DataPath = folder.path(),

@@ -3,6 +3,7 @@
 #include "bench/ProcessStats.h"
 #include "bench/ProgramDriving.h"
 #include "engine/Error.h"
+#include "support/VirtualScreen.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -27,47 +28,19 @@ constexpr double MEASURE_SECONDS = 10;
 /// After a change of size or option, until the screen has drawn itself anew.
 constexpr double AFTER_CHANGE_SECONDS = 5;
 
-/// An X server of its own that draws into memory, as a desktop without graphics hardware does. It takes a display
-/// number that no other server holds, and ends with this object.
-class VirtualScreen {
-public:
-    VirtualScreen()
+/// The bench's own X server, which ends with it.
+struct BenchScreen : VirtualScreen {
+    BenchScreen() : VirtualScreen(EndWithTheBench)
     {
-        server.setChildProcessModifier(EndWithTheBench);
-        // The server picks a free number itself and writes it to standard output once it listens.
-        server.start(
-            u"Xvfb"_s,
-            {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x720x24"_s, u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
-        if (!server.waitForStarted())
-            throw Error(u"Xvfb could not be started"_s);
-        while (!server.canReadLine() && server.waitForReadyRead(10'000)) {
-        }
-        const QByteArray number = server.readLine().trimmed();
-        if (number.isEmpty())
-            throw Error(u"Xvfb gave no display number: "_s + QString::fromLocal8Bit(server.readAllStandardError()));
-        name = u":"_s + QString::fromLatin1(number);
-        std::fprintf(stderr, "In a window on display %s\n", qPrintable(name));
+        if (Name().isEmpty())
+            throw Error(Failure());
+        std::fprintf(stderr, "In a window on display %s\n", qPrintable(Name()));
     }
-    VirtualScreen(const VirtualScreen&) = delete;
-    VirtualScreen& operator=(const VirtualScreen&) = delete;
-    ~VirtualScreen()
-    {
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
-        server.waitForFinished();
-    }
-
-    const QString& Name() const { return name; }
-
-private:
-    QProcess server;
-    QString name;
 };
 
 /// A played game in a window of its own, its chain producing, with what greets a return put away.
 struct WindowedGame {
-    VirtualScreen screen;
+    BenchScreen screen;
     QTemporaryDir folder = CopyOfPlayedDataFolder();
     QTemporaryDir logs;
     ProgramRun program{WithDisplay(Started(folder, logs, true), screen.Name())};

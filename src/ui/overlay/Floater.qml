@@ -28,9 +28,10 @@ Item {
     y: within(isBelow ? below : above, height, roomHeight)
     Component.onCompleted: anchorRect = measure()
 
-    FrameAnimation {
+    // In the game's frames, not Qt's: a bubble at rest leaves the window at the pace of what else shows.
+    FrameHook {
         running: true
-        onTriggered: {
+        onStepped: {
             const now = root.measure()
             const hasMoved = Math.abs(now.x - root.anchorRect.x) + Math.abs(now.y - root.anchorRect.y) > 0.5
             root.anchorRect = now

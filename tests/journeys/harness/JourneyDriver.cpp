@@ -265,7 +265,8 @@ QStringList JourneyDriver::runningAnimations() const
         if (seen.contains(&object))
             return;
         seen.insert(&object);
-        if (object.inherits("QQuickAbstractAnimation") && object.property("running").toBool()) {
+        const bool isAnimation = object.inherits("QQuickAbstractAnimation") || object.inherits("QQuickFrameAnimation");
+        if (isAnimation && object.property("running").toBool()) {
             const QObject* holder = object.parent() ? object.parent() : &object;
             const QString type = QString::fromLatin1(holder->metaObject()->className()).section(u"_QML"_s, 0, 0);
             running << (holder->objectName().isEmpty() ? type : type + u' ' + holder->objectName());

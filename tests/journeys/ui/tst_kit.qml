@@ -71,11 +71,19 @@ Journey {
 
     function test_tooltipsWaitAndObeyTheSetting() {
         open(controlsPage)
+        // The new player's tutorial has greeted them with its hop.
+        pass(1)
         hover("explained")
         pass(0.2)
         verify(!shows("tooltip"))
         pass(0.25, 0.05)
         verify(shows("tooltip"))
+        compare(driver.runningAnimations(), [], "a bubble under a resting pointer leaves the window at rest")
+        // It keeps an eye on what it explains all the same, and goes once that moves.
+        page.x += 40
+        frames(1)
+        verify(!shows("tooltip"), "the bubble went with its element's move")
+        page.x -= 40
         hover("spend")
         verify(!shows("tooltip"))
 
