@@ -1,3 +1,4 @@
+#include "ui/pictures/Picture.h"
 #include "engine/time/FrameLoop.h"
 #include "support/PaintedArea.h"
 #include "ui/KitStage.h"
@@ -204,7 +205,7 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
     item->parentItem()->setParentItem(far);
     EXPECT_EQ(scaleOnTheBeatAfter(2), 0.5 * screen);
 
-    // A hidden item follows nothing, and measures again when it shows.
+    // A hidden item draws nothing as its holders change, and measures again when it shows.
     far->setVisible(false);
     far->setScale(1);
     EXPECT_EQ(scaleAfter(2), 0.5 * screen);
@@ -215,6 +216,8 @@ TEST_F(Pictures, AnItemTakesTheScaleOfWhatHoldsItOnceAZoomComesToRest)
 /// Counts the items that start to follow its scale.
 struct WatchedHolder : QQuickItem {
     int Followers = 0;
+
+    bool IsFollowed() const { return isSignalConnected(QMetaMethod::fromSignal(&QQuickItem::scaleChanged)); }
 
 protected:
     void connectNotify(const QMetaMethod& signal) override
@@ -273,6 +276,29 @@ TEST_F(Pictures, AnItemFollowsItsHoldersFromItsFirstShowingAndNotAnewEachTimeIts
     EXPECT_EQ(other.Followers, 1);
     other.setScale(1);
     EXPECT_EQ(scaleOnTheBeat(), screen);
+
+    // One that goes while hidden leaves nothing behind on what held it.
+    other.setVisible(false);
+    delete &item;
+    EXPECT_FALSE(other.IsFollowed());
+}
+
+TEST_F(Pictures, AHiddenPictureStillLooksForASpriteThatComesLate)
+{
+    QQuickItem& stage = Show("Item {}");
+    Picture& picture = *new Picture(&stage);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    stage.setVisible(false);
+    Frame();
+
+    picture.setProperty("sprite", u"Late/Check"_s);
+    LateAtlas atlas;
+    atlas.loadAtlas(u"sprites/Glyphs/"_s, u"Assets/Late/"_s);
+    for (int frame = 0; frame < 60 && !picture.IsReady(); ++frame)
+        Frame();
+    EXPECT_TRUE(picture.IsReady())
+        << "it shows at once with its sprite, and a layout that waits for it is not kept waiting";
 }
 
 TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhatItShows)
