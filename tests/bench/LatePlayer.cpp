@@ -91,7 +91,10 @@ QTemporaryDir CopyOfPlayedDataFolder()
         MakeDataFolder({.Level = 8,
                         .Money = 5e4,
                         .Factories = {{u"Wood"_s, 60}, {u"Club"_s, 45}, {u"Arrows"_s, 40}, {u"Bow"_s, 30}},
-                        .Vendors = 20},
+                        .Vendors = 20,
+                        // Enough to invest in a friend again each round, and a second wood blueprint to merge with.
+                        .Gems = 5000,
+                        .Blueprints = {{u"Wood"_s}}},
                        [](GameModel& workshop) { SellEveryBow(workshop); });
     return CopyOf(played);
 }

@@ -112,9 +112,10 @@ void IdleInWindow(benchmark::State& state)
 }
 BENCHMARK(IdleInWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// One round of play through the real layouts: every screen and popup of the menu, the workshop, the meta tabs and
-/// the shop, opened and closed again as a player's taps and back key do. A control that does not show in time is passed
-/// over; "escape" is the back key, "select" a tap on a factory of the board.
+/// One round of play through the real layouts: every screen and popup of the menu, the workshop, the shop and its speed
+/// boost, the blueprints with their details, merge and packs, a friend and the investment's roll, and the event's
+/// goals and trophies, opened and closed again as a player's taps and back key do. A control that does not show in
+/// time is passed over; "escape" is the back key, "select" a tap on a factory of the board.
 const QStringList PLAY_ROUND{
     u"openMenu"_s,
     u"menu/shop"_s,
@@ -149,16 +150,42 @@ const QStringList PLAY_ROUND{
     u"itemShop/buyGems"_s,
     u"gemShop/close"_s,
     u"itemShop/close"_s,
+    u"shopItems/speed"_s,
+    u"speedBoost/close"_s,
+    u"shopItems/speed"_s,
+    u"speedBoost/otherBoosters"_s,
+    u"itemShop/close"_s,
     u"tabs/MetaGame"_s,
+    u"blueprintList/Wood_I"_s,
+    u"blueprintDetails/merge"_s,
+    u"mergeBlueprint/cancel"_s,
+    // A second tap on the chosen blueprint puts its details away again.
+    u"blueprintList/Wood_I"_s,
+    u"boosterPacks/pack0/show"_s,
+    u"boosterPack/close"_s,
     u"tabs/Dynasty"_s,
+    u"dynasty/friends/list/row0/action"_s,
+    // The day's investment is free once; after it, each round pays gems for another and says yes when asked.
+    u"?friendDetails/invest"_s,
+    u"?friendDetails/gems"_s,
+    u"?spendConfirmation/confirm"_s,
+    u"roll/result/collect"_s,
+    u"friendDetails/close"_s,
     u"tabs/EventGame"_s,
+    u"eventTab/goals"_s,
+    u"eventGoals/close"_s,
     u"eventTab/trophies"_s,
     u"trophies/close"_s,
     u"tabs/CoreGame"_s,
     u"select"_s,
-    u"escape"_s,
+    u"factoryPanel/close"_s,
 };
 constexpr double TAP_WAIT_SECONDS = 3;
+/// The investment's roll spins, and one paid with gems waits for the server's answer first, before its result shows.
+constexpr double ROLL_WAIT_SECONDS = 20;
+
+/// How long a step's control is looked for before it counts as a miss.
+double TapWait(const QString& step) { return step == u"roll/result/collect" ? ROLL_WAIT_SECONDS : TAP_WAIT_SECONDS; }
 /// Between two steps, for the screen to come in or go.
 constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 
@@ -187,8 +214,7 @@ std::optional<QString> PopupOver(const QString& why)
 QString MissPictures() { return qEnvironmentVariable("WRENFALL_PLAY_PICTURES"); }
 
 /// Plays `PLAY_ROUND` once, counting by control those that were not found, and saying at once what lay over each. A
-/// step marked "?" is a popup that comes by itself only now and then: closed when it shows, and no miss when it does
-/// not.
+/// step marked "?" is a control that shows only now and then: tapped when it shows, and no miss when it does not.
 void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
 {
     for (const QString& step : PLAY_ROUND) {
@@ -199,16 +225,17 @@ void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
         }
         if (step.startsWith(u'?')) {
             if (TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS))
-                std::fprintf(stderr, "Round %d: closed %s, which came by itself\n", round, qPrintable(step.sliced(1)));
+                std::fprintf(stderr, "Round %d: tapped %s, which shows only now and then\n", round,
+                             qPrintable(step.sliced(1)));
             continue;
         }
-        std::optional<QString> why = TapOrTellWhy(program, step, TAP_WAIT_SECONDS);
+        std::optional<QString> why = TapOrTellWhy(program, step, TapWait(step));
         if (const std::optional<QString> popup = why ? PopupOver(*why) : std::nullopt;
             popup && TapIfShown(program, *popup + u"/close"_s, TAP_WAIT_SECONDS)) {
             std::fprintf(stderr, "Round %d: closed %s, which came by itself over %s\n", round, qPrintable(*popup),
                          qPrintable(step));
             Wait(program, BETWEEN_TAPS_SECONDS);
-            why = TapOrTellWhy(program, step, TAP_WAIT_SECONDS);
+            why = TapOrTellWhy(program, step, TapWait(step));
         }
         if (!why)
             continue;
