@@ -4,7 +4,6 @@
 #include "support/VirtualScreen.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -44,8 +43,6 @@ QStringList DriversLoaded(qint64 pid)
 
 TEST(RendererChoiceTest, AGameDrawnByTheSoftwareSceneGraphCarriesNoOpenGlDriver)
 {
-    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
-        GTEST_SKIP() << "no Xvfb";
     const VirtualScreen screen;
     ASSERT_FALSE(screen.Name().isEmpty()) << qPrintable(screen.Failure());
     const QTemporaryDir folder;
