@@ -82,6 +82,29 @@ TEST_F(PooledLists, ScrollingTradesItemsInsteadOfMakingThem)
     EXPECT_EQ(Made(), 4);
 }
 
+TEST_F(PooledLists, ALongListBelowTheFoldOfAScrollAreaMakesOnlyTheRowsScrolledIntoIt)
+{
+    Fill(QString(20, u'x'));
+    ShowRowsIn("property alias at: area.position; property alias empty: list.emptyText;"
+               "ScrollArea { id: area; width: 100; height: 100;"
+               "Column { width: parent.width; Item { width: 1; height: 300 }"
+               "PooledList { id: list; width: parent.width; height: 880; rowHeight: 38; model: rows;"
+               "shownTop: area.offset - y; shownHeight: area.height;",
+               "}}}");
+    Texts();
+    EXPECT_LE(Made(), 4) << "a few of its twenty, at most those of the area's 100 px";
+
+    shown->setProperty("at", 1);
+    EXPECT_THAT(Texts(), testing::Contains("19x"));
+    EXPECT_LE(Made(), 6) << "the rows scrolled in, in place of those that were";
+
+    // An empty state is made only for an empty list.
+    shown->setProperty("empty", u"Nothing here"_s);
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Nothing here")));
+    rows->Clear();
+    EXPECT_THAT(Texts(), testing::Contains("Nothing here"));
+}
+
 TEST_F(PooledLists, ABoardPileStartsOverForANewCollection)
 {
     Fill(u"abc"_s);

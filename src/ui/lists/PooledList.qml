@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
@@ -14,9 +15,13 @@ Scroller {
     property alias spacing: cells.spacing
     readonly property alias count: cells.count
     // What an empty list shows.
-    property alias emptySprite: empty.sprite
-    property alias emptyTitle: empty.title
-    property alias emptyText: empty.text
+    property string emptySprite
+    property string emptyTitle
+    property string emptyText
+    // The part of it that a scroll area around it shows, in its own units from its top edge: rows outside it are not
+    // made. The whole list by default.
+    property real shownTop: 0
+    property real shownHeight: Infinity
 
     function scrollToRow(index) { scrollTo(cells.topOf(index)) }
 
@@ -28,8 +33,8 @@ Scroller {
         parent: root.view.contentItem
         width: root.width
         spacing: 6
-        viewTop: root.offset
-        viewHeight: root.height
+        viewTop: root.offset + Math.min(Math.max(0, root.shownTop), root.height)
+        viewHeight: Math.max(0, Math.min(root.height, root.shownTop + root.shownHeight) - Math.max(0, root.shownTop))
         onShifted: fromIndex => {
             // Rows of their own height are placed later, and all of them count.
             settlingGuard.y = root.rowHeight > 0 ? topOf(fromIndex) : 0
@@ -55,11 +60,19 @@ Scroller {
         visible: enabled
     }
 
-    EmptyState {
+    // Made only for an empty list.
+    LazyItem {
         id: empty
         objectName: "empty"
         anchors.centerIn: parent
         width: Math.min(root.width - 2 * Theme.gap, 320)
-        visible: cells.count === 0 && (title !== "" || text !== "")
+        active: cells.count === 0 && (root.emptyTitle !== "" || root.emptyText !== "")
+        visible: active
+
+        EmptyState {
+            sprite: root.emptySprite
+            title: root.emptyTitle
+            text: root.emptyText
+        }
     }
 }

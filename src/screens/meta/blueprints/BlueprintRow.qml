@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wrenfall
@@ -124,12 +125,17 @@ Card {
             }
         }
 
-        CheckBox {
-            objectName: "markForSale"
-            visible: !root.context.IsDefaultMode && root.context.CanBeSelectedForSell
-            checked: root.context.SelectedForSell
-            accessibleName: Loca.phrase("BlueprintMarkForSale")
-            onToggled: root.context.Select()
+        // Made only while blueprints are picked for a sale, as most rows are shown without it.
+        LazyItem {
+            active: !root.context.IsDefaultMode && root.context.CanBeSelectedForSell
+            visible: active
+
+            CheckBox {
+                objectName: "markForSale"
+                checked: root.context.SelectedForSell
+                accessibleName: Loca.phrase("BlueprintMarkForSale")
+                onToggled: root.context.Select()
+            }
         }
     }
 }

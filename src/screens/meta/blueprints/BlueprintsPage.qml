@@ -31,6 +31,7 @@ Item {
             padding: Theme.gap
 
             ScrollArea {
+                id: setsColumn
                 anchors.fill: parent
 
                 ColumnLayout {
@@ -151,6 +152,9 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 76 + 60
                         context: root.meta
+                        // They lie below the fold: only the packs scrolled into the column are made.
+                        shownTop: setsColumn.offset - y
+                        shownHeight: setsColumn.height
                     }
                 }
             }
@@ -161,10 +165,12 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.gapSmall
 
-            BlueprintEditBar {
+            LazyItem {
                 Layout.fillWidth: true
-                visible: root.meta.BlueprintEditMode
-                meta: root.meta
+                active: root.meta.BlueprintEditMode
+                visible: active
+
+                BlueprintEditBar { meta: root.meta }
             }
 
             PooledList {
