@@ -187,6 +187,8 @@ Journey {
         growUntil(10000, 3600)
         pass(1)
         picture("first-ten-thousand")
+        // Past its goal the bar says what the points bring, not "4 / 4".
+        compare(control("hud/points").text, "4 points: level 2 ready")
     }
 
     // It opens by itself with the world map behind it. Put off, it is one tap away on the map or in the bar.
