@@ -22,6 +22,7 @@ Rectangle {
         WorkshopPage {
             ingame: root.context
             coveredBottom: (bottomBar.item as BottomBar)?.overhang ?? 0
+            wrenSpeaks: (bottomBar.item as BottomBar)?.speaking ?? false
         }
     }
 

@@ -11,6 +11,8 @@
 #include "screens/workshop/money/ResourceTransporterContext.h"
 #include "shell/Ingame.h"
 
+#include <algorithm>
+
 namespace wrenfall {
 
 void GameViewContext::BuildBoard()
@@ -52,6 +54,7 @@ void GameViewContext::UpdateUnits(float elapsed)
     for (ExpeditionUnitContext* expedition : ExpeditionContexts)
         expedition->Update(elapsed, expedition == SelectedFactoryContext.value());
     SettledIncomePerMinute = settledIncome.PerMinute(Model->Factories);
+    BoardIsEmpty = std::ranges::none_of(Model->Factories, &FactoryModel::IsBuilt);
     // A time warp runs the cycles that the workshop keeps running, sharing a short product as the settled income does,
     // at full speed unless the offline bonus makes its cycles shorter still.
     timeWarpRevenuePerMinute =

@@ -73,6 +73,8 @@ public:
     /// Both in the model's order.
     BOUND_LIST(FactoryBaseContext, FactoryContexts)
     BOUND_LIST(ExpeditionUnitContext, ExpeditionContexts)
+    /// No factory is built, as after a level-up: the first build is all that asks for the player.
+    BOUND(bool, BoardIsEmpty, false)
     /// The selected board unit, or none.
     BOUND(wrenfall::BoardUnitBaseContext*, SelectedFactoryContext, nullptr)
     BOUND_CHILD(BoardContext, Board)

@@ -33,7 +33,7 @@ Journey {
 
             ScrollArea {
                 anchors.fill: parent
-                anchors.leftMargin: 96
+                anchors.leftMargin: 144
                 anchors.margins: Theme.padding
 
                 ColumnLayout {
@@ -102,7 +102,11 @@ Journey {
             verify(shows(path), path)
         for (const path of data.hidden)
             verify(!shows(path), path)
-        compare(control("onScreenOffer").tooltip, ingame.MetaContext.IAPPopupContext.CurrentSpecialDeal.ButtonLabel)
+        // The time on the icon reads as the offer's time left, not as a wait.
+        const shop = ingame.MetaContext.IAPPopupContext
+        verify(control("onScreenOffer").tooltip.startsWith(shop.CurrentSpecialDeal.ButtonLabel + ": an offer"),
+               control("onScreenOffer").tooltip)
+        compare(control("onScreenOffer/timeLeft").text, "Ends in " + shop.RemainingTimeString)
         if (data.tag === "StarterBundle")
             picture("deal-starter-bundle")
     }

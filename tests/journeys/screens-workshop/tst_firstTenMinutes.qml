@@ -110,6 +110,25 @@ Journey {
 
     function step(name) { return "FTUE_" + name }
 
+    // The offers and the shop's items whose dots call for a look now.
+    function callingDots() {
+        return ["hubPromoButton", "shopItems/timeWarp", "shopItems/speed", "shopItems/click", "shopItems/vendor",
+                "shopItems/research", "shopItems/offline", "shopItems/lore"].filter(path => shows(path + "/dot"))
+    }
+
+    // Once nothing else asks for the player, the shop's items call one at a time from the top: a look at the one that
+    // calls hands the call to the next.
+    function verifyTheItemsCallOneAtATime() {
+        const first = callingDots().filter(path => path.startsWith("shopItems/"))
+        compare(first.length, 1, "one item calls")
+        moveTo(first[0])
+        pass(1)
+        moveTo(control("board"))
+        pass(1)
+        const next = callingDots().filter(path => path.startsWith("shopItems/"))
+        verify(next.length <= 1 && !next.includes(first[0]), "after " + first[0] + ": " + next)
+    }
+
     function verifyTheTutorialTracked() {
         verifyInOrder(tracked("app-events"), ["Intro_FirstStart", "tutorial_begin"], "the first start")
         verifyInOrder(tracked().filter(event => !event.startsWith("FirstSessionStep")), [
@@ -187,6 +206,8 @@ Journey {
         growUntil(10000, 3600)
         pass(1)
         picture("first-ten-thousand")
+        // Past its goal the bar says what the points bring, not "4 / 4".
+        compare(control("hud/points").text, "4 points: level 2 ready")
     }
 
     // It opens by itself with the world map behind it. Put off, it is one tap away on the map or in the bar.
@@ -205,9 +226,14 @@ Journey {
         verify(!shows("levelUpScreen"))
         verify(shows("sidePanel/researchs"), "the empty board's next step shows in the side panel")
         picture(who + "-second-run")
-        // The server's workshop starts with the wood to build, and the guest's with the wood built.
-        if (shows("sidePanel/researchs/Wood/action"))
+        // The server's workshop starts with the wood to build, and the guest's with the wood built. On the empty
+        // board a hand points at the build, and nothing else calls.
+        if (shows("sidePanel/researchs/Wood/action")) {
+            verify(shows("sidePanel/researchs/Wood/action/tapHint"), "a hand on the first build")
+            compare(callingDots(), [], "calls on an empty board")
             tap("sidePanel/researchs/Wood/action")
+            verify(!shows("sidePanel/researchs/Wood/action/tapHint"))
+        }
         pass(1)
         compare(factory("Wood").Level, 1)
         verify(select("Wood"))
@@ -296,7 +322,16 @@ Journey {
         tap("levelUpScreen/later")
         verify(!shows("worldmap"), "back on the board")
         verify(control("tutorial").speaking, "the tutorial's last words")
+        // What came up with the end of the introduction keeps still while the wren's words point at the level-up.
+        if (shows("factoryPanel"))
+            tap("factoryPanel/close")
+        verify(shows("shopItems"))
+        compare(callingDots(), [], "calls beside the wren's words")
         picture("first-level-up-put-off")
+        tap("tutorial/skip")
+        verify(!control("tutorial").speaking)
+        picture("first-words-read")
+        verifyTheItemsCallOneAtATime()
         tap("hud/levelUp")
 
         tap("levelUpScreen/roll")

@@ -9,13 +9,22 @@ Pressable {
     required property IAPPopupContext context
     // What the deal calls itself on its button.
     readonly property string deal: context.CurrentSpecialDeal ? Loca.phraseOrText(context.CurrentSpecialDeal.ButtonLabel) : ""
+    // How long the offer still runs, said as such: a bare "18h3min" on a gift reads as a wait.
+    readonly property string timeLeft: context.RemainingTimeString !== ""
+                                       ? Loca.format("OfferEndsIn", context.RemainingTimeString) : ""
+    // While something else asks for the player, the icon keeps still.
+    property bool calm: false
 
     objectName: "onScreenOffer"
-    implicitWidth: 64
+    // Wide enough for its time, which the offer's own item measures.
+    property real timeWidth: 0
+
+    implicitWidth: Math.max(64, timeWidth)
     implicitHeight: 64
     visible: context.CurrentSpecialDeal !== null
     accessibleName: deal !== "" ? deal : Loca.phrase("GemShopOffer")
-    tooltip: deal
+    tooltip: deal !== "" && context.RemainingTimeString !== "" ? Loca.format("OfferTip", deal, context.RemainingTimeString)
+                                                               : deal
 
     onClicked: context.OnPromotionOpened()
 
@@ -24,7 +33,7 @@ Pressable {
     BeatLoop {
         id: swellLoop
 
-        running: root.visible && (root.context?.BlinkSpecialDeal ?? false)
+        running: root.visible && !root.calm && (root.context?.BlinkSpecialDeal ?? false)
         seconds: 0.8
     }
 
@@ -57,11 +66,21 @@ Pressable {
                 opacity: root.down ? 0.8 : 1
             }
 
+            Binding {
+                target: root
+                property: "timeWidth"
+                // Also while hidden: what it covers of the board stays the same.
+                value: root.timeLeft !== "" ? timeChip.implicitWidth : 0
+            }
+
             Chip {
+                id: timeChip
+
+                objectName: "timeLeft"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                visible: root.context.RemainingTimeString !== ""
-                text: root.context.RemainingTimeString
+                visible: root.timeLeft !== ""
+                text: root.timeLeft
                 size: Theme.captionSize
                 color: Theme.gold
             }

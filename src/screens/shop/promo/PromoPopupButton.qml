@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
@@ -6,6 +7,8 @@ ContextHolder {
     id: root
 
     required property MetaContext meta
+    // Whether its dot may call for the player now.
+    property bool dotAllowed: true
 
     objectName: "hubPromoButton"
     implicitWidth: 56
@@ -20,8 +23,13 @@ ContextHolder {
         icon: "Sprites/VipPoints"
         color: Theme.card
         accessibleName: Loca.phrase("HubPromoTitle")
+        // A crown alone does not say what it leads to.
+        tooltip: accessibleName
         onClicked: context.OpenKynPopup()
 
-        NotificationDot { visible: true }
+        NotificationDot {
+            objectName: "dot"
+            visible: root.dotAllowed
+        }
     }
 }

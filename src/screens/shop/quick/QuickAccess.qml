@@ -19,6 +19,8 @@ Pressable {
     readonly property bool isHeld: gesture.IsPressed
     // The dot stands for a free video of this tab that the player has not looked at yet.
     readonly property bool offersVideo: view !== null && view.TabContext !== null && view.TabContext.BlinkButton
+    // Whether the dot may show now: the column lets one button call at a time.
+    property bool dotAllowed: true
     property bool isPointerRelease: false
 
     function entryAt(point) {
@@ -96,7 +98,8 @@ Pressable {
     }
 
     NotificationDot {
-        visible: root.offersVideo
+        objectName: "dot"
+        visible: root.offersVideo && root.dotAllowed
     }
 
     LazyItem {

@@ -13,6 +13,8 @@ Rectangle {
     readonly property FTUEContext tutorial: context.FTUEContext
     // What of the board the wren's words cover above the bar.
     readonly property real overhang: guide.overhang
+    // The wren is speaking: its words are what asks for the player.
+    readonly property bool speaking: guide.speaking
 
     objectName: "bottomBar"
     implicitHeight: guide.speaking ? 60 : 48

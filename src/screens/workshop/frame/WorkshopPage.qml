@@ -12,6 +12,12 @@ Rectangle {
     required property Ingame ingame
     // What covers the foot of the board from outside: the tutorial's words.
     property real coveredBottom: 0
+    // The wren's words are on show, and ask for something of their own.
+    property bool wrenSpeaks: false
+    // The offers and the shop's items come up together once the introduction ends, each with a call for a look. They
+    // keep still while the wren speaks, and on an empty board, whose first build is all that matters; then the items
+    // call one at a time from the top, the next once the player has looked at the one before.
+    readonly property bool callsWait: wrenSpeaks || context.BoardIsEmpty
 
     readonly property bool isShown: ingame.ActiveGameTab === "CoreGame"
                                     || ingame.ActiveGameTab === "EventGame" && ingame.EventGameViewContext === context
@@ -67,6 +73,7 @@ Rectangle {
                 id: dealSticker
 
                 context: root.ingame.MetaContext.IAPPopupContext
+                calm: root.callsWait
             }
 
             // The way into the hub's offer of the week.
@@ -74,6 +81,7 @@ Rectangle {
                 id: hubPromo
 
                 meta: root.ingame.MetaContext
+                dotAllowed: !root.callsWait
             }
         }
 
@@ -89,9 +97,22 @@ Rectangle {
             spacing: Theme.gapSmall
 
             readonly property ItemShopContext shop: root.ingame.MetaContext.ItemShopContext
+            // The one item whose dot shows: the first from the top that calls, once nothing else does.
+            readonly property Item calling: {
+                if (root.callsWait)
+                    return null
+                for (const item of [timeWarp, speed, click, vendor, research, offline, lore]) {
+                    if (item.visible && item.offersVideo)
+                        return item
+                }
+                return null
+            }
 
             QuickAccess {
+                id: timeWarp
+
                 objectName: "timeWarp"
+                dotAllowed: shopItems.calling === timeWarp
                 context: parent.shop.TimeWarpTabMoney
                 quietValue: parent.shop.TimeWarpEarnsNothing
                 sprite: "Sprites/TimeWarp_S"
@@ -99,42 +120,60 @@ Rectangle {
             }
 
             QuickAccess {
+                id: speed
+
                 objectName: "speed"
+                dotAllowed: shopItems.calling === speed
                 context: parent.shop.SpeedBoosterTabTimeRemaining
                 sprite: "Sprites/SpeedBoost_Premium"
                 accessibleName: Loca.phrase("QuickAccessSpeed")
             }
 
             QuickAccess {
+                id: click
+
                 objectName: "click"
+                dotAllowed: shopItems.calling === click
                 context: parent.shop.ClickBoosterTabTimeRemaining
                 sprite: "Sprites/ClickBoost_S"
                 accessibleName: Loca.phrase("QuickAccessClick")
             }
 
             QuickAccess {
+                id: vendor
+
                 objectName: "vendor"
+                dotAllowed: shopItems.calling === vendor
                 context: parent.shop.VendorBoosterTabTimeRemaining
                 sprite: "Sprites/MerchantBoost_S"
                 accessibleName: Loca.phrase("QuickAccessVendor")
             }
 
             QuickAccess {
+                id: research
+
                 objectName: "research"
+                dotAllowed: shopItems.calling === research
                 context: parent.shop.ResearchBoosterTabTimeRemaining
                 sprite: "Sprites/ResearchBoost_S"
                 accessibleName: Loca.phrase("QuickAccessResearch")
             }
 
             QuickAccess {
+                id: offline
+
                 objectName: "offline"
+                dotAllowed: shopItems.calling === offline
                 context: parent.shop.OfflineBoosterTabTimeRemaining
                 sprite: "Sprites/OfflineBoost_S"
                 accessibleName: Loca.phrase("QuickAccessOffline")
             }
 
             QuickAccess {
+                id: lore
+
                 objectName: "lore"
+                dotAllowed: shopItems.calling === lore
                 visible: root.ingame.ActiveGameTab === "CoreGame"
                 context: parent.shop.LorePackTabWrapper
                 sprite: "Sprites/LorePacks_S"

@@ -10,6 +10,10 @@ RowLayout {
 
     readonly property MoveAlongContext levelUp: context.MoveAlongContext
     readonly property int gained: levelUp.Points + Math.max(levelUp.PointsOnReset, 0)
+    // Past its goal the bar says the next level is there, rather than "5 / 4": points beyond the goal still bring
+    // lore, but a level-up never brings more than one level.
+    readonly property bool reached: levelUp.RequiredExperience > 0 && gained >= levelUp.RequiredExperience
+                                    && levelUp.Level < levelUp.MaxLevel
     // Points fall with every purchase; without a word on where they come from, spending looks punished.
     readonly property string explanation: Loca.format("LevelUpPointsTip", Loca.grouped(levelUp.Level),
                                                       Loca.grouped(levelUp.RequiredExperience))
@@ -48,7 +52,10 @@ RowLayout {
         Caption {
             objectName: "points"
             Layout.fillWidth: true
-            text: Loca.format("LevelUpPointsFormat", Loca.grouped(root.gained), Loca.grouped(root.levelUp.RequiredExperience))
+            text: root.reached ? Loca.format("LevelUpPointsReachedFormat", Loca.grouped(root.gained),
+                                             Loca.grouped(root.levelUp.Level + 1))
+                               : Loca.format("LevelUpPointsFormat", Loca.grouped(root.gained),
+                                             Loca.grouped(root.levelUp.RequiredExperience))
             color: Theme.inkLight
 
             Explained { reason: root.explanation }

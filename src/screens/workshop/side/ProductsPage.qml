@@ -49,6 +49,8 @@ ColumnLayout {
             tutorial: root.view.FTUEContext
             activeResearch: root.research.ActiveResearch
             linksBlueprint: !tutorial.BlueprintsBlocked && root.view.BundleName === "BaseProducts"
+            // An empty board, as a level-up leaves it, starts with a build.
+            firstStep: root.view.BoardIsEmpty
         }
     }
 

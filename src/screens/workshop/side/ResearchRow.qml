@@ -9,6 +9,8 @@ PressableCard {
     required property ResearchEntry context
     required property FTUEContext tutorial
     property bool linksBlueprint: false
+    // Nothing stands on the board yet: a build that can be paid is where to start, and a hand points at it.
+    property bool firstStep: false
     /// The product the scientists work on now, if any; starting another one takes them off it.
     property string activeResearch
     readonly property bool switchesResearch: activeResearch !== "" && !context.IsActiveResearch && !context.IsDeployable
@@ -158,6 +160,12 @@ PressableCard {
             sound: !affordable ? "" : root.context.IsDeployable ? "Build" : "Tap"
             reason: root.context.IsDeployable || !root.tutorial.ResearchBlocked ? "" : Loca.phrase("ResearchLocked")
             onClicked: root.context.OnButtonClicked()
+
+            TapHint {
+                x: parent.width - 18
+                y: parent.height / 2
+                visible: root.firstStep && root.context.IsDeployable && root.context.HasEnoughMoney
+            }
         }
     }
 }

@@ -123,6 +123,8 @@ Item {
                     kind: GameButton.Quiet
                     compact: true
                     phrase: root.isFarewell ? "KitOk" : "TutorialSkip"
+                    // It ends the whole introduction, which a lone "Skip" beside a step's own offer did not say.
+                    tooltip: root.isFarewell ? "" : Loca.phrase("TutorialSkipTip")
                     onClicked: root.toggle()
                 }
             }
