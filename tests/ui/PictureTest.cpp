@@ -332,6 +332,16 @@ TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhat
     const qint64 moved = painted.Take();
     EXPECT_GT(moved, 0);
     EXPECT_LE(moved, (side + 2) * (side + 2)) << "only the ring's own square is painted";
+
+    // A running factory's ring moves its end a step at a time, on every beat.
+    ring->setProperty("value", 0.6);
+    drawOnTheBeat();
+    painted.Take();
+    ring->setProperty("value", 0.6 + 1.0 / 120);
+    drawOnTheBeat();
+    const qint64 stepped = painted.Take();
+    EXPECT_GT(stepped, 0);
+    EXPECT_LE(stepped, (side / 2 + 2) * (side / 2 + 2)) << "a step of its end paints only the quarter it lies in";
 }
 
 /// A ring that counts the times the scene asks it for its drawing.

@@ -29,6 +29,8 @@ signals:
 
 protected:
     QImage Render(QSize room) override;
+    /// Quarters: a step of the ring's end changes one of them, or two where it crosses from one to the next.
+    int PiecesToASide() const override { return 2; }
 
 private:
     int Step() const;

@@ -3,6 +3,9 @@
 #include "ui/pictures/PixelItem.h"
 
 #include <QImage>
+#include <QSGTexture>
+
+#include <vector>
 
 namespace wrenfall {
 
@@ -30,14 +33,24 @@ protected:
         update();
     }
 
+    /// Pieces to a side that the image is shown in, each a node of its own: a drawing anew marks for the renderer only
+    /// the pieces whose pixels changed, and the renderer paints again the whole of each marked node, with all that lies
+    /// under it. A ring whose end moves a step changes one quarter of its square. More pieces cost every frame a longer
+    /// walk of the scene, so only what is drawn anew while nothing else moves is cut.
+    virtual int PiecesToASide() const { return 1; }
+
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
 
 private:
+    QSGNode* UpdatePieces(QSGNode* previous, const QRectF& place, QSGTexture::Filtering filtering);
+
     QImage image;
     qreal imageScale = 1;
     qint64 uploadedImage = 0;
+    /// What each piece's node shows, row by row.
+    std::vector<QImage> shownPieces;
 };
 
 } // namespace wrenfall
