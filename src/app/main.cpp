@@ -35,13 +35,17 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
     return own;
 }
 
-/// Addresses come from servers too, so only web pages and letters leave the game: never a file or a program.
+/// Addresses come from servers too, so only web pages and letters leave the game: never a file or a program. Where
+/// the device has nothing to open one with, the player is told so rather than left tapping.
 void OpenInDesktop(const QUrl& address)
 {
-    if (IsWebAddress(address.toString()) || address.scheme() == u"mailto")
-        QDesktopServices::openUrl(address);
-    else
+    if (!IsWebAddress(address.toString()) && address.scheme() != u"mailto") {
         Log::Warning(u"An address of another kind was not opened"_s);
+        Engine::Instance->UrlNotOpened.Raise(address.toString());
+    } else if (!QDesktopServices::openUrl(address)) {
+        Log::Warning(u"The device has nothing to open an address with"_s);
+        Engine::Instance->UrlNotOpened.Raise(address.toString());
+    }
 }
 
 int Play(CommandLine commandLine)

@@ -49,6 +49,8 @@ public:
     /// Hands a web or mail address to the device. Only the real program listens.
     void OpenURL(const QString& url) { UrlOpened.Raise(url); }
     Event<QString> UrlOpened;
+    /// The device had nothing to open an address with (no browser, no mail program), or would not open its kind.
+    Event<QString> UrlNotOpened;
 
     /// True during the one frame after the player pressed the back key.
     bool BackKeyPressed = false;

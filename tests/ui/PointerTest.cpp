@@ -17,6 +17,17 @@ namespace {
 
 using Pointers = KitStage;
 
+/// Whether the control's own hover follows the pointer now.
+bool TakesHover(const QQuickItem& control)
+{
+    for (const QObject* child : control.children()) {
+        if (child->inherits("QQuickHoverHandler"))
+            return child->property("enabled").toBool();
+    }
+    ADD_FAILURE() << "a control without its hover";
+    return false;
+}
+
 void MoveTo(QWindow& window, QPointF point)
 {
     QMouseEvent move(QEvent::MouseMove, point, point, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -31,7 +42,7 @@ TEST_F(Pointers, WhileThePointerRestsOnlyTheControlUnderItTakesHover)
         Pressable { objectName: "beside"; x: 200; width: 100; height: 100 }
     })");
     const auto takesHover = [&](const char* name) {
-        return stage.findChild<QQuickItem*>(QString::fromLatin1(name))->childItems().first()->acceptHoverEvents();
+        return TakesHover(*stage.findChild<QQuickItem*>(QString::fromLatin1(name)));
     };
     const auto hovered = [&](const char* name) {
         return stage.findChild<QQuickItem*>(QString::fromLatin1(name))->property("hovered").toBool();
@@ -104,7 +115,7 @@ TEST_F(Pointers, APressAWheelOrAKeyUnderARestingPointerLetsTheControlsTakeHoverA
         const std::unique_ptr<QEvent> input = inputs[i]();
         QCoreApplication::sendEvent(&window, input.get());
         EXPECT_TRUE(Pointer::IsMoving()) << i;
-        EXPECT_TRUE(stage.findChild<QQuickItem*>(u"beside"_s)->childItems().first()->acceptHoverEvents()) << i;
+        EXPECT_TRUE(TakesHover(*stage.findChild<QQuickItem*>(u"beside"_s))) << i;
     }
 }
 

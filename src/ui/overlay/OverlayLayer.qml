@@ -26,6 +26,10 @@ Item {
         interval: 3000
     }
 
+    UnopenedLinks {
+        onNotOpened: Overlay.toast(Loca.phrase("KitLinkNotOpened"), "")
+    }
+
     Connections {
         target: Overlay
 

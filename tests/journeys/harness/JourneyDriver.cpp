@@ -121,6 +121,7 @@ void JourneyDriver::newWorld()
     window()->installEventFilter(this);
     game.emplace();
     sounds.clear();
+    hasBrowser = true;
     emit rootChanged();
 }
 
@@ -131,6 +132,10 @@ void JourneyDriver::start(const QString& launchLink)
         isMinimised = false;
         soundListener =
             Engine::Instance->Audio.EffectSounded.Subscribe([this](const QString& clip) { sounds << clip; });
+        browser = Engine::Instance->UrlOpened.Subscribe([this](const QString& url) {
+            if (!hasBrowser)
+                Engine::Instance->UrlNotOpened.Raise(url);
+        });
         game->Current()->Show(*qmlEngine(this), *this);
     } catch (const Error& error) {
         qmlEngine(this)->throwError(error.Message());

@@ -17,6 +17,8 @@ class JourneyDriver : public QQuickItem {
     Q_PROPERTY(bool musicAudible READ IsMusicAudible)
     Q_PROPERTY(bool quitRequested READ IsQuitRequested)
     Q_PROPERTY(QString pictureLanguage READ PictureLanguage CONSTANT)
+    /// Whether the device opens the addresses that the game hands it; without, it answers that it could not.
+    Q_PROPERTY(bool hasBrowser MEMBER hasBrowser)
 
 public:
     JourneyDriver();
@@ -111,6 +113,8 @@ private:
     std::optional<TestGame> game;
     QStringList sounds;
     Subscription soundListener;
+    bool hasBrowser = true;
+    Subscription browser;
     bool isMinimised = false;
     SteppedAnimations animations;
     bool isRendering = false;

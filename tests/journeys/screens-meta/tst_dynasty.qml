@@ -52,6 +52,23 @@ Journey {
         verify(shows("kyn/tabs"))
     }
 
+    function test_aLinkToOtherPlayersThatNothingOpensSaysSo() {
+        playAs({ Level: 2 })
+        openDynasty()
+        driver.hasBrowser = false
+        tap("dynasty/dynastyCard/discord")
+        verify(shows("toast"), "a tap on the link is answered")
+        compare(control("toast").text, "Nothing on this device could open that link.")
+        picture("link-not-opened")
+
+        pass(4)
+        verify(!shows("toast"))
+        driver.hasBrowser = true
+        tap("dynasty/dynastyCard/discord")
+        pass(1)
+        verify(!shows("toast"), "a link that opens says nothing")
+    }
+
     function test_investingInTheMentorStopsOnTheCellThatWasSentAndGrantsIt() {
         playAs({ Level: 12, Lore: 5000, AlltimeLore: 5000, Friends: 5, FriendshipLevel: 3, Favors: 2, Gems: 40 })
         openDynasty()

@@ -140,6 +140,28 @@ Journey {
         backendUp()
     }
 
+    function test_aWebPageThatNothingOpensSaysSo() {
+        playAs({ Level: 3 })
+        driver.hasBrowser = false
+        openOptions()
+        tap("options/tabs/Help")
+        tap("options/help/privacy/open")
+        tap("privacy/webVersion")
+        const page = control("webPage/webView")
+        // Drawn without a graphics card, as here, the game hands its pages to the system's browser.
+        verify(page.openedOutside && page.notOpened)
+        compare(control("webPage/webView/openedOutside").title, "The page could not be opened")
+        verify(!shows("toast"), "the page says it, and no toast says it again")
+        picture("privacy-web-not-opened")
+        back()
+        verify(!shows("webPage") && shows("options"))
+
+        driver.hasBrowser = true
+        tap("options/help/privacy/open")
+        tap("privacy/webVersion")
+        compare(control("webPage/webView/openedOutside").title, "Opened in your browser")
+    }
+
     function test_helpLinksAndTheWayOut() {
         playAs({ Level: 3, Factories: { Wood: 5 } })
         openOptions()

@@ -83,12 +83,44 @@ Journey {
         compare(control("tooltip/text").plainText, name)
         tap("levelUpScreen/help")
         verify(!shows("tooltip"), "the help it opened is not explained over")
+        verify(control("levelUpScreen/help").hovered)
 
         mouseMove(driver, help.x - 200, help.y + 200)
         frames(2)
+        verify(!control("levelUpScreen/help").hovered, "the shade goes with the pointer")
         mouseMove(driver, help.x, help.y)
         pass(0.5, 0.05)
         compare(control("tooltip/text").plainText, name, "back on the button, its tooltip comes again")
+    }
+
+    function test_aControlUnderAPopupIsShadedOnlyWhereThePointerIsOnceThePopupGoes() {
+        playAs({ Level: 8 })
+        const button = control("hud/levelUp")
+        const spot = pointOf(button)
+        mouseMove(driver, spot.x, spot.y)
+        pass(1.5, 0.05)
+        tap(spot)
+        verify(shows("levelUpScreen"))
+        verify(!button.hovered, "the popup over it has the pointer")
+
+        // Closed by its cross, the pointer is on the cross and not on the button.
+        tap("levelUpScreen/close")
+        if (shows("levelUpScreen"))
+            tap("levelUpScreen/close")
+        passUntil(() => !shows("levelUpScreen"), "the level-up closed", 2)
+        frames(2)
+        verify(!button.hovered, "no shade is left on the button the popup covered")
+
+        // Closed by the back key over a pointer that rests on the button, the button has it again.
+        tap(spot)
+        mouseMove(driver, spot.x, spot.y)
+        pass(1.5, 0.05)
+        back()
+        if (shows("levelUpScreen"))
+            back()
+        passUntil(() => !shows("levelUpScreen"), "the level-up closed", 2)
+        frames(2)
+        verify(button.hovered, "the button under the resting pointer is shaded")
     }
 
     function test_aFingerOnAControlThatCannotBeUsedIsAnsweredAndTheAnswerStays() {
@@ -104,6 +136,8 @@ Journey {
         compare(control("tooltip/text").plainText, "The storage is empty. It fills as the factory works.")
         pass(1, 0.05)
         verify(shows("tooltip"), "a finger lifted is no pointer that leaves")
+        verify(!control("factoryPanel/sellAll").hovered && !control("factoryPanel/sellAll").down,
+               "a finger leaves no shade behind")
     }
 
     function test_aLateWorkshopFitsItsPanels() {

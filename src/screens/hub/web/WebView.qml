@@ -28,7 +28,7 @@ Item {
         openedUrl = url
         // The page needs a renderer that draws on the graphics card; without one, the system's browser shows it.
         if (GraphicsInfo.api === GraphicsInfo.Software) {
-            openedOutside = bridge.openOutside(openedUrl)
+            openOutside()
             return
         }
         showing = true
@@ -37,8 +37,18 @@ Item {
             bridge.muteGame(true)
     }
 
+    // The device answers at once whether it had anything to open the page with.
+    function openOutside() {
+        notOpened = false
+        opening = true
+        notOpened = !bridge.openOutside(openedUrl) || notOpened
+        opening = false
+        openedOutside = true
+    }
+
     function close() {
         openedOutside = false
+        notOpened = false
         if (!showing)
             return
         showing = false
@@ -49,6 +59,17 @@ Item {
 
     property bool loaded: true
     property bool openedOutside: false
+    // The system's browser was asked and did not come.
+    property bool notOpened: false
+    property bool opening: false
+
+    UnopenedLinks {
+        answersItself: root.opening
+        onNotOpened: {
+            if (root.opening)
+                root.notOpened = true
+        }
+    }
 
     WebMessageBridge {
         id: bridge
@@ -73,7 +94,7 @@ Item {
                 item.url = root.openedUrl
             } else if (status === Loader.Error) {
                 // Without the web view, the system's browser shows the page.
-                root.openedOutside = bridge.openOutside(root.openedUrl)
+                root.openOutside()
                 root.loaded = true
             }
         }
@@ -97,7 +118,7 @@ Item {
         anchors.centerIn: parent
         visible: root.openedOutside
         sprite: "Sprites/News"
-        title: Loca.phrase("WebPageOutside")
-        text: Loca.phrase("WebPageOutsideText")
+        title: Loca.phrase(root.notOpened ? "WebPageNotOpened" : "WebPageOutside")
+        text: Loca.phrase(root.notOpened ? "WebPageNotOpenedText" : "WebPageOutsideText")
     }
 }

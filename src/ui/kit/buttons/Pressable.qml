@@ -22,9 +22,11 @@ Item {
 
     readonly property bool usable: enabled && reason === ""
     readonly property bool down: usable && area.containsPress
-    readonly property bool hovered: area.containsMouse
-    // Where the pointer was last, in its own units.
-    readonly property point pointer: Qt.point(area.mouseX, area.mouseY)
+    // Only the pointer's hover shades it, never a press: a finger leaves nothing behind, and neither does a pointer
+    // that a popup took over before it left.
+    readonly property bool hovered: hover.hovered
+    // Where the pointer was last pressed or moved with a press, in its own units.
+    readonly property point pointer: area.at
 
     signal clicked
     signal held
@@ -55,32 +57,46 @@ Item {
     Accessible.description: reason !== "" ? reason : tooltip
     Accessible.onPressAction: click()
 
+    // The window's own hover, which a popup over the control takes away and gives back as it goes. The area's hover
+    // would not do: whatever follows the pointer above it (its tooltip, a card's info icon) keeps it from the area, and
+    // then only a press sets it, which nothing clears.
+    HoverHandler {
+        id: hover
+        enabled: Pointer.moving || hovered
+        onHoveredChanged: {
+            if (!hovered)
+                area.hushed = false
+        }
+    }
+
     MouseArea {
         id: area
 
         property bool wasHeld: false
+        // Taken from each event: the area follows no hover, and its mouseX is told only after its press is.
+        property point at
         // A press puts the hover's tooltip away until the pointer leaves, as a desktop's tooltips go: what the tap
         // changed (a reason that it cannot be used again, the page it opened) is not explained over it at once.
         property bool hushed: false
 
         anchors.fill: parent
-        hoverEnabled: Pointer.moving || containsMouse
         cursorShape: root.usable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onContainsMouseChanged: {
-            if (!containsMouse)
-                hushed = false
-        }
-        onPressed: {
+        onPressed: mouse => {
+            at = Qt.point(mouse.x, mouse.y)
             wasHeld = false
             hushed = true
             if (root.usable)
                 root.pressStarted()
         }
-        onPositionChanged: {
+        onPositionChanged: mouse => {
+            at = Qt.point(mouse.x, mouse.y)
             if (pressed && root.usable)
                 root.pressMoved(root.pointer)
         }
-        onReleased: root.pressEnded(root.pointer)
+        onReleased: mouse => {
+            at = Qt.point(mouse.x, mouse.y)
+            root.pressEnded(root.pointer)
+        }
         onCanceled: root.pressCanceled()
         onClicked: {
             if (!wasHeld)
@@ -110,8 +126,6 @@ Item {
             text: root.reason !== "" ? root.reason : root.tooltip
             prefersBelow: root.tooltipBelow
             hushed: area.hushed
-            // The area's own hover can outlast the pointer after a press that came before any hover, as a tap on a
-            // control the pointer rested on: the tooltip's hover sees the pointer leave.
             onPointerLeft: area.hushed = false
         }
     }
