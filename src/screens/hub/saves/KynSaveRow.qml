@@ -16,7 +16,8 @@ ListRow {
     icon: "Sprites/Cloud"
     selected: context.IsCurrentSavegame
     titleWraps: true
-    title: context.IsCurrentSavegame ? Loca.format("KynCurrentSaveTime", context.SaveTime) : context.SaveTime
+    title: Loca.format("KynSaveTime", context.SaveTime)
+    caption: context.IsCurrentSavegame ? Loca.phrase("KynThisDevice") : ""
 
     details: Column {
         Layout.fillWidth: true
