@@ -17,10 +17,17 @@ ListRow {
     selected: context.IsCurrentSavegame
     titleWraps: true
     title: Loca.format("KynSaveTime", context.SaveTime)
-    caption: context.IsCurrentSavegame ? Loca.phrase("KynThisDevice") : ""
 
     details: Column {
         Layout.fillWidth: true
+
+        Caption {
+            objectName: "thisDevice"
+            width: parent?.width ?? 0
+            visible: root.context.IsCurrentSavegame
+            phrase: "KynThisDevice"
+            wraps: true
+        }
 
         PooledRepeater {
             model: root.context.Meta
