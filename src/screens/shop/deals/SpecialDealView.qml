@@ -44,7 +44,7 @@ ColumnLayout {
             visible: root.context.RemainingTimeString !== ""
             icon: "Sprites/Clock"
             // A time on its own could be a wait; this is what is left of the offer.
-            text: Loca.format("DealEndsIn", root.context.RemainingTimeString)
+            text: Loca.format("OfferEndsIn", root.context.RemainingTimeString)
         }
     }
 
