@@ -197,6 +197,15 @@ QString AsExponentialString(double value, const NumberStyle& style)
     return prefix + AsGroupedString(value, style.Round || IsNearlyWhole(value, 0.05) ? 0 : 1);
 }
 
+QString AsWholeOrShortString(double value, const NumberStyle& style)
+{
+    if (!Shorten(value, style))
+        return AsExponentialString(value, style);
+    NumberStyle shortStyle = style;
+    shortStyle.MaxParts = 2;
+    return AsExponentialString(value, shortStyle);
+}
+
 QString AsTextNumberString(double value, const NumberStyle& style)
 {
     const auto shortened = Shorten(value, style);

@@ -37,6 +37,9 @@ QString AsTimeString(double t, bool isInSeconds = true, bool showMinutes = false
 QString AsGroupedString(double value, int decimals = 0);
 /// "$1,234", "$12.3E6", "25%" or "x1.50".
 QString AsExponentialString(double value, const NumberStyle& style = {});
+/// Every digit while the number has fewer than `style.MaxParts` groups of three ("$123,456,789"), and past them the
+/// short form of two groups ("$48.0E24"): a mantissa of fifteen digits before an exponent reads as nothing.
+QString AsWholeOrShortString(double value, const NumberStyle& style);
 /// "$12 million"; empty for a number that needs no exponent.
 QString AsTextNumberString(double value, const NumberStyle& style = {});
 /// The name of 10^(3 * shortScale + 3).

@@ -49,6 +49,23 @@ TEST_F(LocaTest, WritesNumbers)
         EXPECT_EQ(AsExponentialString(value, style), text);
 }
 
+TEST_F(LocaTest, ALongSumIsWrittenWholeAndPastItsGroupsInTheShortForm)
+{
+    const NumberStyle hud{.IsMoney = true, .MaxParts = 6};
+    const std::pair<double, const char*> cases[]{
+        {0, "$0"},
+        {215911, "$215,911"},
+        {4.8e17, "$480,000,000,000,000,000"},
+        {1e18, "$1.0E18"},
+        // Not "$48,000,000,000,849.1E12".
+        {4.80000000008491e25, "$48.0E24"},
+        {1.7e308, "$170.0E306"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(AsWholeOrShortString(value, hud), text) << value;
+    EXPECT_EQ(AsExponentialString(4.8e25, hud), "$48,000,000,000,000.0E12") << "the rule itself stays as it is";
+}
+
 TEST_F(LocaTest, NamesLargeNumbers)
 {
     EXPECT_EQ(AsTextNumberString(999999), "");

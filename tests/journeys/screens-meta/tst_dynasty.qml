@@ -115,14 +115,24 @@ Journey {
         tap("roll/result/collect")
         verify(!shows("roll"))
         verify(cell.TimerContext.Time !== "", "the rolled type cools down")
-        // Every cell of that type still says what it gives, with the time above it.
+        // Every cell of that type still says what it gives, and carries a clock; its time is said once, above the
+        // board, beside the window's own cell of that type.
+        let rests = 0
         for (let i = 0; i < friends().FriendRewards.Count; ++i) {
             const each = friends().FriendRewards.ContextAt(i)
-            if (each.TimerContext !== cell.TimerContext || each.Name === "")
+            if (shows("friendDetails/resting/rest" + i)) {
+                ++rests
+                compare(each, cell, "the rolled cell is named")
+                compare(control("friendDetails/resting/rest" + i).text, cell.TimerContext.Time)
+            }
+            if (each.TimerContext !== cell.TimerContext)
                 continue
-            compare(control("friendDetails/board/cell" + i + "/caption").text, each.Name)
-            compare(control("friendDetails/board/cell" + i + "/coolDown").text, each.TimerContext.Time)
+            verify(shows("friendDetails/board/cell" + i + "/coolDown"), i)
+            if (each.Name !== "")
+                compare(control("friendDetails/board/cell" + i + "/caption").text, each.Name)
         }
+        compare(rests, 1)
+        picture("friend-resting")
         const types = ["Income", "Boost", "TimeWarp", "Vendor", "Token1", "Gems", "OreOutput", "Token2", "LorePack"]
         verify(serverRecord().CoolDownEndsMs[types[(slot % 3) + 3 * Math.floor(slot / 3)]] > 0, "granted")
         verify(!friends().SelectedFriend.CanInvest)

@@ -54,6 +54,10 @@ Journey {
         compare(ingame.MetaContext.TransactionInProgress, false)
         verify(tracked().some(event => event.startsWith("JoinedWithEventPass2")))
         verify(shows("eventBanner/remaining"))
+        // The top bar shows the event's level and money: the band under it says so, and that the player's own
+        // workshop keeps its level.
+        verify(shows("eventWorkshop"))
+        compare(control("eventWorkshop/yours").text, Loca.format("EventWorkshopBand", 8))
         picture("event-workshop")
         // Beside the offers in the corner, the time left and the medals won keep all their words in the smallest window.
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
@@ -63,12 +67,16 @@ Journey {
             driver.resizeWindow(800, 480)
             settle()
             compare(cutTexts(control("eventBanner")), [], language)
+            compare(cutTexts(control("eventWorkshop")), [], language)
             // The time left takes the width of its new words, not that of the language before.
             const remaining = control("eventBanner/remaining")
             compare(remaining.width, remaining.implicitWidth, language)
             driver.resizeWindow(1280, 720)
         }
         driver.switchLanguage("English")
+        tap("tabs/CoreGame")
+        settle()
+        verify(!shows("eventWorkshop"), "the player's own workshop needs no such word")
     }
 
     function test_aGoldMedalIsReviewedClaimedAndKeptAsATrophy() {

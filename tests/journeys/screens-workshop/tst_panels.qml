@@ -145,6 +145,9 @@ Journey {
                  Factories: { Wood: 420, Club: 135, Arrows: 120, Rawhide: 300, Leather: 150, "Copper Ore": 260,
                               "Copper Ingots": 125 } })
         pass(5)
+        // A sum this long takes the short form: three digits at most before the exponent.
+        const money = control("money/amount").text
+        verify(/^\$\d{1,3}\.\dE\d+$/.test(money), money)
         open("Wood")
         hold("factoryPanel/vendors/increase")
         releaseOn("amounts/Max")

@@ -37,7 +37,15 @@ TEST_F(HubSaves, ASummaryWrittenInOneLanguageIsShownInTheLanguageOfNow)
     Saves()[0]->OnSave();
     PassUntil([] { return !Message().isNull(); }, 10);
     ASSERT_EQ(Saves()[0]->Meta[0]->Key.value(), Phrase(MarlMain::PREMIUM_LABEL));
-    const QString russianDate = Saves()[0]->Meta[1]->Value;
+    // The summary as the hub account keeps it.
+    QString russianDate;
+    for (const std::vector<KynGame>& saves : KynManager::Instance->KynUser->gameUsers.Values()) {
+        for (const KynGame& save : saves) {
+            if (const QString* value = save.meta.Find(Phrase(MarlMain::LAST_PLAYED_LABEL));
+                value && save.id == PlayerId)
+                russianDate = *value;
+        }
+    }
 
     const std::optional<qint64> moment = KynUser::ReadFullDateAndTime(russianDate, QLocale(u"ru"_s));
     ASSERT_TRUE(moment) << russianDate.toStdString();
@@ -51,7 +59,9 @@ TEST_F(HubSaves, ASummaryWrittenInOneLanguageIsShownInTheLanguageOfNow)
         ASSERT_EQ(save.Meta.Count(), 2);
         EXPECT_EQ(save.Meta[0]->Key.value(), u"Edelsteine"_s) << listedAnew;
         EXPECT_EQ(save.Meta[1]->Key.value(), Phrase(MarlMain::LAST_PLAYED_LABEL));
-        EXPECT_EQ(save.Meta[1]->Value.value(), KynUser::FullDateAndTime(*moment, QLocale(u"de"_s)));
+        // In the one form of the card's own time: "30.12.26 09:06", with neither weekday nor seconds.
+        EXPECT_EQ(save.Meta[1]->Value.value(), KynSaveContext::FormatSaveTime(QString::number(*moment)));
+        EXPECT_NE(save.Meta[1]->Value.value(), KynUser::FullDateAndTime(*moment, QLocale(u"de"_s)));
         EXPECT_NE(save.Meta[1]->Value.value(), russianDate);
     }
 }

@@ -41,7 +41,20 @@ const std::vector<SummaryLabel>& SummaryLabels()
     return labels;
 }
 
-/// A save's summary is written in the language of the moment it was saved; it is shown in the language of now.
+/// The short date and time of the language of now, in UTC.
+QString ShortDateAndTime(qint64 unixSeconds)
+{
+    const QLocale& culture = LocaHelper::Culture();
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
+    // A line may break between the date and the time, not inside "8:00 AM".
+    QString clock = culture.toString(time.time(), QLocale::ShortFormat);
+    clock.replace(u' ', QChar::Nbsp);
+    return culture.toString(time.date(), QLocale::ShortFormat) + u' ' + clock;
+}
+
+/// A save's summary is written in the language of the moment it was saved; it is shown in the language of now. The
+/// time it names is stored in full, with the weekday and the seconds, and shown in the same form as the save's own
+/// time above it, so that the card holds one form of a date.
 std::pair<QString, QString> InCurrentLanguage(const QString& label, const QString& value)
 {
     const auto& labels = SummaryLabels();
@@ -51,7 +64,7 @@ std::pair<QString, QString> InCurrentLanguage(const QString& label, const QStrin
     if (known->Key != MarlMain::LAST_PLAYED_LABEL)
         return {Phrase(known->Key), value};
     const std::optional<qint64> moment = KynUser::ReadFullDateAndTime(value, QLocale(known->Code.toLower()));
-    return {Phrase(known->Key), moment ? KynUser::FullDateAndTime(*moment, LocaHelper::Culture()) : value};
+    return {Phrase(known->Key), moment ? ShortDateAndTime(*moment) : value};
 }
 
 } // namespace
@@ -88,12 +101,7 @@ QString KynSaveContext::FormatSaveTime(const QString& lastlogin)
 {
     bool isNumber = false;
     const qint64 seconds = lastlogin.toLongLong(&isNumber);
-    if (!isNumber)
-        return u""_s;
-    const QLocale& culture = LocaHelper::Culture();
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-    return culture.toString(time.date(), QLocale::ShortFormat) + u' '
-        + culture.toString(time.time(), QLocale::ShortFormat);
+    return isNumber ? ShortDateAndTime(seconds) : u""_s;
 }
 
 void KynSaveContext::OnLoad()

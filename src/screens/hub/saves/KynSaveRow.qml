@@ -16,10 +16,18 @@ ListRow {
     icon: "Sprites/Cloud"
     selected: context.IsCurrentSavegame
     titleWraps: true
-    title: context.IsCurrentSavegame ? Loca.format("KynCurrentSaveTime", context.SaveTime) : context.SaveTime
+    title: Loca.format("KynSaveTime", context.SaveTime)
 
     details: Column {
         Layout.fillWidth: true
+
+        Caption {
+            objectName: "thisDevice"
+            width: parent?.width ?? 0
+            visible: root.context.IsCurrentSavegame
+            phrase: "KynThisDevice"
+            wraps: true
+        }
 
         PooledRepeater {
             model: root.context.Meta

@@ -180,11 +180,22 @@ Panel {
             vertical: true
         }
 
-        RewardBoard {
+        RewardRests {
+            id: rests
+
             anchors.left: divider.right
             anchors.leftMargin: Theme.padding
             anchors.right: parent.right
             anchors.top: parent.top
+            friends: root.friends
+        }
+
+        RewardBoard {
+            anchors.left: divider.right
+            anchors.leftMargin: Theme.padding
+            anchors.right: parent.right
+            anchors.top: rests.visible ? rests.bottom : parent.top
+            anchors.topMargin: rests.visible ? Theme.gap : 0
             anchors.bottom: parent.bottom
             friends: root.friends
         }

@@ -122,8 +122,12 @@ void FriendsContext::Update(float elapsed)
     else if (isInventoryNew && FriendRewards.IsEmpty())
         initRewards();
 
-    for (RewardTimerContext* timer : RewardTimer)
+    int resting = 0;
+    for (RewardTimerContext* timer : RewardTimer) {
         timer->Update(elapsed);
+        resting += timer->IsCoolingDown() ? 1 : 0;
+    }
+    RestingRewardTypes = resting;
 
     const double now = UnbiasedTime::Instance->TimeInSeconds();
     const auto clockStep = static_cast<float>(now - std::exchange(lastUpdate, now));

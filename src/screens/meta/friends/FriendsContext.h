@@ -46,6 +46,8 @@ class FriendsContext : public wrenfall::Context {
     BOUND_LIST(FriendEntryContext, Friends)
     /// One per reward type, in the order of `REWARD_TYPES`.
     BOUND_LIST(RewardTimerContext, RewardTimer)
+    /// The reward types of `RewardTimer` that cool down now.
+    BOUND(int, RestingRewardTypes, 0)
     BOUND_LIST(PortraitContext, Portraits)
     BOUND(wrenfall::PortraitContext*, PreviewedPortrait, nullptr)
     BOUND(wrenfall::FriendEntryContext*, SelectedFriend, nullptr)

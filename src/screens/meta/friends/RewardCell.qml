@@ -23,28 +23,24 @@ Pressable {
         borderColor: Theme.hairline
     }
 
-    // A reward whose kind cools down still says what it gives; the time stands above it. A time such as "19h59min"
-    // is wider than a small cell: it gets smaller instead of spilling over.
-    Caption {
-        objectName: "coolDown"
-        y: 1
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 2
-        visible: root.coolsDown
-        centered: true
-        shrinks: true
-        minimumPixelSize: 7
-        size: Theme.captionSize - 2
-        color: Theme.inkFaint
-        text: root.context.TimerContext.Time
-    }
-
     Picture {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: root.coolsDown ? 0 : -4
-        size: root.coolsDown ? 22 : 26
+        anchors.verticalCenterOffset: -4
+        size: 26
         sprite: root.context.Icon
         greyed: !root.isInWindow || root.coolsDown
+    }
+
+    // A reward whose kind cools down still says what it gives, and carries a clock: its time is said once, above the
+    // board, rather than over every tile of its kind.
+    Picture {
+        objectName: "coolDown"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 3
+        visible: root.coolsDown
+        size: 12
+        sprite: "Sprites/Clock"
     }
 
     Caption {
@@ -62,7 +58,8 @@ Pressable {
     }
 
     Tooltip {
-        text: root.context.Tooltip
+        text: root.coolsDown ? root.context.Tooltip + "<br>" + Loca.format("FriendRewardRestsFor", root.context.TimerContext.Time)
+                             : root.context.Tooltip
         pinned: root.context.ShowTooltip
     }
 }

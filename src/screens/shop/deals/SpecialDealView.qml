@@ -43,7 +43,8 @@ ColumnLayout {
             objectName: "timeLeft"
             visible: root.context.RemainingTimeString !== ""
             icon: "Sprites/Clock"
-            text: root.context.RemainingTimeString
+            // A time on its own could be a wait; this is what is left of the offer.
+            text: Loca.format("OfferEndsIn", root.context.RemainingTimeString)
         }
     }
 

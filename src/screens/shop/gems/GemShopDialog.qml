@@ -74,7 +74,7 @@ PopupFrame {
 
             icon: context.Icon !== "" ? context.Icon : "Sprites/Gemshop_shopIcon"
             title: Loca.phraseOrText(context.LocalizedName)
-            caption: context.RemainingTimeString
+            caption: context.RemainingTimeString !== "" ? Loca.format("OfferEndsIn", context.RemainingTimeString) : ""
 
             // What kind of offer it is, as the shop has chosen it.
             Chip {

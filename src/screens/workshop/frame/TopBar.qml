@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Layouts
 import Wrenfall
 
-// The level at the left, the money in the middle, and lore, gems and the menu at the right.
+// The level at the left, the money in the middle, and lore, gems and the menu at the right. In the event's workshop a
+// band below says whose they are.
 Rectangle {
     id: root
 
@@ -13,14 +14,21 @@ Rectangle {
 
     readonly property MetaContext meta: ingame.MetaContext
     readonly property bool isBare: context.FTUEContext.HideEverythingButFactorySelection
+    readonly property bool isEvent: ingame.EventGameViewContext === context
 
     signal menuRequested
 
     objectName: "hud"
-    implicitHeight: 52
+    implicitHeight: bar.height + (isEvent ? eventBand.height : 0)
     color: context.HudPrimaryColor
 
     ImageRaycastTargetSetter { anchors.fill: parent }
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 52
+    }
 
     Rectangle {
         anchors.top: parent.bottom
@@ -32,14 +40,14 @@ Rectangle {
     LevelUpHud {
         anchors.left: parent.left
         anchors.leftMargin: Theme.gap
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: bar.verticalCenter
         visible: !root.isBare
         context: root.context
     }
 
     // The money
     Item {
-        anchors.centerIn: parent
+        anchors.centerIn: bar
         width: 216
         height: Theme.touch
 
@@ -71,7 +79,7 @@ Rectangle {
     RowLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapSmall
-        height: parent.height
+        height: bar.height
         spacing: Theme.gap
 
         HudPill {
@@ -115,6 +123,45 @@ Rectangle {
             color: Theme.card
             accessibleName: Loca.phrase("FrameMenu")
             onClicked: root.menuRequested()
+        }
+    }
+
+    // The event's workshop has a level, points and money of its own, and the player's own workshop must not look lost
+    // while they show: the band names the event and says that the workshop keeps its level and its money.
+    Rectangle {
+        id: eventBand
+
+        objectName: "eventWorkshop"
+        anchors.top: bar.bottom
+        width: parent.width
+        height: 22
+        visible: root.isEvent
+        color: Theme.hudWell
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.padding
+            anchors.rightMargin: Theme.padding
+            spacing: Theme.gap
+
+            Picture {
+                sprite: "Sprites/Event"
+                size: 16
+            }
+
+            Caption {
+                objectName: "name"
+                text: Loca.phraseOrText(root.ingame.EventOverlayContext.EventName)
+                color: Theme.inkGold
+                font.weight: Font.Bold
+            }
+
+            Caption {
+                objectName: "yours"
+                Layout.fillWidth: true
+                text: Loca.format("EventWorkshopBand", Loca.grouped(root.ingame.CoreGameViewContext.MoveAlongContext.Level))
+                color: Theme.inkLight
+            }
         }
     }
 }

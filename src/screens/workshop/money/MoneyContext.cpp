@@ -40,7 +40,7 @@ void MoneyContext::FollowMoney()
 void MoneyContext::Show(double amount)
 {
     VisibleMoney = amount;
-    DetailedMoney = LocaHelper::AsExponentialString(amount, {.IsMoney = true, .MaxParts = 6});
+    DetailedMoney = LocaHelper::AsWholeOrShortString(amount, {.IsMoney = true, .MaxParts = 6});
     OrderOfMagnitude = amount > 0 ? Saturate(std::log10(amount)) : 0;
     const QString words = LocaHelper::AsTextNumberString(amount, {.IsMoney = true, .Digits = 0, .Round = false});
     TextMoney = words.isEmpty() ? QString() : u'(' + words + u')';

@@ -28,7 +28,7 @@ class MoneyContext : public wrenfall::Context, public IWaitForView {
     BOUND_CHILD(StorageWaitForViewContext, StorageContext)
     /// Never below 0.
     BOUND(double, VisibleMoney, 0)
-    /// With up to eighteen digits.
+    /// With up to eighteen digits, and past them as "$48.0E24".
     BOUND(QString, DetailedMoney)
     /// "($12 million)"; none for a sum that needs no name.
     BOUND(QString, TextMoney)
