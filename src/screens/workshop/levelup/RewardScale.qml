@@ -122,7 +122,8 @@ Item {
         width: root.width - x
         height: bars.height
         radius: 6
-        color: Theme.shade
+        // Pales the rewards under it: a darker shade would read as one more reward, the next one along.
+        color: Theme.veil
 
         // Its edge, which also shows on the darkest segment.
         Box {
