@@ -28,6 +28,8 @@ QtObject {
     readonly property color hudWell: "#59200508"
     readonly property color shade: "#26200508"
     readonly property color backdrop: "#8c261512"
+    // Pales whatever lies under it, for what is there but cannot be had yet.
+    readonly property color veil: "#b3fff6e5"
 
     // Actions and accents
     readonly property color green: "#3f8f46"

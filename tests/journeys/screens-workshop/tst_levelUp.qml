@@ -106,7 +106,7 @@ Journey {
     }
 
     // In every language and at both sizes each reward's amount, and its name where it joins it, stands whole inside
-    // its segment, and the edge of what is out of reach runs through neither.
+    // its segment, the edge of what is out of reach runs through neither, and each reads on what lies under it.
     function namesStayInTheirRoom() {
         for (const language of ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"]) {
             driver.switchLanguage(language)
@@ -126,6 +126,10 @@ Journey {
                     const right = left + amount.contentWidth
                     verify(left >= label.x - 1 && right <= label.x + label.width + 1, what + " inside its segment")
                     verify(edge < 0 || right <= edge + 1 || left >= edge + 1, what + " clear of the edge at " + edge)
+                    // What lies beyond reach is veiled pale: a name there is written in ink, one on its bar in white.
+                    const veiled = edge >= 0 && left >= edge - 1
+                    verify(Qt.colorEqual(amount.color, veiled ? Theme.ink : Theme.inkLight),
+                           what + (veiled ? " in ink on the veil" : " in white on its bar"))
                 }
             }
         }
@@ -304,6 +308,8 @@ Journey {
         const notice = control("levelUpScreen/noLevel/text").text
         verify(notice.includes("Your 4 points are kept toward level 5, which 3 more points bring."), notice)
         picture("level-up-short-of-a-level")
+        verify(rewards().some(entry => entry.IsLocked), "a reward lies beyond reach")
+        namesStayInTheirRoom()
 
         tap("levelUpScreen/roll")
         pass(2)

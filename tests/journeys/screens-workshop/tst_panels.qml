@@ -283,6 +283,29 @@ Journey {
         compare(bow.Level, 11)
     }
 
+    // The back of the panel has room for a line or two of each setting's explanation; the rest waits under the
+    // pointer that rests on the words, where a reader looks for it.
+    function test_aSettingCutShortIsReadWholeUnderThePointer() {
+        playAs({ Level: 5, Factories: { Wood: 24, Club: 4 } })
+        open("Club")
+        tap("factoryPanel/settings")
+        settle()
+        const words = control("factoryPanel/startVendorsSetting/text")
+        verify(words.truncated, "the explanation fits the panel: nothing to show")
+        const at = words.mapToItem(null, 20, words.height / 2)
+        mouseMove(driver, at.x, at.y)
+        pass(0.5, 0.05)
+        compare(control("tooltip/text").plainText, Loca.phrase("FactoryStartVendorsText"))
+
+        // Words that fit say nothing more over themselves.
+        const whole = control("factoryPanel/downgrade/text")
+        verify(!whole.truncated)
+        const there = whole.mapToItem(null, 20, whole.height / 2)
+        mouseMove(driver, there.x, there.y)
+        pass(0.5, 0.05)
+        verify(!shows("tooltip"))
+    }
+
     // The sign beside a cycle's figures explains their brackets without covering them, stacked in a narrow panel too.
     function test_theBracketsAreExplainedOffTheirFigures() {
         playAs({ Level: 3, Vendors: 1, Factories: { Wood: 1 } })

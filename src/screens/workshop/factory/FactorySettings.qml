@@ -30,14 +30,18 @@ RowLayout {
             id: explanation
             objectName: "text"
             Layout.fillHeight: true
-            // Cut short where the panel is too narrow for all of it; the counter's tooltip has it whole.
+            // Cut short where the panel is too narrow for all of it, and then whole under the pointer that rests on
+            // it, where a reader looks for the rest.
             maximumLineCount: 99
             size: Theme.bodySize - 1
             color: Theme.inkSoft
+
+            Tooltip { text: explanation.truncated ? explanation.text : "" }
         }
     }
 
     Setting {
+        objectName: "startVendorsSetting"
         title: "FactoryStartVendors"
         text: Loca.phrase(root.tutorial.VendorsBlocked ? "VendorsLocked" : "FactoryStartVendorsText")
 

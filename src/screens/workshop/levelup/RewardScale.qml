@@ -122,7 +122,8 @@ Item {
         width: root.width - x
         height: bars.height
         radius: 6
-        color: Theme.shade
+        // Pales the rewards under it: a darker shade would read as one more reward, the next one along.
+        color: Theme.veil
 
         // Its edge, which also shows on the darkest segment.
         Box {
@@ -258,6 +259,8 @@ Item {
                 readonly property real nameWidth: namedPiece || cutByReach ? (roomEnd - roomStart) * root.unit - 2
                                                                              : width
                 readonly property real nameCenter: (roomStart + roomEnd) / 2 * root.unit - x
+                // Named under the pale cover of what is out of reach, where light letters would fade into it.
+                readonly property bool namedOutOfReach: reach < 60 && roomStart >= reach - 0.01
                 // The chance stands in the frame's slice of the reward when that is where the reward is named;
                 // otherwise under the name, so that no figure stands alone in a bare stretch.
                 readonly property bool chanceUnderName: namedPiece
@@ -297,7 +300,7 @@ Item {
                     visible: label.nameWidth >= 24
                     centered: true
                     shrinks: true
-                    color: Theme.inkLight
+                    color: label.namedOutOfReach ? Theme.ink : Theme.inkLight
                     text: amountAndNameWidth.advanceWidth <= label.nameWidth - Theme.gap ? label.amountAndName
                                                                                         : root.amountOf(label.context)
                 }
