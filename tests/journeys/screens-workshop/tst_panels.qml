@@ -281,6 +281,15 @@ Journey {
         picture("factory-settings")
         tap("factoryPanel/downgrade/confirm")
         compare(bow.Level, 11)
+        // Tapped again later, the factory opens on its work, with the sale at hand, whichever page was left open.
+        back()
+        settle()
+        verify(!shows("factoryPanel"), "the back key closes the panel")
+        open("Bow")
+        verify(shows("factoryPanel/sellAll") && !shows("factoryPanel/downgrade/sell"), "the panel opened on its settings")
+        tap("factoryPanel/settings")
+        open("Arrows")
+        verify(shows("factoryPanel/sellAll"), "another factory's panel opened on the settings left open")
     }
 
     // The back of the panel has room for a line or two of each setting's explanation; the rest waits under the

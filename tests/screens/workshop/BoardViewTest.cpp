@@ -1,11 +1,16 @@
+#include "backend/game/Visit.h"
+#include "hub/PlatformManager.h"
+#include "meta/MetaManager.h"
 #include "model/GameModel.h"
 #include "model/factory/FactoryModel.h"
+#include "screens/meta/MetaContext.h"
 #include "screens/workshop/GameViewContext.h"
 #include "screens/workshop/board/BoardContext.h"
 #include "screens/workshop/board/DraggableFactory.h"
 #include "screens/workshop/board/FactoryBaseContext.h"
 #include "screens/workshop/board/camera/DraggableBoard.h"
 #include "screens/workshop/board/selection/FactorySelectedAnimation.h"
+#include "screens/workshop/levelup/MoveAlongContext.h"
 #include "shell/Ingame.h"
 #include "support/TestGame.h"
 
@@ -90,7 +95,8 @@ protected:
             QRectF(0, 0, width, COVERED.bottom()),
         };
         const BoardCamera& camera = Camera().Camera();
-        const QRectF outline = piece.Footprint();
+        // An edge that the view brought to a cover's edge touches it, whatever the rounding.
+        const QRectF outline = piece.Footprint().adjusted(0.01, 0.01, -0.01, -0.01);
         const auto isCovering = [&](const QRectF& cover) { return camera.ToBoard(cover).intersects(outline); };
         return camera.ToBoard(QRectF({}, VIEWPORT)).contains(outline) && std::ranges::none_of(covers, isCovering);
     }
@@ -142,6 +148,39 @@ TEST_F(BoardViewTest, NewUnitsNeverLandUnderTheTutorialsWordsOrTheBoardsControls
         Pass(1);
         EXPECT_TRUE(IsSeenWhole(Piece(name)));
     }
+}
+
+// The view follows the newest factories away from the first ones. After a level-up the wood is built again at its old
+// place: the view goes back to it, and the player does not face an empty board.
+TEST_F(BoardViewTest, AfterALevelUpTheViewFindsTheWoodBuiltAgain)
+{
+    PlayAs({.Level = 3, .Money = 1e8, .Factories = {{"Wood", 20}, {"Club", 10}, {"Arrows", 5}}});
+    Camera().SetScreen(screen, COVERED, TOP_WIDTH);
+    Pass(0.5);
+    PanTo(Piece("Wood").Place, {560, -150});
+    ASSERT_FALSE(IsSeenWhole(Piece("Wood")));
+    // The server holds a rolled reward, as after the roll.
+    Server.Edit(PlatformManager::Instance->UserId(), [](const auto& visit) { visit.Player.CoreGame.RewardIndex = 10; });
+    bool isRefreshed = false;
+    MetaManager::Instance->Refresh([&](bool) { isRefreshed = true; });
+    ASSERT_TRUE(PassUntil([&] { return isRefreshed; }));
+    MoveAlongContext& levelUp = *View().MoveAlongContext;
+    levelUp.OnTakeReward();
+    levelUp.ExecuteLevelup(false, false, false);
+    ASSERT_TRUE(PassUntil([] { return !Ingame::Instance->MetaContext->TransactionInProgress; }));
+    Pass(1);
+    ASSERT_EQ(Ingame::Instance->GameModel->Score.Level(), 4);
+
+    Build("Wood");
+    Pass(1);
+    EXPECT_TRUE(IsSeenWhole(Piece("Wood")));
+    // A restart finds the wood where the saved view shows it, and leaves that view as it was.
+    PanTo(Piece("Wood").Place, {560, -150});
+    const QPointF saved = Position();
+    Restart(0);
+    Camera().SetScreen(screen, COVERED, TOP_WIDTH);
+    Pass(1);
+    EXPECT_LT(QLineF(Position(), saved).length(), 0.01);
 }
 
 } // namespace

@@ -27,11 +27,16 @@ void DraggableFactory::Update()
 
 void DraggableFactory::SetUp()
 {
+    // The board's first look finds the units that the saved view was left on; a unit that appears later is news.
+    const bool isNews = contextVersion >= 0 && !IsOnBoard;
     contextVersion = Unit.Version;
     const bool isVisible = Unit.IsOrBecomesVisible();
-    if (BoardGrid::IsPlaced(Unit.Position))
+    if (BoardGrid::IsPlaced(Unit.Position)) {
         Place = BoardGrid::Clamp(Unit.Position, Unit.Diameter);
-    else if (isVisible) {
+        // Built again at its place from before the level-up, which the view may have left since.
+        if (isVisible && isNews)
+            board.Camera()->BringIntoView(Footprint());
+    } else if (isVisible) {
         Place = board.FirstPlace(*this);
         // Without room in view it lands beyond an edge, and the view follows it there.
         board.Camera()->BringIntoView(Footprint());

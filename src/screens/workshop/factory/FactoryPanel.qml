@@ -26,8 +26,14 @@ Panel {
         holdsVendorRow = tutorial.VendorsBlocked
     }
 
-    Component.onCompleted: takeRows()
-    onContextChanged: takeRows()
+    // A factory's panel opens on its work: the settings left open last time would hide the sale that the tap was for.
+    function open() {
+        takeRows()
+        context.ActiveSetIndex = FactoryPanel.Work
+    }
+
+    Component.onCompleted: open()
+    onContextChanged: open()
 
     objectName: "factoryPanel"
     solid: true
