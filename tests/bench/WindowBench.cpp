@@ -214,7 +214,8 @@ std::optional<QString> PopupOver(const QString& why)
 QString MissPictures() { return qEnvironmentVariable("WRENFALL_PLAY_PICTURES"); }
 
 /// Plays `PLAY_ROUND` once, counting by control those that were not found, and saying at once what lay over each. A
-/// step marked "?" is a control that shows only now and then: tapped when it shows, and no miss when it does not.
+/// step marked "?" is a control that shows only now and then: tapped when it shows, and no miss when it does not; one
+/// that closes a popup closes one that came by itself, and the round says so.
 void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
 {
     for (const QString& step : PLAY_ROUND) {
@@ -224,9 +225,15 @@ void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
             continue;
         }
         if (step.startsWith(u'?')) {
-            if (TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS))
+            const QString control = step.sliced(1);
+            if (!TapIfShown(program, control, OPTIONAL_WAIT_SECONDS))
+                continue;
+            if (control.endsWith(u"/close"_s))
+                std::fprintf(stderr, "Round %d: closed %s, which came by itself\n", round,
+                             qPrintable(control.section(u'/', 0, 0)));
+            else
                 std::fprintf(stderr, "Round %d: tapped %s, which shows only now and then\n", round,
-                             qPrintable(step.sliced(1)));
+                             qPrintable(control));
             continue;
         }
         std::optional<QString> why = TapOrTellWhy(program, step, TapWait(step));
