@@ -3,6 +3,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 // The allocator's own counts and trim come with the GNU C library from 2.33 on; elsewhere nothing is given back.
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
@@ -12,9 +13,16 @@
 
 namespace wrenfall {
 
-FreedMemory::FreedMemory()
+FreedMemory::FreedMemory(std::function<Moment()> moment) : moment(std::move(moment))
 {
 #if defined(WRENFALL_TRIMS_FREED_MEMORY)
+    // Blocks of this size and more get pages of their own, which go back as soon as they are freed. By itself the
+    // allocator raises that size to the largest block it has given back, and then puts large blocks into the heap
+    // between small ones: a layout's making reserves a megabyte or more that it hardly touches, whose pages are
+    // resident or not as the room that it lands on happens to be.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(OWN_PAGES_BYTES));
+    // Setting that size keeps the heap's top from growing as freely: room up to what is kept at rest stays there.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(MOST_KEPT_AT_REST_BYTES));
     everyFrame = FrameLoop::Instance->EveryFrame([this](float) {
         if (FrameLoop::Instance->Time() - lastLook >= LOOK_SECONDS)
             Look();
@@ -22,12 +30,18 @@ FreedMemory::FreedMemory()
 #endif
 }
 
-bool FreedMemory::ShouldGiveBack(double freeBytes)
+bool FreedMemory::ShouldGiveBack(double freeBytes, Moment now)
 {
     // A trim gives back the pages inside free room but leaves that room counted as free, so what counts is how much
     // was freed since the room was smallest: room that was given back is not trimmed again every few seconds.
     leastFree = std::min(leastFree, freeBytes);
-    return freeBytes > leastFree + MOST_KEPT_BYTES;
+    const double freed = freeBytes - leastFree;
+    switch (now) {
+    case Moment::Moving: return false;
+    case Moment::Still: return freed > MOST_KEPT_BYTES;
+    case Moment::AtRest: return freed > MOST_KEPT_AT_REST_BYTES;
+    }
+    return false;
 }
 
 void FreedMemory::GaveBack(double freeBytes) { leastFree = freeBytes; }
@@ -36,7 +50,7 @@ void FreedMemory::Look()
 {
     lastLook = FrameLoop::Instance->Time();
 #if defined(WRENFALL_TRIMS_FREED_MEMORY)
-    if (ShouldGiveBack(static_cast<double>(mallinfo2().fordblks))) {
+    if (ShouldGiveBack(static_cast<double>(mallinfo2().fordblks), moment())) {
         malloc_trim(0);
         GaveBack(static_cast<double>(mallinfo2().fordblks));
     }

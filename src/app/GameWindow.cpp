@@ -45,7 +45,12 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     pointerWatch = Pointer::Watch(*this);
     pointerChanges = Pointer::OnChange([this] { Hurry(); });
     animations.Started = [this] { Hurry(); };
-    freedMemory.emplace();
+    freedMemory.emplace([this] {
+        const FramePace pace = Pace();
+        if (pace.IsAnimating || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return FreedMemory::Moment::Moving;
+        return pace.IsAtRest() ? FreedMemory::Moment::AtRest : FreedMemory::Moment::Still;
+    });
 }
 
 void GameWindow::closeEvent(QCloseEvent*) { BeginQuit(); }

@@ -183,9 +183,12 @@ const QStringList PLAY_ROUND{
 constexpr double TAP_WAIT_SECONDS = 3;
 /// The investment's roll spins, and one paid with gems waits for the server's answer first, before its result shows.
 constexpr double ROLL_WAIT_SECONDS = 20;
+/// Each of the nine kinds of reward cools down for most of a day once it was rolled, so from the tenth investment on
+/// the game rolls nothing and shows no result, as it does for a player; the game's log says whether it rolled.
+const QString ROLL_RESULT = u"roll/result/collect"_s;
 
 /// How long a step's control is looked for before it counts as a miss.
-double TapWait(const QString& step) { return step == u"roll/result/collect" ? ROLL_WAIT_SECONDS : TAP_WAIT_SECONDS; }
+double TapWait(const QString& step) { return step == ROLL_RESULT ? ROLL_WAIT_SECONDS : TAP_WAIT_SECONDS; }
 /// Between two steps, for the screen to come in or go.
 constexpr double BETWEEN_TAPS_SECONDS = 0.6;
 
@@ -214,19 +217,35 @@ std::optional<QString> PopupOver(const QString& why)
 QString MissPictures() { return qEnvironmentVariable("WRENFALL_PLAY_PICTURES"); }
 
 /// Plays `PLAY_ROUND` once, counting by control those that were not found, and saying at once what lay over each. A
-/// step marked "?" is a control that shows only now and then: tapped when it shows, and no miss when it does not.
+/// step marked "?" is a control that shows only now and then: tapped when it shows, and no miss when it does not; one
+/// that closes a popup closes one that came by itself, and the round says so.
 void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
 {
+    // Where the log stood when the friend's investment was tapped, or -1 while it was not.
+    qsizetype investedFrom = -1;
     for (const QString& step : PLAY_ROUND) {
         Wait(program, BETWEEN_TAPS_SECONDS);
         if (step == u"escape" || step == u"select") {
             Command(program, step.toUtf8());
             continue;
         }
+        if (step == ROLL_RESULT && investedFrom >= 0 && !program.Log().mid(investedFrom).contains(u"Rolled "_s)) {
+            std::fprintf(stderr, "Round %d: no roll to collect, as every reward cools down after its roll\n", round);
+            continue;
+        }
         if (step.startsWith(u'?')) {
-            if (TapIfShown(program, step.sliced(1), OPTIONAL_WAIT_SECONDS))
+            const QString control = step.sliced(1);
+            const qsizetype logBefore = program.Log().size();
+            if (!TapIfShown(program, control, OPTIONAL_WAIT_SECONDS))
+                continue;
+            if (control == u"friendDetails/invest" || control == u"spendConfirmation/confirm")
+                investedFrom = logBefore;
+            if (control.endsWith(u"/close"_s))
+                std::fprintf(stderr, "Round %d: closed %s, which came by itself\n", round,
+                             qPrintable(control.section(u'/', 0, 0)));
+            else
                 std::fprintf(stderr, "Round %d: tapped %s, which shows only now and then\n", round,
-                             qPrintable(step.sliced(1)));
+                             qPrintable(control));
             continue;
         }
         std::optional<QString> why = TapOrTellWhy(program, step, TapWait(step));
