@@ -326,6 +326,29 @@ Journey {
         verify(!shows("newBoosterHint"))
     }
 
+    function test_theColumnScrollsToTheLastPackAndBack() {
+        playAs({ Level: 20, Factories: { Wood: 30 } })
+        openTab()
+        passUntil(() => meta.BoosterPacks.Count > 2, "the packs")
+        const packs = control("boosterPacks")
+        compare(packs.range, 0, "the packs scroll with the column, never inside it")
+        let column = packs.parent
+        while (!(column instanceof Flickable))
+            column = column.parent
+
+        // The wheel over the packs moves the column, down to the whole of the last pack, made once it is shown.
+        wheel("boosterPacks", -40)
+        settle()
+        const last = control("boosterPacks/pack" + (meta.BoosterPacks.Count - 1))
+        const bottom = last.mapToItem(column, 0, last.height).y
+        verify(Math.abs(bottom - column.height) < 1, bottom + " against " + column.height)
+        picture("booster-packs-last")
+        const over = last.mapToItem(driver, last.width / 2, last.height / 2)
+        mouseWheel(driver, over.x, over.y, 0, 120 * 40)
+        settle()
+        compare(column.contentY, 0)
+    }
+
     function test_twoHundredAndFiftyBlueprintsFitTheList() {
         playAs({ Level: 20, Factories: { Wood: 30 }, Blueprints: [{ Name: "Wood", Count: 249 }] })
         openTab()

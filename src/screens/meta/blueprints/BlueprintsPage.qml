@@ -148,11 +148,12 @@ Item {
                         }
                     }
 
+                    // As tall as its packs: the column scrolls them, and a list scrolling inside it would take the
+                    // wheel and the drag from it. They lie below the fold: only the packs scrolled into the column
+                    // are made.
                     BoosterPackList {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(1, root.meta.BoosterPacks.Count) * 76 + 60
                         context: root.meta
-                        // They lie below the fold: only the packs scrolled into the column are made.
                         shownTop: setsColumn.offset - y
                         shownHeight: setsColumn.height
                     }
