@@ -146,6 +146,9 @@ Journey {
         release("blueprintList/Wood_I")
         settle()
         verify(meta.BlueprintEditMode)
+        // The first box tapped after the hold is marked.
+        tap("blueprintList/markForSale")
+        compare(screen.MultiSellCount, 1)
         tap("editBar/selectAll")
         // One of the four is in use, so three are for sale.
         compare(screen.MultiSellCount, 3)

@@ -134,6 +134,11 @@ Card {
                 objectName: "markForSale"
                 checked: root.context.SelectedForSell
                 accessibleName: Loca.phrase("BlueprintMarkForSale")
+                // A press on the box is one on the row: the first one after the hold that began the picking marks too.
+                onPressStarted: {
+                    if (root.screen)
+                        root.screen.OnRowPressed()
+                }
                 onToggled: root.context.Select()
             }
         }
