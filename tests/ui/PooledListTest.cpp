@@ -98,11 +98,18 @@ TEST_F(PooledLists, ALongListBelowTheFoldOfAScrollAreaMakesOnlyTheRowsScrolledIn
     EXPECT_THAT(Texts(), testing::Contains("19x"));
     EXPECT_LE(Made(), 6) << "the rows scrolled in, in place of those that were";
 
-    // An empty state is made only for an empty list.
+    // An empty state is made only for an empty list, and goes with its first row.
+    const auto emptyState = [this] {
+        return shown->findChild<QQuickItem*>(u"empty"_s)->property("item").value<QQuickItem*>();
+    };
     shown->setProperty("empty", u"Nothing here"_s);
     EXPECT_THAT(Texts(), testing::Not(testing::Contains("Nothing here")));
+    EXPECT_EQ(emptyState(), nullptr);
     rows->Clear();
     EXPECT_THAT(Texts(), testing::Contains("Nothing here"));
+    rows->Emplace(u"y"_s);
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Nothing here")));
+    EXPECT_EQ(emptyState(), nullptr);
 }
 
 TEST_F(PooledLists, ABoardPileStartsOverForANewCollection)
