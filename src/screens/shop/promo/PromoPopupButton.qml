@@ -19,11 +19,12 @@ ContextHolder {
     IconButton {
         required property KynPopupContext context
 
+        objectName: "crown"
         glyph: ""
         icon: "Sprites/VipPoints"
         color: Theme.card
-        accessibleName: Loca.phrase("HubPromoTitle")
-        // A crown alone does not say what it leads to.
+        // A crown alone does not say what it leads to: it is named as the popup it opens is headed.
+        accessibleName: context.IsTitleActive ? context.Title : Loca.phrase("HubPromoTitle")
         tooltip: accessibleName
         onClicked: context.OpenKynPopup()
 
