@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// The way into the hub's offer of the week, while it is ready.
+// The way into the hub's offer, while it is ready.
 ContextHolder {
     id: root
 
