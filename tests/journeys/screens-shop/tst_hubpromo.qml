@@ -25,7 +25,11 @@ Journey {
     function test_aOneTimeOfferIsCollectedOnce() {
         playAs({ Gems: 5 })
         waitForOffer()
+        // The crown is named as what it opens is headed.
+        const gift = "A Welcome Gift"
+        compare(control("hubPromoButton/crown").tooltip, gift)
         tap("hubPromoButton")
+        compare(control("hubPromo").title, gift)
         control("hubPromo/collect")
         picture("hub-promo")
 
@@ -42,7 +46,6 @@ Journey {
         tap("transactionMessage/close")
 
         // The gift is not offered again; the week's offer may take its place.
-        const gift = "A Welcome Gift"
         restart()
         passUntilRunning()
         pass(5)

@@ -110,23 +110,31 @@ Journey {
 
     function step(name) { return "FTUE_" + name }
 
+    readonly property var shopItems: ["shopItems/timeWarp", "shopItems/speed", "shopItems/click", "shopItems/vendor",
+                                      "shopItems/research", "shopItems/offline", "shopItems/lore"]
+
     // The offers and the shop's items whose dots call for a look now.
     function callingDots() {
-        return ["hubPromoButton", "shopItems/timeWarp", "shopItems/speed", "shopItems/click", "shopItems/vendor",
-                "shopItems/research", "shopItems/offline", "shopItems/lore"].filter(path => shows(path + "/dot"))
+        return ["hubPromoButton"].concat(shopItems).filter(path => shows(path + "/dot"))
+    }
+
+    // The shop's items with a free video that the player has not looked at yet, from the top.
+    function itemsWithNews() {
+        return shopItems.filter(path => shows(path) && control(path).offersVideo)
     }
 
     // Once nothing else asks for the player, the shop's items call one at a time from the top: a look at the one that
     // calls hands the call to the next.
     function verifyTheItemsCallOneAtATime() {
-        const first = callingDots().filter(path => path.startsWith("shopItems/"))
-        compare(first.length, 1, "one item calls")
-        moveTo(first[0])
+        const waiting = itemsWithNews()
+        verify(waiting.length >= 2, "items to call in turn: " + waiting)
+        compare(callingDots().filter(path => path.startsWith("shopItems/")), waiting.slice(0, 1), "the top one calls")
+        moveTo(waiting[0])
         pass(1)
         moveTo(control("board"))
         pass(1)
-        const next = callingDots().filter(path => path.startsWith("shopItems/"))
-        verify(next.length <= 1 && !next.includes(first[0]), "after " + first[0] + ": " + next)
+        compare(itemsWithNews(), waiting.slice(1), "looked at: " + waiting[0])
+        compare(callingDots().filter(path => path.startsWith("shopItems/")), waiting.slice(1, 2), "the next one calls")
     }
 
     function verifyTheTutorialTracked() {
@@ -327,6 +335,15 @@ Journey {
             tap("factoryPanel/close")
         verify(shows("shopItems"))
         compare(callingDots(), [], "calls beside the wren's words")
+        // A pointer that passes over the items meanwhile has seen no dot, and takes none away.
+        const waiting = itemsWithNews()
+        for (const path of waiting) {
+            moveTo(path)
+            pass(1)
+        }
+        moveTo(control("board"))
+        pass(1)
+        compare(itemsWithNews(), waiting, "the held-back calls after the pointer passed")
         picture("first-level-up-put-off")
         tap("tutorial/skip")
         verify(!control("tutorial").speaking)

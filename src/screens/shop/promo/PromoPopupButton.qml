@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wrenfall
 
-// The way into the hub's offer of the week, while it is ready.
+// The way into the hub's offer, while it is ready.
 ContextHolder {
     id: root
 
@@ -19,11 +19,12 @@ ContextHolder {
     IconButton {
         required property KynPopupContext context
 
+        objectName: "crown"
         glyph: ""
         icon: "Sprites/VipPoints"
         color: Theme.card
-        accessibleName: Loca.phrase("HubPromoTitle")
-        // A crown alone does not say what it leads to.
+        // A crown alone does not say what it leads to: it is named as the popup it opens is headed.
+        accessibleName: context.IsTitleActive ? context.Title : Loca.phrase("HubPromoTitle")
         tooltip: accessibleName
         onClicked: context.OpenKynPopup()
 

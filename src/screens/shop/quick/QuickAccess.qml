@@ -21,6 +21,8 @@ Pressable {
     readonly property bool offersVideo: view !== null && view.TabContext !== null && view.TabContext.BlinkButton
     // Whether the dot may show now: the column lets one button call at a time.
     property bool dotAllowed: true
+    // The dot is on show. Only then does a pointer that passes over the button look at what it stands for.
+    readonly property bool calls: offersVideo && dotAllowed
     property bool isPointerRelease: false
 
     function entryAt(point) {
@@ -58,11 +60,11 @@ Pressable {
     }
 
     // The pointer that rested on the button has looked at its tab: the dot goes as it leaves, so that the tooltip can
-    // still say what it meant.
+    // still say what it meant. A dot held back while another calls was never seen, and stays for its turn.
     MouseExitCommand {
         onRaised: {
             const tab = root.view ? root.view.TabContext : null
-            if (!root.isHeld && tab && root.offersVideo) {
+            if (!root.isHeld && tab && root.calls) {
                 tab.OnMouseIn()
                 tab.OnMouseOut()
             }
@@ -99,7 +101,7 @@ Pressable {
 
     NotificationDot {
         objectName: "dot"
-        visible: root.offersVideo && root.dotAllowed
+        visible: root.calls
     }
 
     LazyItem {

@@ -10,10 +10,9 @@ RowLayout {
 
     readonly property MoveAlongContext levelUp: context.MoveAlongContext
     readonly property int gained: levelUp.Points + Math.max(levelUp.PointsOnReset, 0)
-    // Past its goal the bar says the next level is there, rather than "5 / 4": points beyond the goal still bring
-    // lore, but a level-up never brings more than one level.
-    readonly property bool reached: levelUp.RequiredExperience > 0 && gained >= levelUp.RequiredExperience
-                                    && levelUp.Level < levelUp.MaxLevel
+    // Once a level-up brings a level, the bar names it rather than "5 / 4": points beyond the goal still bring lore,
+    // but never a second level. The last level has no next one to name.
+    readonly property bool reached: !levelUp.BringsNoLevel && levelUp.Level < levelUp.MaxLevel
     // Points fall with every purchase; without a word on where they come from, spending looks punished.
     readonly property string explanation: Loca.format("LevelUpPointsTip", Loca.grouped(levelUp.Level),
                                                       Loca.grouped(levelUp.RequiredExperience))
@@ -53,7 +52,7 @@ RowLayout {
             objectName: "points"
             Layout.fillWidth: true
             text: root.reached ? Loca.format("LevelUpPointsReachedFormat", Loca.grouped(root.gained),
-                                             Loca.grouped(root.levelUp.Level + 1))
+                                             Loca.grouped(root.levelUp.LevelAfterReset))
                                : Loca.format("LevelUpPointsFormat", Loca.grouped(root.gained),
                                              Loca.grouped(root.levelUp.RequiredExperience))
             color: Theme.inkLight
