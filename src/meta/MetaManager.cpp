@@ -7,6 +7,7 @@
 #include "engine/time/FrameLoop.h"
 #include "host/StorageHost.h"
 #include "save/BaseStorage.h"
+#include "save/UnbiasedTime.h"
 
 namespace wrenfall {
 namespace {
@@ -175,6 +176,8 @@ bool MetaManager::HandleFailure(const QString& error, bool hasRecord, bool mayRe
 void MetaManager::Adopt(const std::shared_ptr<MetaData>& record)
 {
     const auto current = CurrentMetaData();
+    if (record->Friends && UnbiasedTime::Instance)
+        friendsArrivedAt = UnbiasedTime::Instance->TimeInSeconds();
     if (current)
         KeepMissingParts(*record, *current);
     if (record->Blueprints)

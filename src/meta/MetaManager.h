@@ -74,6 +74,9 @@ public:
     std::shared_ptr<BlueprintTemplate> GetAutoUnlockBlueprint(const QString& name) const;
     std::optional<BoosterPackMap> GetCurrentBoosterPacks() const;
     std::shared_ptr<Dictionary<FriendData>> GetFriends() const;
+    /// Since the server last sent the friends: their days' timers count from then, even where later answers that
+    /// leave the friends out keep them.
+    double SecondsSinceFriendsArrived() const;
     std::shared_ptr<const PlatformData> GetPlatformData() const;
     std::shared_ptr<EventData> GetActiveEvent() const;
     QString GetEventVersion() const;
@@ -174,6 +177,7 @@ private:
     bool blockCalls = false;
     bool forceOverride = false;
     bool receivedServerSave = false;
+    double friendsArrivedAt = 0;
 };
 
 } // namespace wrenfall

@@ -3,7 +3,10 @@
 #include "model/LoreConversion.h"
 #include "model/economy/BlueprintRules.h"
 #include "save/BaseStorage.h"
+#include "save/UnbiasedTime.h"
 #include "shop/PremiumManager.h"
+
+#include <algorithm>
 
 namespace wrenfall {
 namespace {
@@ -72,6 +75,11 @@ std::optional<BoosterPackMap> MetaManager::GetCurrentBoosterPacks() const
 {
     const auto meta = CurrentMetaData();
     return meta ? meta->GetCurrentBoosterPacks() : std::nullopt;
+}
+
+double MetaManager::SecondsSinceFriendsArrived() const
+{
+    return UnbiasedTime::Instance ? std::max(0.0, UnbiasedTime::Instance->TimeInSeconds() - friendsArrivedAt) : 0;
 }
 
 std::shared_ptr<Dictionary<FriendData>> MetaManager::GetFriends() const

@@ -305,6 +305,19 @@ Journey {
         mouseMove(driver, at.x, at.y)
         pass(0.5, 0.05)
         compare(control("tooltip/text").plainText, Loca.phrase("FactoryStartVendorsText"))
+        mouseMove(driver, 1, 1)
+        pass(0.5, 0.05)
+        verify(!shows("tooltip"))
+
+        // A finger, which rests nowhere, has the whole sentence from a tap on the words.
+        const finger = touchEvent(driver)
+        finger.press(0, driver, at.x, at.y).commit()
+        pass(0.05, 0.05)
+        finger.release(0, driver, at.x, at.y).commit()
+        pass(0.1, 0.05)
+        compare(control("tooltip/text").plainText, Loca.phrase("FactoryStartVendorsText"))
+        tap("factoryPanel/downgrade/text")
+        settle()
 
         // Words that fit say nothing more over themselves.
         const whole = control("factoryPanel/downgrade/text")

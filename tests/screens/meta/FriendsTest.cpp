@@ -121,6 +121,27 @@ TEST_F(FriendsTest, ARowTellsWhyItWaitsAndShowsHighLevelsInGreen)
     EXPECT_FALSE(levelFour.LevelAsText.value().contains(u"green"));
 }
 
+// A later answer that leaves the friends out keeps them, and its new meta version builds the rows anew: their day
+// timers count on from the friends' arrival, and never go back up.
+TEST_F(FriendsTest, TheDayTimerCountsFromTheFriendsArrivalThoughTheRowsAreBuiltAnew)
+{
+    const auto left = [] {
+        for (const FriendEntryContext* row : Friends().Friends) {
+            if (row->TimeRemainingNumber > 0)
+                return row->TimeRemainingNumber;
+        }
+        return 0.0F;
+    };
+    const float first = left();
+    ASSERT_GT(first, 3600);
+    Pass(240, 1);
+    const float counted = left();
+    ASSERT_LT(counted, first - 170);
+    ++MetaManager::Instance->MetaVersion;
+    Friends().Update(0);
+    EXPECT_LE(left(), counted + 1);
+}
+
 /// The list and the reward board are built once, and may be on show under the options while the language changes.
 TEST_F(FriendsTest, TheRowsAndTheBoardSpeakTheLanguageOfTheMoment)
 {

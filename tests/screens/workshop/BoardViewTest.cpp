@@ -174,6 +174,16 @@ TEST_F(BoardViewTest, AfterALevelUpTheViewFindsTheWoodBuiltAgain)
     Build("Wood");
     Pass(1);
     EXPECT_TRUE(IsSeenWhole(Piece("Wood")));
+    // While the player's work shows, the next factory built again beyond the edge, as auto-build puts them back one by
+    // one, leaves the view alone.
+    const bool isClubRight = Piece("Club").Place.value().x() > Piece("Wood").Place.value().x();
+    PanTo(Piece("Wood").Place, {isClubRight ? 660.0 : 400.0, 200});
+    ASSERT_TRUE(IsSeenWhole(Piece("Wood")));
+    ASSERT_FALSE(IsSeenWhole(Piece("Club")));
+    const QPointF watched = Position();
+    Build("Club");
+    Pass(1);
+    EXPECT_LT(QLineF(Position(), watched).length(), 0.01);
     // A restart finds the wood where the saved view shows it, and leaves that view as it was.
     PanTo(Piece("Wood").Place, {560, -150});
     const QPointF saved = Position();

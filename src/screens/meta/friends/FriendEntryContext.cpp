@@ -49,7 +49,8 @@ bool MayInviteNow() { return !Meta().HasNoInternetConnection(true) && !PlatformM
 
 } // namespace
 
-FriendEntryContext::FriendEntryContext(FriendsContext& parent, FriendData data) : Data(std::move(data)), parent(parent)
+FriendEntryContext::FriendEntryContext(FriendsContext& parent, FriendData data, float aged)
+    : Data(std::move(data)), parent(parent), elapsedSinceUpdate(aged)
 {
     const QString& name = Data.Name;
     CanChangeName = name != FriendData::NPC_MENTOR && name != FriendData::NPC_VIP && name != FriendData::NPC_INVITE;

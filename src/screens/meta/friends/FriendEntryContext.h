@@ -45,7 +45,8 @@ public:
     /// How a roll was paid for, so that a refused one can be given back.
     enum class Payment { Free, Favor, Video, Gems };
 
-    FriendEntryContext(FriendsContext& parent, FriendData data);
+    /// `aged`: the seconds that the data has already been on its way to the row.
+    FriendEntryContext(FriendsContext& parent, FriendData data, float aged = 0);
     ~FriendEntryContext() override;
 
     FriendData Data;
@@ -84,7 +85,7 @@ private:
 
     FriendsContext& parent;
     Subscription languageChanges;
-    /// Seconds since this row was made, and with it since the data arrived.
+    /// Seconds since the data arrived: a row made anew from friends that a later answer kept counts on from there.
     float elapsedSinceUpdate = 0;
     bool refreshInProgress = false;
 };

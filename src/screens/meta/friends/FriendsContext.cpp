@@ -177,9 +177,10 @@ std::vector<Owned<FriendEntryContext>> FriendsContext::StoredRows(const Dictiona
     if (!friends)
         return rows;
     bool hasDeleted = false;
+    const auto aged = static_cast<float>(MetaManager::Instance->SecondsSinceFriendsArrived());
     for (const auto& [id, data] : *friends) {
         if (!IsOwnOtherSave(data.FriendsId))
-            rows.push_back(MakeOwned<FriendEntryContext>(*this, data));
+            rows.push_back(MakeOwned<FriendEntryContext>(*this, data, aged));
         else if (!std::exchange(hasDeleted, true))
             DeleteOwnOtherSave(data.FriendsId);
     }

@@ -94,6 +94,16 @@ void BoardContext::FollowLines()
     }
 }
 
+bool BoardContext::ShowsAnyBut(const DraggableFactory& piece) const
+{
+    const DraggableBoard& camera = *Camera();
+    for (const DraggableFactory* other : Pieces) {
+        if (other != &piece && other->IsOnBoard && camera.ShowsWhole(other->Footprint()))
+            return true;
+    }
+    return false;
+}
+
 QPointF BoardContext::FirstPlace(const DraggableFactory& newcomer) const
 {
     // A factory that is not built keeps its place from before the level-up, and will want it back. An expedition

@@ -49,6 +49,8 @@ public:
     DraggableFactory* Find(const QString& identifier) const { return piecesByIdentifier.value(identifier); }
     /// Near the middle of what the player sees clear of the controls over the board, and clear of the other pieces.
     QPointF FirstPlace(const DraggableFactory& newcomer) const;
+    /// Whether the player sees some piece on the board other than `piece` whole, where nothing covers it.
+    bool ShowsAnyBut(const DraggableFactory& piece) const;
     int NextOrder() { return ++lastOrder; }
 
     DraggableBoard* Camera() const;

@@ -33,8 +33,10 @@ void DraggableFactory::SetUp()
     const bool isVisible = Unit.IsOrBecomesVisible();
     if (BoardGrid::IsPlaced(Unit.Position)) {
         Place = BoardGrid::Clamp(Unit.Position, Unit.Diameter);
-        // Built again at its place from before the level-up, which the view may have left since.
-        if (isVisible && isNews)
+        // Built again at its place from before the level-up, which the view may have left since. The view goes to it
+        // only from a board that would otherwise look empty: the factories that auto-build puts back one by one, or an
+        // expedition that comes by its clock, leave alone a view that shows the player's work.
+        if (isVisible && isNews && !board.ShowsAnyBut(*this))
             board.Camera()->BringIntoView(Footprint());
     } else if (isVisible) {
         Place = board.FirstPlace(*this);

@@ -31,12 +31,20 @@ RowLayout {
             objectName: "text"
             Layout.fillHeight: true
             // Cut short where the panel is too narrow for all of it, and then whole under the pointer that rests on
-            // it, where a reader looks for the rest.
+            // it, where a reader looks for the rest, or after a tap on it, where no pointer rests.
             maximumLineCount: 99
             size: Theme.bodySize - 1
             color: Theme.inkSoft
 
-            Tooltip { text: explanation.truncated ? explanation.text : "" }
+            TapHandler {
+                enabled: explanation.truncated
+                onTapped: whole.showNow()
+            }
+
+            Tooltip {
+                id: whole
+                text: explanation.truncated ? explanation.text : ""
+            }
         }
     }
 

@@ -165,14 +165,19 @@ std::optional<QPointF> DraggableBoard::TakeReturn()
     return back;
 }
 
-void DraggableBoard::BringIntoView(const QRectF& footprint)
+bool DraggableBoard::ShowsWhole(const QRectF& footprint) const
 {
-    if (!isMeasured)
-        return;
     const BoardCamera settled = SettledCamera();
     const auto isCovered = [&](const QRectF& cover) { return settled.ToBoard(cover).intersects(footprint); };
-    if (settled.ToBoard(QRectF({}, camera.Viewport())).contains(footprint) && std::ranges::none_of(Covers(), isCovered))
+    return settled.ToBoard(QRectF({}, camera.Viewport())).contains(footprint)
+        && std::ranges::none_of(Covers(), isCovered);
+}
+
+void DraggableBoard::BringIntoView(const QRectF& footprint)
+{
+    if (!isMeasured || ShowsWhole(footprint))
         return;
+    const BoardCamera settled = SettledCamera();
     const QRectF clear = settled.ToBoard(ClearArea());
     // Along each axis: the least shift that brings both edges in, or the middle where the footprint is the wider.
     const auto shift = [](double low, double high, double clearLow, double clearHigh) {

@@ -64,6 +64,8 @@ public:
     void ExpectReturn(QPointF position);
     /// The view to come back to, if the player has not moved it since; it is forgotten.
     std::optional<QPointF> TakeReturn();
+    /// Whether the settled view shows the whole of `footprint`, in board units, clear of what covers the board.
+    bool ShowsWhole(const QRectF& footprint) const;
     /// Unless the settled view shows the whole of `footprint`, in board units, clear of what covers the board, moves it
     /// by the least that brings the footprint into the part that nothing covers. A view that a panel will take back is
     /// moved when it does.
