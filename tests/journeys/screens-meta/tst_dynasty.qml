@@ -138,6 +138,23 @@ Journey {
         verify(!friends().SelectedFriend.CanInvest)
         verify(shows("friendDetails/gems") && !shows("friendDetails/invest"))
 
+        // The rest runs out with the board on show: the line above it and every clock go at that moment.
+        const restingCell = (() => {
+            for (let i = 0; i < friends().FriendRewards.Count; ++i) {
+                if (friends().FriendRewards.ContextAt(i).TimerContext === cell.TimerContext)
+                    return i
+            }
+            return -1
+        })()
+        pass(19 * 3600, 600)
+        verify(shows("friendDetails/resting") && shows("friendDetails/board/cell" + restingCell + "/coolDown"),
+               "an hour or so before the end: " + cell.TimerContext.Time)
+        for (let passed = 0; passed < 2 * 3600 && cell.TimerContext.Time !== ""; passed += 5)
+            driver.frame(5)
+        compare(cell.TimerContext.Time, "", "the rest ends")
+        verify(!shows("friendDetails/resting"), "nothing rests any more")
+        verify(!shows("friendDetails/board/cell" + restingCell + "/coolDown"))
+
         back()
         verify(!shows("friendDetails") && shows("dynasty/friends"))
     }

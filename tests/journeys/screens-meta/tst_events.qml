@@ -130,6 +130,30 @@ Journey {
         picture("event-blueprints-locked")
     }
 
+    function test_theEventsBandNamesTheLevelThatTheWorkshopReachedMeanwhile() {
+        playAs({ Level: 3, Points: 4, Money: 1e8, Factories: { Wood: 40, Club: 20, Arrows: 10 }, Event: "Running",
+                 EventFactories: { Wheat: 1 } })
+        openEventTab()
+        passUntil(() => ingame.GameViewContext === ingame.EventGameViewContext, "the event workshop")
+        compare(control("eventWorkshop/yours").text, Loca.format("EventWorkshopBand", 3))
+
+        tap("tabs/CoreGame")
+        settle()
+        tap("hud/levelUp")
+        tap("levelUpScreen/roll")
+        pass(8)
+        tap("levelUpScreen/take")
+        pass(0.5)
+        passUntil(() => shows("levelUpScreen/plain/levelUp"), "the options")
+        tap("levelUpScreen/plain/levelUp")
+        passUntil(() => !shows("levelUpScreen"), "the level-up", 30)
+        compare(ingame.CoreGameViewContext.MoveAlongContext.Level, 4)
+
+        openEventTab()
+        passUntil(() => ingame.GameViewContext === ingame.EventGameViewContext, "the event workshop again")
+        compare(control("eventWorkshop/yours").text, Loca.format("EventWorkshopBand", 4))
+    }
+
     function test_withoutAnEventTheTabSaysSo() {
         playAs({ Level: 8, Event: "None" })
         openEventTab()

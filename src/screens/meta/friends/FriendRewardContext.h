@@ -28,6 +28,8 @@ class FriendRewardContext : public wrenfall::Context {
     BOUND(QColor, TextColor, Qt::white)
     BOUND(QColor, BackgroundColor, Qt::black)
     BOUND(wrenfall::RewardTimerContext*, TimerContext, nullptr)
+    /// In the selected friend's window, where a roll can land; the colours above say the same to the eye.
+    BOUND(bool, IsInWindow, true)
 
 public:
     FriendRewardContext(FriendsContext& parent, const QString& itemName, RewardTimerContext& timer);

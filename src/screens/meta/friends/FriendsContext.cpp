@@ -419,6 +419,7 @@ void FriendsContext::SelectFriend(FriendEntryContext* row)
         const FriendBoard::Cell place = FriendBoard::Cell::AtIndex(index);
         const bool isInWindow = place.Column >= level && place.Column < level + FriendBoard::WINDOW_SIDE
             && place.Tier >= DynastyRankNumber && place.Tier < DynastyRankNumber + FriendBoard::WINDOW_SIDE;
+        cell.IsInWindow = isInWindow;
         cell.IconColor = isInWindow ? QColor(Qt::white) : GREY;
         cell.TextColor = isInWindow ? TEXT_ON : GREY;
         cell.BackgroundColor = QColor(Qt::black);

@@ -8,7 +8,7 @@ Pressable {
     required property FriendRewardContext context
     required property int index
 
-    readonly property bool isInWindow: Qt.colorEqual(context.IconColor, "white")
+    readonly property bool isInWindow: context.IsInWindow
     readonly property bool coolsDown: context.TimerContext.Time !== ""
 
     objectName: "cell" + index

@@ -34,7 +34,7 @@ ColumnLayout {
                 required property int index
 
                 objectName: "rest" + index
-                visible: Qt.colorEqual(context.IconColor, "white") && context.TimerContext.Time !== ""
+                visible: context.IsInWindow && context.TimerContext.Time !== ""
                 icon: context.Icon
                 size: Theme.bodySize
                 text: context.TimerContext.Time
