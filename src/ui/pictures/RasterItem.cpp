@@ -29,6 +29,16 @@ bool HoldSamePixels(const QImage& one, const QImage& other, const QRect& area)
     return true;
 }
 
+/// A redrawn picture keeps its node, so the renderer changes what it draws in place instead of taking a node out and
+/// putting a new one in for each step of a filling ring. The node owns its texture, and lets go of the one it showed.
+void ShowTexture(QSGImageNode& node, QSGTexture* texture)
+{
+    const std::unique_ptr<QSGTexture> old(node.ownsTexture() ? node.texture() : nullptr);
+    node.setOwnsTexture(false);
+    node.setTexture(texture);
+    node.setOwnsTexture(true);
+}
+
 } // namespace
 
 RasterItem::RasterItem(QQuickItem* parent) : PixelItem(parent)
@@ -71,19 +81,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
     if (image.isNull())
         return nullptr;
-    if (!node || uploadedImage != image.cacheKey()) {
-        QSGTexture* fresh = window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
-        if (node) {
-            // A redrawn picture keeps its node, so the renderer changes what it draws in place instead of taking a
-            // node out and putting a new one in for each step of a filling ring.
-            std::unique_ptr<QSGTexture> old(node->texture());
-            node->setOwnsTexture(false);
-            node->setTexture(fresh);
-        } else {
-            node.reset(window()->createImageNode());
-            node->setTexture(fresh);
-        }
-        node->setOwnsTexture(true);
+    if (!node)
+        node.reset(window()->createImageNode());
+    if (!node->texture() || uploadedImage != image.cacheKey()) {
+        ShowTexture(*node, window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         uploadedImage = image.cacheKey();
     }
     PlaceImageNode(*node, image.rect(), place, filtering);
@@ -104,7 +105,6 @@ QSGNode* RasterItem::UpdatePieces(QSGNode* previous, const QRectF& place, QSGTex
         holder = std::make_unique<QSGTransformNode>();
         for (int piece = 0; piece < side * side; ++piece) {
             QSGImageNode* node = window()->createImageNode();
-            node->setOwnsTexture(true);
             node->setFlag(QSGNode::OwnedByParent);
             holder->appendChildNode(node);
         }
@@ -125,10 +125,7 @@ QSGNode* RasterItem::UpdatePieces(QSGNode* previous, const QRectF& place, QSGTex
                     source.isEmpty() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : image.copy(source);
                 if (source.isEmpty())
                     piece.fill(Qt::transparent);
-                std::unique_ptr<QSGTexture> old(node.texture());
-                node.setOwnsTexture(false);
-                node.setTexture(window()->createTextureFromImage(piece));
-                node.setOwnsTexture(true);
+                ShowTexture(node, window()->createTextureFromImage(piece));
             }
             const QRectF at(place.topLeft() + QPointF(source.topLeft()) / imageScale,
                             QSizeF(source.size()) / imageScale);
