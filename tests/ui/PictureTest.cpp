@@ -344,6 +344,36 @@ TEST_F(Pictures, ARingPaintsItsOwnSquareWhenItMovesAndNothingWhenAskedToDrawWhat
     EXPECT_LE(stepped, (side / 2 + 2) * (side / 2 + 2)) << "a step of its end paints only the quarter it lies in";
 }
 
+// A ring filled all round as a disc, drawn in pieces at odd scales, places and turns: no seam shows where they meet.
+TEST_F(Pictures, AFullRingShowsNoSeamAtAnyScalePlaceOrTurn)
+{
+    struct Case {
+        qreal scale;
+        QPointF at;
+        qreal turn;
+    };
+    for (const Case& shown : {Case{1, {10, 10}, 0}, Case{1, {10.5, 10.37}, 0}, Case{1.35, {10.3, 9.61}, 0},
+                              Case{1.35 * 1.2, {7.77, 11.1}, 0}, Case{0.78, {10.45, 10.55}, 0},
+                              Case{1.067, {10.25, 10.75}, 0}, Case{1, {10, 10}, 33}, Case{1.35, {10.3, 9.6}, 71}}) {
+        QQuickItem& stage = Show("Item { transformOrigin: Item.TopLeft; scale: " + QByteArray::number(shown.scale)
+                                 + "; Arc { width: 80; height: 80; thickness: 40; value: 1; color: \"red\" } }");
+        QQuickItem* ring = stage.childItems().at(0);
+        ring->setPosition(shown.at);
+        ring->setRotation(shown.turn);
+        Pass(0.2f, 1.0f / 60);
+        const QImage image = window.grabWindow();
+        const QPointF centre = ring->mapToScene({40, 40}) * window.effectiveDevicePixelRatio();
+        const int reach = int(18 * shown.scale);
+        int seams = 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                seams += std::max(std::abs(dx), std::abs(dy)) > 2
+                    && image.pixelColor((centre + QPointF(dx, dy)).toPoint()) != QColor(Qt::red);
+        EXPECT_EQ(seams, 0) << "at a scale of " << shown.scale << ", at " << shown.at.x() << ", " << shown.at.y()
+                            << ", turned " << shown.turn;
+    }
+}
+
 /// A ring that counts the times the scene asks it for its drawing.
 struct CountedRing : Arc {
     int updates = 0;

@@ -14,19 +14,29 @@ namespace {
 
 constexpr qreal LARGEST_SIDE = 4096;
 
-/// Whether `piece` holds the pixels of `source` in `whole`, compared where they lie rather than cut out first.
-bool HoldsPixels(const QImage& piece, const QImage& whole, const QRect& source)
+/// Whether two images of one size and format hold the same pixels in `area`, compared where they lie.
+bool HoldSamePixels(const QImage& one, const QImage& other, const QRect& area)
 {
-    if (piece.size() != source.size() || piece.format() != whole.format())
+    if (one.size() != other.size() || one.format() != other.format() || one.depth() % 8 != 0)
         return false;
-    const int bytesPerPixel = whole.depth() / 8;
-    const auto rowBytes = size_t(source.width() * bytesPerPixel);
-    for (int row = 0; row < source.height(); ++row) {
-        const uchar* there = whole.constScanLine(source.y() + row) + source.x() * bytesPerPixel;
-        if (std::memcmp(there, piece.constScanLine(row), rowBytes) != 0)
+    const int bytesPerPixel = one.depth() / 8;
+    const auto rowBytes = size_t(area.width() * bytesPerPixel);
+    const qsizetype left = qsizetype(area.x()) * bytesPerPixel;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        if (std::memcmp(one.constScanLine(row) + left, other.constScanLine(row) + left, rowBytes) != 0)
             return false;
     }
     return true;
+}
+
+/// A redrawn picture keeps its node, so the renderer changes what it draws in place instead of taking a node out and
+/// putting a new one in for each step of a filling ring. The node owns its texture, and lets go of the one it showed.
+void ShowTexture(QSGImageNode& node, QSGTexture* texture)
+{
+    const std::unique_ptr<QSGTexture> old(node.ownsTexture() ? node.texture() : nullptr);
+    node.setOwnsTexture(false);
+    node.setTexture(texture);
+    node.setOwnsTexture(true);
 }
 
 } // namespace
@@ -63,25 +73,18 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
     // Filtering is what costs the software renderer its time.
     const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const auto filtering = isSoftware && IsAligned() ? QSGTexture::Nearest : QSGTexture::Linear;
-    if (PiecesToASide() > 1)
+    // Only the software renderer paints again no more than the nodes that changed; any other draws the whole window
+    // anew, where pieces would only cost textures of their own in place of a share of the atlas.
+    if (isSoftware && PiecesToASide() > 1)
         return UpdatePieces(previous, place, filtering);
 
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
     if (image.isNull())
         return nullptr;
-    if (!node || uploadedImage != image.cacheKey()) {
-        QSGTexture* fresh = window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
-        if (node) {
-            // A redrawn picture keeps its node, so the renderer changes what it draws in place instead of taking a
-            // node out and putting a new one in for each step of a filling ring.
-            std::unique_ptr<QSGTexture> old(node->texture());
-            node->setOwnsTexture(false);
-            node->setTexture(fresh);
-        } else {
-            node.reset(window()->createImageNode());
-            node->setTexture(fresh);
-        }
-        node->setOwnsTexture(true);
+    if (!node)
+        node.reset(window()->createImageNode());
+    if (!node->texture() || uploadedImage != image.cacheKey()) {
+        ShowTexture(*node, window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         uploadedImage = image.cacheKey();
     }
     PlaceImageNode(*node, image.rect(), place, filtering);
@@ -94,16 +97,14 @@ QSGNode* RasterItem::UpdatePieces(QSGNode* previous, const QRectF& place, QSGTex
     // nodes for as long as the item has an image.
     std::unique_ptr<QSGTransformNode> holder(static_cast<QSGTransformNode*>(previous));
     if (image.isNull()) {
-        shownPieces.clear();
+        shownImage = QImage();
         return nullptr;
     }
     const int side = PiecesToASide();
     if (!holder) {
         holder = std::make_unique<QSGTransformNode>();
-        shownPieces.assign(size_t(side * side), QImage());
         for (int piece = 0; piece < side * side; ++piece) {
             QSGImageNode* node = window()->createImageNode();
-            node->setOwnsTexture(true);
             node->setFlag(QSGNode::OwnedByParent);
             holder->appendChildNode(node);
         }
@@ -116,20 +117,15 @@ QSGNode* RasterItem::UpdatePieces(QSGNode* previous, const QRectF& place, QSGTex
             auto& node = *static_cast<QSGImageNode*>(child);
             const QRect source(QPoint(cut(whole.width(), column), cut(whole.height(), row)),
                                QPoint(cut(whole.width(), column + 1) - 1, cut(whole.height(), row + 1) - 1));
-            QImage& shown = shownPieces[size_t(row * side + column)];
             const bool isSame = node.texture()
-                && (uploadedImage == image.cacheKey() || source.isEmpty() || HoldsPixels(shown, image, source));
+                && (uploadedImage == image.cacheKey() || source.isEmpty() || HoldSamePixels(shownImage, image, source));
             if (!isSame) {
                 // A piece of an image narrower than the pieces shows one clear pixel, in no room.
                 QImage piece =
                     source.isEmpty() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : image.copy(source);
                 if (source.isEmpty())
                     piece.fill(Qt::transparent);
-                std::unique_ptr<QSGTexture> old(node.texture());
-                node.setOwnsTexture(false);
-                node.setTexture(window()->createTextureFromImage(piece));
-                node.setOwnsTexture(true);
-                shown = std::move(piece);
+                ShowTexture(node, window()->createTextureFromImage(piece));
             }
             const QRectF at(place.topLeft() + QPointF(source.topLeft()) / imageScale,
                             QSizeF(source.size()) / imageScale);
@@ -137,6 +133,7 @@ QSGNode* RasterItem::UpdatePieces(QSGNode* previous, const QRectF& place, QSGTex
         }
     }
     uploadedImage = image.cacheKey();
+    shownImage = image;
     return holder.release();
 }
 

@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QSGTexture>
 
-#include <vector>
-
 namespace wrenfall {
 
 /// Shows an image that is drawn for exactly the pixels it covers, centred in the item.
@@ -33,10 +31,10 @@ protected:
         update();
     }
 
-    /// Pieces to a side that the image is shown in, each a node of its own: a drawing anew marks for the renderer only
-    /// the pieces whose pixels changed, and the renderer paints again the whole of each marked node, with all that lies
-    /// under it. A ring whose end moves a step changes one quarter of its square. More pieces cost every frame a longer
-    /// walk of the scene, so only what is drawn anew while nothing else moves is cut.
+    /// Pieces to a side that the image is shown in by the software renderer, each a node of its own: a drawing anew
+    /// marks for the renderer only the pieces whose pixels changed, and the renderer paints again the whole of each
+    /// marked node, with all that lies under it. A ring whose end moves a step changes one quarter of its square. More
+    /// pieces cost every frame a longer walk of the scene, so only what is drawn anew while nothing else moves is cut.
     virtual int PiecesToASide() const { return 1; }
 
     void updatePolish() override;
@@ -49,8 +47,8 @@ private:
     QImage image;
     qreal imageScale = 1;
     qint64 uploadedImage = 0;
-    /// What each piece's node shows, row by row.
-    std::vector<QImage> shownPieces;
+    /// What the pieces show: the image last handed to them, shared with the cache and not copied.
+    QImage shownImage;
 };
 
 } // namespace wrenfall
