@@ -5,10 +5,9 @@
 #include "backend/Backend.h"
 #include "engine/Log.h"
 #include "engine/io/NetworkHttpClient.h"
-#include "engine/io/WebAddress.h"
+#include "platform/DesktopLinks.h"
 #include "platform/DesktopNotifications.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -35,19 +34,6 @@ std::unique_ptr<backend::Backend> StartOwnBackend(CommandLine& commandLine, cons
     return own;
 }
 
-/// Addresses come from servers too, so only web pages and letters leave the game: never a file or a program. Where
-/// the device has nothing to open one with, the player is told so rather than left tapping.
-void OpenInDesktop(const QUrl& address)
-{
-    if (!IsWebAddress(address.toString()) && address.scheme() != u"mailto") {
-        Log::Warning(u"An address of another kind was not opened"_s);
-        Engine::Instance->UrlNotOpened.Raise(address.toString());
-    } else if (!QDesktopServices::openUrl(address)) {
-        Log::Warning(u"The device has nothing to open an address with"_s);
-        Engine::Instance->UrlNotOpened.Raise(address.toString());
-    }
-}
-
 int Play(CommandLine commandLine)
 {
     SystemClock clock;
@@ -57,8 +43,11 @@ int Play(CommandLine commandLine)
     DesktopNotifications notifications(clock, ShowOnDesktop);
     GameWindow window(
         {commandLine.DataPath, commandLine.Settings, clock, random, http, commandLine.LaunchLink, &notifications});
-    const Subscription browser =
-        Engine::Instance->UrlOpened.Subscribe([](const QString& url) { OpenInDesktop(QUrl(url)); });
+    const Subscription browser = Engine::Instance->UrlOpened.Subscribe([](const QString& url) {
+        // The player is told, rather than left tapping a link that nothing answers.
+        if (!OpenOnDesktop(QUrl(url)))
+            Engine::Instance->UrlNotOpened.Raise(url);
+    });
     window.show();
     return QGuiApplication::exec();
 }

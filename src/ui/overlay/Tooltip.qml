@@ -25,9 +25,6 @@ Item {
     readonly property bool hasContent: text !== "" || tooltipObject !== null
     readonly property bool shown: (requested || pinned) && hasContent && visible
 
-    // The pointer has left what it explains, as its own hover sees it.
-    signal pointerLeft
-
     function show() {
         if (!hushed && availableOnMobile && hasContent && Overlay.tooltips && !Overlay.multiBuyPressed)
             wait.restart()
@@ -49,12 +46,7 @@ Item {
     }
 
     MouseEnterCommand { onRaised: root.show() }
-    MouseExitCommand {
-        onRaised: {
-            root.hide()
-            root.pointerLeft()
-        }
-    }
+    MouseExitCommand { onRaised: root.hide() }
 
     // Once the tap has ended: a finger lifted from the screen counts as a pointer that leaves, which would put the
     // answer away as soon as it came.

@@ -126,7 +126,6 @@ Item {
             text: root.reason !== "" ? root.reason : root.tooltip
             prefersBelow: root.tooltipBelow
             hushed: area.hushed
-            onPointerLeft: area.hushed = false
         }
     }
 }
