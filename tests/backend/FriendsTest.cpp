@@ -79,6 +79,8 @@ TEST_F(Friends, EveryTypeOfRewardIsGrantedAndThenCoolsDown)
     EXPECT_EQ(PremiumManager::Inventory()->ItemInventory.Count(), 4) << "a booster, a warp, lore and the rating's";
     EXPECT_EQ(Entry(mentor).Level, 0) << "only the day's own investment counts";
     EXPECT_FALSE(Invest(mentor, u"2;1"_s));
+    ASSERT_TRUE(Invest(mentor, u"None;Gems"_s)) << "the game rolled nothing, as every type cools down";
+    EXPECT_EQ(Gems(), 4) << "and pays nothing for it";
 
     Clock.Advance(DAY);
     PlayAs({.VipPoints = 100});

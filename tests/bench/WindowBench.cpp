@@ -183,8 +183,9 @@ const QStringList PLAY_ROUND{
 constexpr double TAP_WAIT_SECONDS = 3;
 /// The investment's roll spins, and one paid with gems waits for the server's answer first, before its result shows.
 constexpr double ROLL_WAIT_SECONDS = 20;
-/// Each of the nine kinds of reward cools down for most of a day once it was rolled, so from the tenth investment on
-/// the game rolls nothing and shows no result, as it does for a player; the game's log says whether it rolled.
+/// Each of the nine kinds of reward cools down for most of a day once it was rolled, so from the tenth round on the
+/// game asks nothing for an investment that would roll none, as it does for a player; the game's log says whether it
+/// rolled.
 const QString ROLL_RESULT = u"roll/result/collect"_s;
 
 /// How long a step's control is looked for before it counts as a miss.
@@ -229,7 +230,7 @@ void PlayRound(ProgramRun& program, int round, std::map<QString, int>& missed)
             Command(program, step.toUtf8());
             continue;
         }
-        if (step == ROLL_RESULT && investedFrom >= 0 && !program.Log().mid(investedFrom).contains(u"Rolled "_s)) {
+        if (step == ROLL_RESULT && (investedFrom < 0 || !program.Log().mid(investedFrom).contains(u"Rolled "_s))) {
             std::fprintf(stderr, "Round %d: no roll to collect, as every reward cools down after its roll\n", round);
             continue;
         }

@@ -78,6 +78,8 @@ void SetBelongings(const Visit& visit, const PlayerSetup& setup)
     SetIfGiven(player.AlltimeLore, setup.AlltimeLore);
     for (const auto& [item, count] : setup.Items)
         GrantItem(visit, item, count);
+    for (const auto& [type, seconds] : setup.RestingRewards)
+        player.CoolDownEndsMs[type] = visit.NowMs + seconds * SECOND_MS;
 
     for (OwnedBlueprint& blueprint : player.Blueprints.Values()) {
         if (blueprint.UpgradeLevel == 0 && setup.Factories.ValueOr(blueprint.Name) > 0)

@@ -47,6 +47,8 @@ struct PlayerSetup {
     /// Added: so many made-up players, whose friendships are at `FriendshipLevel`.
     int Friends = 0;
     int FriendshipLevel = 0;
+    /// Seconds by reward type of a friend's board ("Income", "Gems", ...) until it can be rolled again.
+    Dictionary<int> RestingRewards = {};
     std::optional<int> VipPoints = {};
 
     /// "None", or the phase in which the Harvest Fair has just arrived: "Preview", "Running" or "Review".
@@ -60,8 +62,8 @@ struct PlayerSetup {
 
     JSON_FIELDS(FIELD(Level), FIELD(Points), FIELD(Money), FIELD(Factories), FIELD(Vendors), FIELD(Scientists),
                 FIELD(Favors), FIELD(Gems), FIELD(Lore), FIELD(AlltimeLore), FIELD(Items), FIELD(Blueprints),
-                FIELD(Friends), FIELD(FriendshipLevel), FIELD(VipPoints), FIELD(Event), FIELD(Medals), FIELD(Deal),
-                FIELD(EventFactories))
+                FIELD(Friends), FIELD(FriendshipLevel), FIELD(RestingRewards), FIELD(VipPoints), FIELD(Event),
+                FIELD(Medals), FIELD(Deal), FIELD(EventFactories))
 };
 
 /// Brings the server and the device's files to that state, while the game is not running. A device without a player

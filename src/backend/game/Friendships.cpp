@@ -113,10 +113,12 @@ void Invest(const Visit& visit, Friendship friendship, const QString& rewardText
     Require(investment.has_value(), "That names no reward", Status::Malformed);
     Require(IsOpen(visit, friendship), "The friend needs a VIP rank");
 
-    if (investment->WithGems)
-        ChargeService(visit, INVEST_PRODUCT);
-    if (investment->Reward)
+    // A roll that found every type cooling down brings nothing, so its gems are not taken.
+    if (investment->Reward) {
+        if (investment->WithGems)
+            ChargeService(visit, INVEST_PRODUCT);
         GrantCell(visit, *investment->Reward, LevelOf(friendship));
+    }
     if (const int today = friendship.DayAt(visit.NowMs); friendship.CanInvest(today)) {
         friendship.Invest(today);
         StoreFriendship(visit.Database, friendship);

@@ -159,6 +159,49 @@ Journey {
         verify(!shows("friendDetails") && shows("dynasty/friends"))
     }
 
+    function test_whileEveryRewardRestsAnInvestmentSaysItRollsNoneAndNothingIsPaidFor() {
+        // As after nine rolls: every kind of reward rests, income for the shortest time.
+        const resting = { Income: 3000 }
+        for (const type of ["Boost", "TimeWarp", "Vendor", "Token1", "Gems", "OreOutput", "Token2", "LorePack"])
+            resting[type] = 60000
+        playAs({ Level: 8, Gems: 40, Favors: 1, RestingRewards: resting })
+        openDynasty()
+        passUntil(() => friends().FriendRewards.Count === 54, "the reward board")
+        tap("dynasty/friends/list/row0/action")
+        // The day's investment is still worth making, for the friendship, and says that it rolls nothing.
+        const income = friends().RewardTimer.ContextAt(0)
+        const status = control("friendDetails/status").text
+        verify(status.indexOf("rolls none") >= 0 && status.endsWith("Rewards return in " + income.Time + "."), status)
+        verify(friends().SelectedFriend.CanInvest && !friends().SelectedFriend.CanRollReward)
+        picture("friend-rewards-all-resting")
+
+        tap("friendDetails/invest")
+        passUntil(() => !friends().SelectedFriend.CanInvest, "the day's investment")
+        verify(!shows("roll"))
+        verify(sent("managefriends").pop().body.indexOf('"None"') >= 0)
+        // The server's answer, which keeps the gems as they were.
+        pass(1)
+        compare(serverRecord().Inventory.PremiumCurrency, 40)
+
+        // Nothing that is paid for is offered, and each says why where it is tapped.
+        const asked = sent("managefriends").length
+        verify(shows("friendDetails/nothingToRoll"))
+        compare(control("friendDetails/nothingToRoll").text,
+                "Every reward was rolled lately: another investment would roll none. Rewards return in "
+                + friends().FirstRestEndsIn + ".")
+        for (const paid of ["gems", "favor"]) {
+            const button = control("friendDetails/" + paid)
+            verify(!button.usable && button.reason === control("friendDetails/nothingToRoll").text, paid)
+            tap("friendDetails/" + paid)
+            verify(!shows("spendConfirmation") && !shows("roll"), paid)
+        }
+        picture("friend-nothing-to-roll")
+        pass(2)
+        compare(sent("managefriends").length, asked, "no investment was sent")
+        compare(serverRecord().Inventory.PremiumCurrency, 40)
+        compare(friends().FriendTokens, 1, "the favour is kept")
+    }
+
     function test_aFriendIsRenamedAndLeft() {
         playAs({ Level: 8, Friends: 2, FriendshipLevel: 5 })
         openDynasty()

@@ -317,7 +317,7 @@ TEST_F(FriendsTest, ARefusedInvestmentByFavourRemovesTheRollAndGivesTheFavourBac
     EXPECT_EQ(Friends().FriendTokens.value(), 2);
 }
 
-TEST_F(FriendsTest, AnInvestmentWithEveryTypeCoolingDownSendsNoneAndShowsNoRoll)
+TEST_F(FriendsTest, WithEveryTypeCoolingDownNothingIsPaidForAndTheDaysInvestmentSendsNone)
 {
     ReplaceFriends({Friend(u"f1"_s, u"Finn"_s, 1)});
     FriendEntryContext& finn =
@@ -328,8 +328,10 @@ TEST_F(FriendsTest, AnInvestmentWithEveryTypeCoolingDownSendsNoneAndShowsNoRoll)
 
     finn.InvestWithGems();
     Ingame::Instance->MetaContext->SpendConfirmationContext->OnConfirm();
+    finn.OnCollectReward();
     EXPECT_EQ(Friends().CurrentRewardAnim.Get(), nullptr);
-    EXPECT_EQ(SentReward(), u"None;Gems");
+    EXPECT_EQ(SentReward(), u"None") << "the day's own investment still counts for the friendship";
+    EXPECT_EQ(Http.Sent(u"managefriends"_s).size(), 1u) << "and gems bought no roll that brings nothing";
     EXPECT_FALSE(finn.CanInvest);
 }
 

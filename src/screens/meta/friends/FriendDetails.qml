@@ -12,6 +12,11 @@ Panel {
     required property FriendsContext friends
 
     readonly property bool hasInvested: !context.CanInvest
+    // While every kind of reward rests, a roll brings none: only the day's own investment still counts, for the
+    // friendship, and nothing is offered to pay for.
+    readonly property string nothingToRoll: context.CanRollReward ? ""
+                                                                  : Loca.format("FriendNothingToRoll",
+                                                                                friends.FirstRestEndsIn)
 
     objectName: "friendDetails"
     title: context.Name
@@ -100,7 +105,9 @@ Panel {
                 objectName: "status"
                 Layout.preferredWidth: 1
                 color: Theme.inkSoft
-                text: root.hasInvested ? root.context.CantInvestText : Loca.phrase("FriendInvestText")
+                text: root.hasInvested ? root.context.CantInvestText
+                    : root.context.CanRollReward ? Loca.phrase("FriendInvestText")
+                    : Loca.format("FriendInvestRollsNothing", root.friends.FirstRestEndsIn)
             }
 
             // The chip takes the width of its own text: the column, when the language changes under it, can keep the
@@ -123,6 +130,14 @@ Panel {
                 vertical: true
             }
 
+            Paragraph {
+                objectName: "nothingToRoll"
+                Layout.preferredWidth: 1
+                visible: root.hasInvested && root.nothingToRoll !== ""
+                color: Theme.inkSoft
+                text: root.nothingToRoll
+            }
+
             // Only one of these is offered at a time: the day's own investment, or the ways to pay for another.
             GameButton {
                 objectName: "invest"
@@ -143,8 +158,8 @@ Panel {
                 icon: "Sprites/Heart"
                 text: root.context.HasEnoughFriendTokens ? Loca.format("InvestWithFavor", root.friends.FriendTokens)
                                                          : Loca.phrase("EarnFavors")
-                reason: root.context.HasEnoughFriendTokens || root.context.MissionAvailable
-                        ? "" : Loca.phrase("EarnFavorsLater")
+                reason: root.context.HasEnoughFriendTokens ? root.nothingToRoll
+                      : root.context.MissionAvailable ? "" : Loca.phrase("EarnFavorsLater")
                 onClicked: root.context.OnUseFriendToken()
             }
 
@@ -157,6 +172,7 @@ Panel {
                     Layout.fillWidth: true
                     visible: root.friends.VideoAvailable
                     provider: root.context.VideoReward
+                    reason: root.nothingToRoll
                 }
 
                 GameButton {
@@ -167,6 +183,7 @@ Panel {
                     price: Loca.grouped(root.friends.InvestWithGemsPrice)
                     priceIcon: "Premium"
                     affordable: root.friends.HasGemsToInvest
+                    reason: root.nothingToRoll
                     onClicked: root.context.InvestWithGems()
                 }
             }

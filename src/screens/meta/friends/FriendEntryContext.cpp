@@ -132,6 +132,7 @@ void FriendEntryContext::Update(float elapsed)
     HasEnoughFriendTokens = parent.FriendTokens > 0;
     MissionAvailable =
         Ingame::Instance && Ingame::Instance->CoreModel && Ingame::Instance->CoreModel->Score.Level() > 1;
+    CanRollReward = HasRewardToRoll();
 
     elapsedSinceUpdate += elapsed;
     const float left = static_cast<float>(Data.TimeToNextDay) - elapsedSinceUpdate;
@@ -174,6 +175,9 @@ void FriendEntryContext::OpenVIPFriend() { PremiumManager::OpenVIPOverlay(); }
 void FriendEntryContext::OnUseFriendToken()
 {
     if (parent.FriendTokens > 0) {
+        // A favour would buy nothing; the button says why.
+        if (!HasRewardToRoll())
+            return;
         onCollectReward(false, Payment::Favor);
         parent.UseFriendToken();
         return;
@@ -189,6 +193,9 @@ void FriendEntryContext::OnUseFriendToken()
 
 void FriendEntryContext::InvestWithGems()
 {
+    // Gems would buy nothing; the button says why.
+    if (!HasRewardToRoll())
+        return;
     const int price = parent.InvestWithGemsPrice;
     if (PremiumManager::CurrentPremiumCurrency() < price) {
         Meta().IAPPopupContext->NotEnoughPremium(FriendBoard::INVEST_PRODUCT, price, false);
@@ -282,6 +289,16 @@ bool FriendEntryContext::rewardPossible(int slot, const QString& filter) const
     if (timer.IsCoolingDown())
         return false;
     return filter == ALL || filter.contains(timer.RewardType);
+}
+
+/// Only the day's own investment still counts for something then: the friendship.
+bool FriendEntryContext::HasRewardToRoll() const
+{
+    for (int slot = 0; slot < FriendBoard::WINDOW_SLOTS; ++slot) {
+        if (rewardPossible(slot, ALL))
+            return true;
+    }
+    return false;
 }
 
 int FriendEntryContext::localToGlobalIndex(int slot) const

@@ -31,6 +31,8 @@ class FriendEntryContext : public wrenfall::Context {
     BOUND(QString, CantInvestText)
     /// The day's free investment is open.
     BOUND(bool, CanInvest, false)
+    /// Some reward of the friend's window can be rolled: while every kind rests, a roll brings none.
+    BOUND(bool, CanRollReward, true)
     /// A real player, whom the player may rename and leave.
     BOUND(bool, CanChangeName, false)
     BOUND(bool, HasEnoughFriendTokens, false)
@@ -76,6 +78,7 @@ private:
     int randomReward(const QString& filter) const;
     bool rewardPossible(int slot, const QString& filter) const;
     int localToGlobalIndex(int slot) const;
+    bool HasRewardToRoll() const;
     static void onServerAnswerDone(FriendsContext* friends, bool success, Payment payment);
     QString ChooseCantInvestText() const;
     /// Its texts in the language of the moment.

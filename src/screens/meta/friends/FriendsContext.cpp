@@ -123,11 +123,17 @@ void FriendsContext::Update(float elapsed)
         initRewards();
 
     int resting = 0;
+    const RewardTimerContext* first = nullptr;
     for (RewardTimerContext* timer : RewardTimer) {
         timer->Update(elapsed);
-        resting += timer->IsCoolingDown() ? 1 : 0;
+        if (!timer->IsCoolingDown())
+            continue;
+        ++resting;
+        if (!first || timer->SecondsLeft() < first->SecondsLeft())
+            first = timer;
     }
     RestingRewardTypes = resting;
+    FirstRestEndsIn = first ? first->Time.value() : QString();
 
     const double now = UnbiasedTime::Instance->TimeInSeconds();
     const auto clockStep = static_cast<float>(now - std::exchange(lastUpdate, now));

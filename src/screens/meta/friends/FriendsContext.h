@@ -48,6 +48,8 @@ class FriendsContext : public wrenfall::Context {
     BOUND_LIST(RewardTimerContext, RewardTimer)
     /// The reward types of `RewardTimer` that cool down now.
     BOUND(int, RestingRewardTypes, 0)
+    /// How long the first of them still rests; empty while none does.
+    BOUND(QString, FirstRestEndsIn)
     BOUND_LIST(PortraitContext, Portraits)
     BOUND(wrenfall::PortraitContext*, PreviewedPortrait, nullptr)
     BOUND(wrenfall::FriendEntryContext*, SelectedFriend, nullptr)

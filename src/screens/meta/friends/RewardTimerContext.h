@@ -21,6 +21,8 @@ public:
 
     void Update(float elapsed);
     bool IsCoolingDown() const { return !Time.value().isNull(); }
+    /// As last shown.
+    double SecondsLeft() const { return timeRemaining; }
 
 private:
     /// The seconds last shown.
