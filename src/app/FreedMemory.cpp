@@ -6,9 +6,12 @@
 #include <utility>
 
 // The allocator's own counts and trim come with the GNU C library from 2.33 on; elsewhere nothing is given back.
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+// The version test stands apart: where that library is absent, so is the macro that tests its version.
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33)
 #include <malloc.h>
 #define WRENFALL_TRIMS_FREED_MEMORY 1
+#endif
 #endif
 
 namespace wrenfall {
@@ -21,7 +24,8 @@ FreedMemory::FreedMemory(std::function<Moment()> moment) : moment(std::move(mome
     // between small ones: a layout's making reserves a megabyte or more that it hardly touches, whose pages are
     // resident or not as the room that it lands on happens to be.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(OWN_PAGES_BYTES));
-    // Setting that size keeps the heap's top from growing as freely: room up to what is kept at rest stays there.
+    // Setting either size stops the allocator from raising both by itself. Free room at the heap's top up to what is
+    // kept at rest stays there, rather than going back and being asked for again at each free.
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(MOST_KEPT_AT_REST_BYTES));
     everyFrame = FrameLoop::Instance->EveryFrame([this](float) {
         if (FrameLoop::Instance->Time() - lastLook >= LOOK_SECONDS)

@@ -68,7 +68,8 @@ TEST(FreedMemoryTest, GivesBackWhatAClosedScreenFreedOnceTheGameRestsAndNeverWhi
     }
 }
 
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33)
 TEST(FreedMemoryTest, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneWasFreed)
 {
     const TestEngine engine;
@@ -88,6 +89,7 @@ TEST(FreedMemoryTest, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneWasFreed)
     std::free(large);
     EXPECT_EQ(mallinfo2().hblkhd, mappedBefore) << "its pages go back as it is freed";
 }
+#endif
 #endif
 
 } // namespace
