@@ -17,7 +17,8 @@ class FreedMemory {
 public:
     /// What the window shows at the moment of a look.
     enum class Moment {
-        Moving, ///< an animation or a tween is under way, or a button is held: a drag or a pan follows the hand
+        Moving, ///< an animation or a tween is under way, or a button or a finger is held: a drag, a pan or a
+                ///< pinch follows the hand
         Still,  ///< nothing moves, but the player's input came less than a second ago
         AtRest, ///< neither input nor anything moving: the board steps on its beats only
     };
