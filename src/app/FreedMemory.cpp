@@ -34,27 +34,28 @@ FreedMemory::FreedMemory(std::function<Moment()> moment) : moment(std::move(mome
 #endif
 }
 
-bool FreedMemory::ShouldGiveBack(double freeBytes, Moment now)
+bool FreedMemory::ShouldGiveBack(Moment now, const std::function<double()>& countFreeBytes)
 {
+    if (now == Moment::Moving)
+        return false;
     // A trim gives back the pages inside free room but leaves that room counted as free, so what counts is how much
     // was freed since the room was smallest: room that was given back is not trimmed again every few seconds.
+    const double freeBytes = countFreeBytes();
     leastFree = std::min(leastFree, freeBytes);
-    const double freed = freeBytes - leastFree;
-    switch (now) {
-    case Moment::Moving: return false;
-    case Moment::Still: return freed > MOST_KEPT_BYTES;
-    case Moment::AtRest: return freed > MOST_KEPT_AT_REST_BYTES;
-    }
-    return false;
+    return freeBytes - leastFree > (now == Moment::AtRest ? MOST_KEPT_AT_REST_BYTES : MOST_KEPT_BYTES);
 }
 
 void FreedMemory::GaveBack(double freeBytes) { leastFree = freeBytes; }
 
 void FreedMemory::Look()
 {
+    const Moment now = moment();
+    // The room that a screen used while it eased in or out is still seen in the first frame after.
+    if (now == Moment::Moving)
+        return;
     lastLook = FrameLoop::Instance->Time();
 #if defined(WRENFALL_TRIMS_FREED_MEMORY)
-    if (ShouldGiveBack(static_cast<double>(mallinfo2().fordblks), moment())) {
+    if (ShouldGiveBack(now, [] { return static_cast<double>(mallinfo2().fordblks); })) {
         malloc_trim(0);
         GaveBack(static_cast<double>(mallinfo2().fordblks));
     }
