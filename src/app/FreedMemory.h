@@ -17,7 +17,8 @@ class FreedMemory {
 public:
     /// What the window shows at the moment of a look.
     enum class Moment {
-        Moving, ///< an animation or a tween is under way, or a button is held: a drag or a pan follows the hand
+        Moving, ///< an animation or a tween is under way, or a button or a finger is held: a drag, a pan or a
+                ///< pinch follows the hand
         Still,  ///< nothing moves, but the player's input came less than a second ago
         AtRest, ///< neither input nor anything moving: the board steps on its beats only
     };
@@ -28,14 +29,16 @@ public:
     static constexpr double MOST_KEPT_BYTES = 24e6;
     /// Blocks from this size up are mapped on pages of their own rather than placed in the heap.
     static constexpr double OWN_PAGES_BYTES = 128 * 1024;
-    /// How often the free room is looked at, in seconds of frames.
+    /// How often the free room is looked at, in seconds of frames; a look that falls in motion waits for its end.
     static constexpr double LOOK_SECONDS = 1;
 
     /// `moment` tells what the window shows at a look.
     explicit FreedMemory(std::function<Moment()> moment);
 
-    /// Whether free room of `freeBytes` holds more freed since it was last given back than a game keeps at `now`.
-    bool ShouldGiveBack(double freeBytes, Moment now);
+    /// Whether the free room that `countFreeBytes` counts holds more freed since it was last given back than a game
+    /// keeps at `now`. Counting walks the whole heap, a few milliseconds with a played game, so a moving frame does
+    /// not count.
+    bool ShouldGiveBack(Moment now, const std::function<double()>& countFreeBytes);
     /// The free room left counted after a trim, which gave back its pages.
     void GaveBack(double freeBytes);
 

@@ -47,7 +47,7 @@ GameWindow::GameWindow(const Game::Surroundings& surroundings) : game(surroundin
     animations.Started = [this] { Hurry(); };
     freedMemory.emplace([this] {
         const FramePace pace = Pace();
-        if (pace.IsAnimating || QGuiApplication::mouseButtons() != Qt::NoButton)
+        if (pace.IsAnimating || QGuiApplication::mouseButtons() != Qt::NoButton || Pointer::AreFingersDown())
             return FreedMemory::Moment::Moving;
         return pace.IsAtRest() ? FreedMemory::Moment::AtRest : FreedMemory::Moment::Still;
     });

@@ -18,6 +18,12 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::TouchBegin: Touched(true); break;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: Touched(false); break;
+        default: break;
+        }
+        switch (event->type()) {
         // A press, a turn of the wheel or a key can open or scroll a control in under a resting pointer, which
         // should take hover as it would under a moving one.
         case QEvent::MouseMove:
@@ -40,6 +46,7 @@ public:
     }
 
     std::function<void()> Moved;
+    std::function<void(bool)> Touched;
 };
 
 } // namespace
@@ -56,6 +63,7 @@ Subscription Pointer::Watch(QWindow& window)
 {
     auto* filter = new MovementFilter;
     filter->Moved = [] { SetMoving(true); };
+    filter->Touched = [](bool down) { fingersDown = down; };
     filter->LastMoved = FrameLoop::Instance->Time();
     window.installEventFilter(filter);
     Subscription resting = FrameLoop::Instance->EveryFrame([filter](float) {
@@ -69,6 +77,7 @@ Subscription Pointer::Watch(QWindow& window)
                                                if (window)
                                                    window->removeEventFilter(ended);
                                                delete ended;
+                                               fingersDown = false;
                                                SetMoving(true);
                                            });
 }

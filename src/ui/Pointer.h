@@ -26,6 +26,8 @@ public:
     Pointer();
 
     static bool IsMoving() { return isMoving; }
+    /// Whether a finger is on a watched window: a drag or a pinch by touch follows the hand without a mouse button.
+    static bool AreFingersDown() { return fingersDown; }
     /// Calls `hook` as `IsMoving` changes, at once: from within the input's own event when it starts to move.
     [[nodiscard]] static Subscription OnChange(std::function<void()> hook)
     {
@@ -41,6 +43,7 @@ private:
     static void SetMoving(bool moving);
 
     static inline bool isMoving = true;
+    static inline bool fingersDown = false;
     static inline Event<> changed;
     Subscription change;
 };

@@ -33,7 +33,7 @@ TEST(FreedMemoryTest, GivesBackOnlyRoomFreedSinceItLastGaveBack)
              Look{20 * MB, false, "the room is used again"},
              Look{50 * MB, true, "and freed again: more than is kept since it was smallest"},
          }) {
-        const bool givesBack = memory.ShouldGiveBack(look.FreeBytes, Moment::Still);
+        const bool givesBack = memory.ShouldGiveBack(Moment::Still, [&] { return look.FreeBytes; });
         EXPECT_EQ(givesBack, look.GivesBack) << look.Why;
         if (givesBack)
             memory.GaveBack(look.FreeBytes - 1 * MB);
@@ -58,17 +58,24 @@ TEST(FreedMemoryTest, GivesBackWhatAClosedScreenFreedOnceTheGameRestsAndNeverWhi
              Look{8 * MB, Moment::AtRest, false, "once"},
              Look{60 * MB, Moment::Moving, false, "however much was freed, not while a popup eases or a drag follows"},
              Look{60 * MB, Moment::Still, true, "a busy player's room is bounded in a frame where nothing moves"},
-             Look{40 * MB, Moment::Moving, false, "room used again while moving"},
+             Look{40 * MB, Moment::Moving, false, "room used again while moving is not counted then"},
+             Look{40 * MB, Moment::Still, false, "but in the first frame that does not move"},
              Look{46 * MB, Moment::AtRest, true, "and freed again, given back at rest"},
          }) {
-        const bool givesBack = memory.ShouldGiveBack(look.FreeBytes, look.Now);
+        bool counted = false;
+        const bool givesBack = memory.ShouldGiveBack(look.Now, [&] {
+            counted = true;
+            return look.FreeBytes;
+        });
         EXPECT_EQ(givesBack, look.GivesBack) << look.Why;
+        EXPECT_EQ(counted, look.Now != Moment::Moving) << look.Why << ": counting walks the heap";
         if (givesBack)
             memory.GaveBack(look.FreeBytes);
     }
 }
 
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33)
 TEST(FreedMemoryTest, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneWasFreed)
 {
     const TestEngine engine;
@@ -88,6 +95,7 @@ TEST(FreedMemoryTest, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneWasFreed)
     std::free(large);
     EXPECT_EQ(mallinfo2().hblkhd, mappedBefore) << "its pages go back as it is freed";
 }
+#endif
 #endif
 
 } // namespace

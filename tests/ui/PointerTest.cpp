@@ -119,5 +119,29 @@ TEST_F(Pointers, APressAWheelOrAKeyUnderARestingPointerLetsTheControlsTakeHoverA
     }
 }
 
+TEST_F(Pointers, AFingerIsDownFromItsTouchUntilItLiftsOrTheWatchEnds)
+{
+    struct Touch {
+        QEvent::Type Type;
+        bool Down;
+    };
+    const QPointingDevice finger(u"finger"_s, 1, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    const QPointF at{50, 50};
+    Subscription watching = Pointer::Watch(window);
+    for (const Touch& touch :
+         {Touch{QEvent::TouchBegin, true}, Touch{QEvent::TouchUpdate, true}, Touch{QEvent::TouchEnd, false},
+          Touch{QEvent::TouchBegin, true}, Touch{QEvent::TouchCancel, false}, Touch{QEvent::TouchBegin, true}}) {
+        const QEventPoint::State state = touch.Type == QEvent::TouchBegin ? QEventPoint::Pressed
+            : touch.Type == QEvent::TouchUpdate                           ? QEventPoint::Updated
+                                                                          : QEventPoint::Released;
+        QTouchEvent event(touch.Type, &finger, Qt::NoModifier, {QEventPoint(0, state, at, at)});
+        QCoreApplication::sendEvent(&window, &event);
+        EXPECT_EQ(Pointer::AreFingersDown(), touch.Down) << touch.Type;
+    }
+    watching.reset();
+    EXPECT_FALSE(Pointer::AreFingersDown()) << "a window no longer watched holds no finger";
+}
+
 } // namespace
 } // namespace wrenfall
