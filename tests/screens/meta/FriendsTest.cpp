@@ -325,13 +325,17 @@ TEST_F(FriendsTest, WithEveryTypeCoolingDownNothingIsPaidForAndTheDaysInvestment
     for (RewardTimerContext* timer : Friends().RewardTimer)
         timer->Time = u"1h"_s;
     Http.Stall(u"managefriends"_s);
+    const int favors = Ingame::Instance->CoreModel->Score.Favors;
+    ASSERT_GT(favors, 0);
 
     finn.InvestWithGems();
     Ingame::Instance->MetaContext->SpendConfirmationContext->OnConfirm();
+    finn.OnUseFriendToken();
     finn.OnCollectReward();
     EXPECT_EQ(Friends().CurrentRewardAnim.Get(), nullptr);
     EXPECT_EQ(SentReward(), u"None") << "the day's own investment still counts for the friendship";
-    EXPECT_EQ(Http.Sent(u"managefriends"_s).size(), 1u) << "and gems bought no roll that brings nothing";
+    EXPECT_EQ(Http.Sent(u"managefriends"_s).size(), 1u) << "and gems or a favour bought no roll that brings nothing";
+    EXPECT_EQ(Ingame::Instance->CoreModel->Score.Favors, favors);
     EXPECT_FALSE(finn.CanInvest);
 }
 
