@@ -291,7 +291,9 @@ bool FriendEntryContext::rewardPossible(int slot, const QString& filter) const
     return filter == ALL || filter.contains(timer.RewardType);
 }
 
-/// Only the day's own investment still counts for something then: the friendship.
+/// Whether a roll now would land on a cell, as `randomReward` draws them: false while every kind of the window rests
+/// (or no board is there yet), when a roll sends "None" and only the day's own investment still counts, for the
+/// friendship.
 bool FriendEntryContext::HasRewardToRoll() const
 {
     for (int slot = 0; slot < FriendBoard::WINDOW_SLOTS; ++slot) {
