@@ -203,6 +203,55 @@ Journey {
         passUntil(() => icon.scale > 1, "the offer to blink again")
     }
 
+    // On the board the offer widens to its time in words. In every language at both sizes, beside the side panel open
+    // or folded, it keeps to the free room between the panel's handle and the shop's items, at the widest of its swell.
+    function test_theOfferOnTheBoardKeepsToTheBoardsFreeRoom() {
+        playAs({ Level: 8, Gems: 100, Deal: "NightShiftBundle" })
+        passUntil(() => ingame.MetaContext.IAPPopupContext.BlinkSpecialDeal, "the offer to blink")
+        const shop = ingame.MetaContext.IAPPopupContext
+        const offer = control("onScreenOffer")
+        // The icon's own item is made anew with the language.
+        const chip = () => control("onScreenOffer/timeLeft")
+        const drawer = control("drawer")
+        // Where the chip reaches, grown about the icon's middle as it swells.
+        function reach() {
+            const grown = 1 + offer.maxSwell
+            const left = chip().mapToItem(offer, 0, 0).x, right = chip().mapToItem(offer, chip().width, 0).x
+            const middle = offer.width / 2
+            return { left: offer.mapToItem(driver, middle + (left - middle) * grown, 0).x,
+                     right: offer.mapToItem(driver, middle + (right - middle) * grown, 0).x }
+        }
+        const languages = ingame.MetaContext.OptionsContext.LanguageIndex
+        for (let language = 0; language < 7; ++language) {
+            ingame.MetaContext.OptionsContext.LanguageIndex = language
+            pass(1)
+            compare(chip().text, Loca.format("OfferEndsIn", shop.RemainingTimeString), "the time in words")
+            for (const size of [Qt.size(800, 480), Qt.size(1280, 720)]) {
+                driver.resizeWindow(size.width, size.height)
+                for (const folded of [false, true]) {
+                    drawer.folded = folded
+                    pass(1)
+                    const at = reach()
+                    const handle = control("drawer/fold")
+                    const free = { left: handle.mapToItem(driver, handle.width, 0).x,
+                                   right: control("shopItems").mapToItem(driver, 0, 0).x }
+                    const where = `language ${language} at ${size.width}, folded ${folded}: ${at.left}..${at.right}`
+                    verify(at.left >= free.left && at.right <= free.right, where + ` in ${free.left}..${free.right}`)
+                    const promo = Array.from(control("quickAccess").children).find(item => item.objectName === "hubPromoButton")
+                    if (promo && promo.visible)
+                        verify(promo.mapToItem(driver, promo.width, 0).x <= at.left, where + " clear of the crown")
+                    compare(cutTexts(offer), [])
+                }
+            }
+        }
+        ingame.MetaContext.OptionsContext.LanguageIndex = languages
+        pass(1)
+        picture("offer-on-board")
+        // Where the words would not fit, the bare time stays, whole.
+        offer.room = chip().width
+        compare(chip().text, shop.RemainingTimeString)
+    }
+
     function test_theGemShopShowsTheDealAndLeadsToIt() {
         const gallery = showDeal("NightShiftBundle")
         gallery.visible = false

@@ -9,17 +9,25 @@ Pressable {
     required property IAPPopupContext context
     // What the deal calls itself on its button.
     readonly property string deal: context.CurrentSpecialDeal ? Loca.phraseOrText(context.CurrentSpecialDeal.ButtonLabel) : ""
-    // How long the offer still runs, said as such: a bare "18h3min" on a gift reads as a wait.
-    readonly property string timeLeft: context.RemainingTimeString !== ""
-                                       ? Loca.format("OfferEndsIn", context.RemainingTimeString) : ""
+    // The widest the icon may be, its swell included: what the board leaves it beside its neighbours.
+    property real room: Infinity
+    // How long the offer still runs, said as such: a bare "18h3min" on a gift reads as a wait. Where those words would
+    // not fit the room, the bare time stays, and the tooltip still says what it is.
+    readonly property string timeWords: context.RemainingTimeString !== ""
+                                        ? Loca.format("OfferEndsIn", context.RemainingTimeString) : ""
+    readonly property string timeLeft: timeWords !== "" && wordsChip.implicitWidth * (1 + maxSwell) > room
+                                       ? context.RemainingTimeString : timeWords
+    // How much larger than at rest the icon grows when it calls for a look.
+    readonly property real maxSwell: 0.12
     // While something else asks for the player, the icon keeps still.
     property bool calm: false
 
     objectName: "onScreenOffer"
-    // Wide enough for its time, which the offer's own item measures.
+    // Wide enough for its time, which the offer's own item measures, at the widest of its swell: grown past its box, it
+    // would reach over the shop's items beside it.
     property real timeWidth: 0
 
-    implicitWidth: Math.max(64, timeWidth)
+    implicitWidth: Math.max(64, timeWidth * (1 + maxSwell))
     implicitHeight: 64
     visible: context.CurrentSpecialDeal !== null
     accessibleName: deal !== "" ? deal : Loca.phrase("GemShopOffer")
@@ -27,6 +35,15 @@ Pressable {
                                                                : deal
 
     onClicked: context.OnPromotionOpened()
+
+    // Measures the time in words, never shown.
+    Chip {
+        id: wordsChip
+
+        visible: false
+        text: root.timeWords
+        size: Theme.captionSize
+    }
 
     // Calls for a look until the player has opened the deal. Behind another tab it ends its swell and rests: each step
     // would have the renderer paint its place again under whatever covers it.
@@ -48,7 +65,7 @@ Pressable {
         id: holder
 
         // How much larger than at rest.
-        readonly property real swell: 0.12 * swellLoop.value
+        readonly property real swell: root.maxSwell * swellLoop.value
 
         anchors.fill: parent
         context: root.context.CurrentSpecialDeal

@@ -69,11 +69,16 @@ Rectangle {
             layoutDirection: Qt.RightToLeft
             spacing: Theme.gap
 
+            // What the board leaves them between the shop's items and the side panel with its handle, which they must
+            // not run under.
+            readonly property real room: parent.width - anchors.rightMargin - drawer.reachWidth - 2 * Theme.gap
+
             OnScreenOffer {
                 id: dealSticker
 
                 context: root.ingame.MetaContext.IAPPopupContext
                 calm: root.callsWait
+                room: offers.room - (hubPromo.visible ? hubPromo.implicitWidth + offers.spacing : 0)
             }
 
             // The way into the hub's offer of the week.
